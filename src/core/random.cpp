@@ -1,0 +1,10 @@
+#include "core/random.h"
+
+namespace alpenglow {
+
+Random& Random::Global() {
+  static Random global;
+  return global;
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,53 @@
+#pragma once
+// The one seeded random source of the game. Integers are uniform in the half-open range
+// [min, max); floats in [0, 1); lists are shuffled by giving each element an independent key.
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace alpenglow {
+
+class Random {
+ public:
+  explicit Random(uint64_t seed = 0x5eed) : engine_(seed) {}
+
+  void Seed(uint64_t seed) { engine_.seed(seed); }
+
+  // Uniform integer in [min, max); returns min when the range is empty.
+  int Range(int min, int max) {
+    if (max <= min) return min;
+    std::uniform_int_distribution<int64_t> d(min, static_cast<int64_t>(max) - 1);
+    return static_cast<int>(d(engine_));
+  }
+
+  // Uniform float in [0, 1).
+  float Value() {
+    // 24 random bits give every float of [0, 1) with the spacing of 2^-24; never 1.0.
+    return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
+  }
+
+  // Shuffle by independent random sort keys (a stable sort keeps ties in their old order).
+  template <typename T>
+  void ShuffleByKeys(std::vector<T>& items) {
+    std::vector<std::pair<float, size_t>> keys;
+    keys.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(Value(), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T> out;
+    out.reserve(items.size());
+    for (const auto& k : keys) out.push_back(std::move(items[k.second]));
+    items = std::move(out);
+  }
+
+  uint64_t NextBits() { return engine_(); }
+
+  // The game-wide source, seeded once at start-up (the command line's --seed).
+  static Random& Global();
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace alpenglow

@@ -1,0 +1,45 @@
+#pragma once
+// The master data lookup. Every lookup scans its table from the first record and stops at the
+// first match, so of two records with one key the earlier wins. A miss is logged and answered
+// with null, an empty list or "" — never an exception.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/master_data.h"
+
+namespace alpenglow {
+
+class DB {
+ public:
+  // Installs the container for the rest of the run (the game does this once at start-up).
+  static void Install(std::shared_ptr<MstCard> data);
+  static bool IsLoaded() { return Data() != nullptr; }
+  static MstCard* Data();
+
+  static std::vector<const MstLevelEntity*> Level(PlayerTypes iType, int iLevel);
+  static const MstCardEntity* Card(::alpenglow::Card::Type iType);
+  static const MstHelpEntity* Help(HelpTextType iType);
+  // Gears and auto gears carry run-time state (counters), so callers may write them.
+  static MstGearEntity* Gear(::alpenglow::Gear::Type iType);
+  static MstGearEntity* Gear(::alpenglow::Gear::SpecialType iType);
+  static MstAutoGearEntity* AutoGear(AutoGearType iType);
+  static const MstEnemyEntity* Enemy(const std::string& iLabel);
+  static std::vector<const MstEnemyEntity*> Enemys(const std::string& iPrefix);
+  static const MstEnemyAtkEntity* EnemyAtk(EnemyAttack::Type iType);
+  static std::vector<const MstEnemyDeckEntity*> EnemyDeck(const std::string& iLabel);
+  static const MstMountainEntity* Mountain(const std::string& iLabel);
+  static const MstBgmRoundEntity* BgmRound(const std::string& iLabel);
+  static const MstBgmSetEntity* BgmSet(const std::string& iLabel);
+  static const MstMusicRoomEntity* MusicRoom(const std::string& iLabel);
+  static const MstColorEntity* Color(FontColorType iType);
+  static const MstConditionEntity* Condition(::alpenglow::Condition::Type iType);
+  // The text in the current language; "" (logged at information level) when the key is missing.
+  static std::string Text(const std::string& iLabel);
+  static const MstTutorialEntity* Tutorial(const std::string& iLabel);
+  static const MstMountLocationEntity* MountLocation(const std::string& iLabel);
+  static const MstWorldMapRoute* WorldMapRoute(const std::string& iLabel);
+  static const MstWorldMapRoute* WorldMapRouteByMountain(const std::string& iMountain);
+};
+
+}  // namespace alpenglow

@@ -1,0 +1,46 @@
+#include "data/msg.h"
+
+#include "core/log.h"
+
+namespace alpenglow {
+
+std::vector<std::string> Msg::sData(3);
+
+void Msg::Initialize() { sData.assign(3, std::string()); }
+
+void Msg::Set(int iIndex, const std::string& iStr) {
+  if (iIndex < 0 || iIndex >= static_cast<int>(sData.size())) {
+    Log::Error("Msg.Set: no placeholder " + std::to_string(iIndex));
+    return;
+  }
+  sData[iIndex] = iStr;
+}
+
+void Msg::Set(int iIndex, int iValue) { Set(iIndex, std::to_string(iValue)); }
+
+std::string Msg::Get(const std::string& iStr) {
+  if (iStr.empty()) return "";
+  auto is_placeholder = [&iStr](size_t i) {
+    return i + 2 < iStr.size() && iStr[i] == '{' && iStr[i + 1] >= '0' && iStr[i + 1] <= '9' && iStr[i + 2] == '}';
+  };
+  int count = 0;
+  for (size_t i = 0; i < iStr.size(); ++i) {
+    if (is_placeholder(i)) ++count;
+  }
+  if (count != 1 && count != 2) return iStr;
+
+  // Only "{0}" and "{1}" have values; a lone "{1}" or "{2}" stays as written.
+  std::string out;
+  out.reserve(iStr.size() + 16);
+  for (size_t i = 0; i < iStr.size(); ++i) {
+    if (is_placeholder(i) && (iStr[i + 1] == '0' || (count == 2 && iStr[i + 1] == '1'))) {
+      out += sData[iStr[i + 1] - '0'];
+      i += 2;
+    } else {
+      out.push_back(iStr[i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,24 @@
+#pragma once
+// The values that fill the placeholders "{0}" and "{1}" of the next text shown.
+#include <string>
+#include <vector>
+
+namespace alpenglow {
+
+class Msg {
+ public:
+  // Three empty values; called once when the run state starts.
+  static void Initialize();
+  static void Set(int iIndex, const std::string& iStr);
+  static void Set(int iIndex, int iValue);
+  // With exactly one or two placeholders "{d}" in the text, "{0}" and "{1}" are replaced by the
+  // stored values; any other count gives the text unchanged. Other braces are left as they are.
+  static std::string Get(const std::string& iStr);
+
+  static const std::vector<std::string>& Values() { return sData; }
+
+ private:
+  static std::vector<std::string> sData;
+};
+
+}  // namespace alpenglow

@@ -1,0 +1,23 @@
+#include "data/master_check.h"
+
+namespace alpenglow {
+
+const std::vector<std::string>& RequiredTextKeys() {
+  static const std::vector<std::string> keys = {
+      "Bgm_Normal", "Bgm_Random", "Camp_CreateGear", "Camp_Created", "Camp_Rest", "Camp_RestHeal",
+      "Camp_RestHealBuff", "Camp_RestNoHeal", "Challenge_Level", "Challenge_Opened", "Collect_Card",
+      "Collect_Gear", "Confirm", "ConfirmMusicRoom", "ConfirmMusicRoomExit", "ConfirmReally", "DealFirst",
+      "Deck", "EndMountainOrder", "EndStaff_Title", "FirstDeal_AddStone", "FirstDeal_Choice",
+      "FirstDeal_Departure", "IntoSack", "IntoSack_NoUse", "LangEn", "LangJp", "LanguageSelect",
+      "Memory_Max", "MountainHeight", "MountainStation", "MountainTrail", "NoPick", "NoPickBonus", "Ok",
+      "PickOne", "RestLength", "SaveDone", "SoundLoad_Done", "SoundLoad_Error", "SoundLoad_Loading",
+      "SoundLoad_Next", "SoundLoad_NoSound", "SoundLoad_Notice", "SoundLoad_Retry", "SoundLoad_RetryNo",
+      "SoundLoad_RetryYes", "StageClear_0", "Trash", "Used", "View_NoPick", "View_PickOne", "Wait",
+      "WatchChallenge",
+      // Our own: the notice shown when the save file could not be read.
+      "SaveDamaged_Title", "SaveDamaged_Backup", "SaveDamaged_Fresh",
+  };
+  return keys;
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,117 @@
+#include "data/db.h"
+
+#include <gtest/gtest.h>
+
+#include "core/log.h"
+
+namespace alpenglow {
+namespace {
+
+class DbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto data = std::make_shared<MstCard>();
+    MstCardEntity walk{};
+    walk.Type = Card::Type::Walk;
+    walk.Name = "歩く";
+    walk.Name_en = "Walk";
+    MstCardEntity walk_again = walk;
+    walk_again.Name = "二番目";
+    MstCardEntity run{};
+    run.Type = Card::Type::Run;
+    run.Name = "走る";  // no English on purpose
+    data->Card = {walk, walk_again, run};
+
+    MstGearEntity lamp{}, bell{};
+    lamp.Type = Gear::Type::Lamp;
+    lamp.SPType = Gear::SpecialType::DefPlus;
+    bell.Type = Gear::Type::DefTempStayHalf;  // its type names another effect on purpose
+    bell.SPType = Gear::SpecialType::DefTempByTurn;
+    data->Gear = {bell, lamp};
+
+    for (const char* label : {"A00_0", "A00_1", "A01_0"}) {
+      MstEnemyEntity e{};
+      e.Label = label;
+      data->Enemy.push_back(e);
+    }
+    MstWorldMapRoute route{};
+    route.Label = "R1";
+    route.Mountain3 = "A02";
+    data->WorldMapRoute = {route};
+    MstTextEntity ok{};
+    ok.Label = "Ok";
+    ok.Text = "はい";
+    ok.Text_en = "OK";
+    data->Text = {ok};
+    DB::Install(data);
+    Lang::Now = Lang::Type::Jp;
+    Log::SetListener([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+  }
+  void TearDown() override {
+    Log::SetListener(nullptr);
+    DB::Install(nullptr);
+    Lang::Now = Lang::Type::Jp;
+  }
+  std::vector<std::string> log_;
+};
+
+TEST_F(DbTest, FirstRecordWithAKeyWins) {
+  ASSERT_NE(DB::Card(Card::Type::Walk), nullptr);
+  EXPECT_EQ(DB::Card(Card::Type::Walk)->Name, "歩く");
+  EXPECT_EQ(DB::Card(Card::Type::Kill), nullptr);
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("Kill"), std::string::npos);
+}
+
+TEST_F(DbTest, GearBySpecialTypeSearchesTheEffectNotTheType) {
+  ASSERT_NE(DB::Gear(Gear::SpecialType::DefTempByTurn), nullptr);
+  EXPECT_EQ(DB::Gear(Gear::SpecialType::DefTempByTurn)->Type, Gear::Type::DefTempStayHalf);
+  EXPECT_EQ(DB::Gear(Gear::SpecialType::DefPlus)->Type, Gear::Type::Lamp);
+  EXPECT_EQ(DB::Gear(Gear::SpecialType::AtkPlus), nullptr);
+  // Counters live in the shared record.
+  DB::Gear(Gear::Type::Lamp)->Counter = 4;
+  EXPECT_EQ(DB::Gear(Gear::SpecialType::DefPlus)->Counter, 4);
+}
+
+TEST_F(DbTest, MissesAnswerEmptyValues) {
+  EXPECT_EQ(DB::Text("NoSuchKey"), "");
+  EXPECT_EQ(DB::Text("Ok"), "はい");
+  log_.clear();
+  EXPECT_EQ(DB::Tutorial("NoSuchPage"), nullptr);
+  EXPECT_TRUE(log_.empty());  // a missing tutorial page is not worth a line
+  EXPECT_TRUE(DB::EnemyDeck("A00_0").empty());
+  EXPECT_TRUE(DB::Level(PlayerTypes::Player, 3).empty());
+}
+
+TEST_F(DbTest, EnemysByPrefixInTableOrder) {
+  auto a00 = DB::Enemys("A00");
+  ASSERT_EQ(a00.size(), 2u);
+  EXPECT_EQ(a00[0]->Label, "A00_0");
+  EXPECT_EQ(a00[1]->Label, "A00_1");
+  EXPECT_EQ(DB::Enemys("").size(), 3u);
+  EXPECT_TRUE(DB::Enemys("B").empty());
+}
+
+TEST_F(DbTest, RoutesByAnyMountainSlot) {
+  ASSERT_NE(DB::WorldMapRouteByMountain("A02"), nullptr);
+  EXPECT_EQ(DB::WorldMapRouteByMountain("A02")->Label, "R1");
+  EXPECT_EQ(DB::WorldMapRouteByMountain("A05"), nullptr);
+  EXPECT_EQ(log_.back(), "ルートに所属しないヤマ A05");
+  EXPECT_EQ(DB::WorldMapRoute("R9"), nullptr);
+  EXPECT_EQ(log_.back(), "存在しないルート R9");
+}
+
+TEST_F(DbTest, HelpMissHasItsOwnLine) {
+  EXPECT_EQ(DB::Help(HelpTextType::Signal), nullptr);
+  EXPECT_EQ(log_.back(), "Signal : Help is not found");
+}
+
+TEST_F(DbTest, EnglishHasNoFallbackToJapanese) {
+  Lang::Now = Lang::Type::En;
+  EXPECT_EQ(DB::Card(Card::Type::Walk)->GetName(), "Walk");
+  EXPECT_EQ(DB::Card(Card::Type::Run)->GetName(), "");
+  EXPECT_EQ(DB::Text("Ok"), "OK");
+}
+
+}  // namespace
+}  // namespace alpenglow
