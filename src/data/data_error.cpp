@@ -4,9 +4,16 @@ namespace alpenglow {
 
 std::string DataError::ToString() const {
   std::string s = file;
-  if (row > 0) s += ":" + std::to_string(row);
-  if (row > 0 && column > 0) s += ":" + std::to_string(column);
-  s += ": " + message;
+  if (row > 0) {
+    s += ':';
+    s += std::to_string(row);
+    if (column > 0) {
+      s += ':';
+      s += std::to_string(column);
+    }
+  }
+  s += ": ";
+  s += message;
   return s;
 }
 
