@@ -1,0 +1,77 @@
+#pragma once
+// What the player is doing with pointer and keyboard, as game code reads it during an update
+// step. Back ends (the window, the script player, tests) feed it; edges ("down this frame",
+// "up this frame") are seen by the first update step after they happened and then cleared.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/geometry.h"
+
+namespace alpenglow::engine {
+
+// Keys are identified by their physical position (scancode numbers of the window layer).
+enum class Key : int { Unknown = 0 };
+inline constexpr int kKeyCount = 512;
+
+// "Space", "Return", "A", "F1", "Left"...; Key::Unknown for names nobody knows.
+Key KeyFromName(std::string_view name);
+// The printable name of a key ("" for Unknown).
+std::string KeyName(Key key);
+
+class InputState {
+ public:
+  // Pointer, in the 1920x1080 reference layout. Touch drives it with the first finger.
+  Vec2 pointer_position() const { return pointer_; }
+  bool pointer_down() const { return pointer_down_; }  // went down since the last step
+  bool pointer_held() const { return pointer_held_; }
+  bool pointer_up() const { return pointer_up_; }  // went up since the last step
+  bool pointer_inside() const { return pointer_inside_; }
+
+  bool key_down(Key key) const { return Bit(keys_down_, key); }
+  bool key_held(Key key) const { return Bit(keys_held_, key); }
+  bool key_up(Key key) const { return Bit(keys_up_, key); }
+  bool key_down(std::string_view name) const { return key_down(KeyFromName(name)); }
+  bool key_held(std::string_view name) const { return key_held(KeyFromName(name)); }
+  bool key_up(std::string_view name) const { return key_up(KeyFromName(name)); }
+  bool any_key_down() const { return any_key_down_; }
+  // Text typed since the last step (UTF-8).
+  const std::string& text() const { return text_; }
+  bool quit_requested() const { return quit_requested_; }
+
+  // Feeding, by back ends and the script player.
+  void MovePointer(Vec2 reference_position);
+  void SetPointerInside(bool inside) { pointer_inside_ = inside; }
+  void PressPointer();
+  void ReleasePointer();
+  void PressKey(Key key);
+  void ReleaseKey(Key key);
+  void AddText(std::string_view utf8) { text_ += utf8; }
+  void RequestQuit() { quit_requested_ = true; }
+  // Forgets everything held (the window lost focus).
+  void ReleaseAll();
+
+  // Called by the world after the first update step of a frame.
+  void ClearEdges();
+
+ private:
+  using Bits = std::array<bool, kKeyCount>;
+  static bool Bit(const Bits& bits, Key key) {
+    int i = static_cast<int>(key);
+    return i > 0 && i < kKeyCount && bits[static_cast<size_t>(i)];
+  }
+
+  Vec2 pointer_;
+  bool pointer_down_ = false;
+  bool pointer_held_ = false;
+  bool pointer_up_ = false;
+  bool pointer_inside_ = true;
+  Bits keys_down_{};
+  Bits keys_held_{};
+  Bits keys_up_{};
+  bool any_key_down_ = false;
+  std::string text_;
+  bool quit_requested_ = false;
+};
+
+}  // namespace alpenglow::engine

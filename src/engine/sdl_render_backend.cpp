@@ -1,0 +1,82 @@
+#include "engine/sdl_render_backend.h"
+
+#include <SDL.h>
+
+#include "engine/engine_log.h"
+
+namespace alpenglow::engine {
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::OutputSize(int& width, int& height) const {
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+    width = 1920;
+    height = 1080;
+  }
+}
+
+void SdlRenderBackend::Clear(Color c) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+  ++counters_.clears;
+}
+
+void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::Geometry(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  static_assert(sizeof(SDL_Vertex) == sizeof(float) * 4 + sizeof(SDL_Color), "SDL vertex layout");
+  std::vector<SDL_Vertex> out;
+  out.reserve(vertices.size());
+  for (const Vertex& v : vertices) {
+    out.push_back(SDL_Vertex{{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+  }
+  SDL_Texture* tex = texture ? texture->device() : nullptr;
+  if (SDL_RenderGeometry(renderer_, tex, out.data(), static_cast<int>(out.size()), indices.data(),
+                         static_cast<int>(indices.size())) != 0) {
+    Log::Error(std::string("draw: ") + SDL_GetError());
+  }
+  ++counters_.batches;
+  counters_.vertices += static_cast<long long>(vertices.size());
+  counters_.indices += static_cast<long long>(indices.size());
+}
+
+void SdlRenderBackend::Present() {
+  SDL_RenderPresent(renderer_);
+  ++counters_.presents;
+}
+
+TexturePtr SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
+  if (width <= 0 || height <= 0 || !rgba) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) {
+    Log::Error(std::string("texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  ++counters_.textures_created;
+  return std::make_shared<Texture>(width, height, t);
+}
+
+bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+  OutputSize(width, height);
+  rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
+    Log::Error(std::string("screenshot: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace alpenglow::engine

@@ -1,0 +1,44 @@
+#pragma once
+// One-shot timers. A timer with an owner never fires once the owner is destroyed (or about to be).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace alpenglow::engine {
+
+class TimerHandle {
+ public:
+  TimerHandle() = default;
+  explicit TimerHandle(std::shared_ptr<bool> pending) : pending_(std::move(pending)) {}
+  // Still waiting to fire.
+  bool pending() const { return pending_ && *pending_; }
+  void Cancel() const {
+    if (pending_) *pending_ = false;
+  }
+
+ private:
+  std::shared_ptr<bool> pending_;
+};
+
+class TimerQueue {
+ public:
+  // Fires `action` once `seconds` of game time have passed, in the timer pass of an update step
+  // (a delay of 0 fires in the next pass). Timers keep counting while the owner is inactive.
+  TimerHandle After(GameObject* owner, float seconds, std::function<void()> action);
+  void Step(float delta);
+  size_t count() const { return timers_.size(); }
+
+ private:
+  struct Timer {
+    Handle<GameObject> owner;
+    bool has_owner = false;
+    float left = 0.0f;
+    std::function<void()> action;
+    std::shared_ptr<bool> pending;
+  };
+  std::vector<Timer> timers_;
+};
+
+}  // namespace alpenglow::engine

@@ -1,0 +1,334 @@
+#include "engine/world.h"
+
+#include <algorithm>
+
+#include "engine/draw_context.h"
+#include "engine/engine_log.h"
+#include "engine/frame_steps.h"
+#include "engine/renderer.h"
+
+namespace alpenglow::engine {
+
+World::World() : scenes_(*this) {}
+
+World::~World() {
+  shutting_down_ = true;
+  // Every object gets its OnDestroy while the rest of the world still exists.
+  while (!roots_.empty()) DestroyNow(roots_.back());
+  routines_.Purge();
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  uint64_t id = next_id_++;
+  auto owned = std::unique_ptr<GameObject>(new GameObject(*this, id, std::move(name)));
+  GameObject* o = owned.get();
+  objects_.emplace(id, std::move(owned));
+  if (parent && &parent->world() == this) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+    if (parent->destroy_pending_) {
+      // A child made under a dying parent dies with it.
+      o->destroy_pending_ = true;
+    }
+  } else {
+    o->scene_id_ = scenes_.target_scene_id();
+    AddRoot(o);
+  }
+  return *o;
+}
+
+void World::AddRoot(GameObject* object) { roots_.push_back(object); }
+
+void World::RemoveRoot(GameObject* object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end()); }
+
+void World::Destroy(GameObject* object) {
+  if (!object || object->destroy_pending_ || &object->world() != this) return;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroy_pending_ = true;
+    for (GameObject* child : o->children_) stack.push_back(child);
+  }
+  destroy_queue_.push_back(object->handle());
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroy_pending_) return;
+  component->destroy_pending_ = true;
+  component_destroy_queue_.push_back(component->HandleAs<Component>());
+}
+
+void World::DestroyChildren(GameObject* object) {
+  if (!object) return;
+  for (GameObject* child : std::vector<GameObject*>(object->children_)) Destroy(child);
+}
+
+void World::MarkPersistent(GameObject* object) {
+  if (!object) return;
+  object->root()->scene_id_ = 0;
+}
+
+void World::DestroyNow(GameObject* object) {
+  // Pre-order list of the subtree; hooks run parents first.
+  std::vector<GameObject*> subtree;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroy_pending_ = true;
+    subtree.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  for (GameObject* o : subtree) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->enable_sent_) {
+        c->enable_sent_ = false;
+        c->OnDisable();
+      }
+      if (c->awoken_) c->OnDestroy();
+      c->token_->alive = false;
+    }
+    o->token_->alive = false;
+  }
+  if (object->parent_) {
+    auto& siblings = object->parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+    object->parent_ = nullptr;
+  } else {
+    RemoveRoot(object);
+  }
+  // Objects made by OnDestroy hooks under a dying object were added to the subtree's children.
+  std::vector<GameObject*> all;
+  stack = {object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    all.push_back(o);
+    for (GameObject* child : o->children_) stack.push_back(child);
+  }
+  for (GameObject* o : all) {
+    if (o->token_->alive) {
+      for (auto& c : o->components_) c->token_->alive = false;
+      o->token_->alive = false;
+    }
+  }
+  for (GameObject* o : all) objects_.erase(o->id_);
+}
+
+void World::DestroyComponentNow(Component* c) {
+  GameObject& o = c->object();
+  if (c->enable_sent_) {
+    c->enable_sent_ = false;
+    c->OnDisable();
+  }
+  if (c->awoken_) c->OnDestroy();
+  c->token_->alive = false;
+  auto& list = o.components_;
+  list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+}
+
+void World::FlushDestroyed() {
+  // OnDestroy hooks may destroy more; keep going until nothing is left.
+  while (!destroy_queue_.empty() || !component_destroy_queue_.empty()) {
+    auto components = std::move(component_destroy_queue_);
+    component_destroy_queue_.clear();
+    for (auto& h : components) {
+      if (Component* c = h.Get()) DestroyComponentNow(c);
+    }
+    auto objects = std::move(destroy_queue_);
+    destroy_queue_.clear();
+    for (auto& h : objects) {
+      if (GameObject* o = h.Get()) DestroyNow(o);
+    }
+  }
+}
+
+void World::DestroyScene(int scene_id) {
+  for (GameObject* root : RootObjects(scene_id)) {
+    if (root->token_->alive) DestroyNow(root);
+  }
+}
+
+GameObject* World::FindWithTag(std::string_view tag, bool include_inactive) const {
+  GameObject* found = nullptr;
+  ForEachObject(include_inactive, [&](GameObject& o) {
+    if (!found && o.tag_ == tag) found = &o;
+  });
+  return found;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag, bool include_inactive) const {
+  std::vector<GameObject*> out;
+  ForEachObject(include_inactive, [&](GameObject& o) {
+    if (o.tag_ == tag) out.push_back(&o);
+  });
+  return out;
+}
+
+GameObject* World::Find(std::string_view name_or_path, bool include_inactive) const {
+  size_t slash = name_or_path.find('/');
+  if (slash != std::string_view::npos) {
+    std::string_view root_name = name_or_path.substr(0, slash);
+    for (GameObject* root : roots_) {
+      if (root->destroy_pending_ || root->name_ != root_name) continue;
+      GameObject* o = root->FindChild(name_or_path.substr(slash + 1));
+      if (o && !o->destroy_pending_ && (include_inactive || o->active_in_hierarchy())) return o;
+    }
+    return nullptr;
+  }
+  GameObject* found = nullptr;
+  ForEachObject(include_inactive, [&](GameObject& o) {
+    if (!found && o.name_ == name_or_path) found = &o;
+  });
+  return found;
+}
+
+std::vector<GameObject*> World::RootObjects(int scene_id) const {
+  std::vector<GameObject*> out;
+  for (GameObject* r : roots_) {
+    if (scene_id < 0 || r->scene_id_ == scene_id) out.push_back(r);
+  }
+  return out;
+}
+
+void World::ForEachObject(bool include_inactive, const std::function<void(GameObject&)>& fn) const {
+  // A snapshot, so fn may create or reparent objects.
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->destroy_pending_) continue;
+    if (!include_inactive && !o->active_self_) continue;
+    order.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  for (GameObject* o : order) {
+    if (o->token_->alive) fn(*o);
+  }
+}
+
+std::vector<GameObject*> World::DrawOrder() const {
+  std::vector<GameObject*> sorted_roots = roots_;
+  std::stable_sort(sorted_roots.begin(), sorted_roots.end(),
+                   [](const GameObject* a, const GameObject* b) { return a->draw_order_ < b->draw_order_; });
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack(sorted_roots.rbegin(), sorted_roots.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->destroy_pending_ || !o->active_self_) continue;
+    order.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  return order;
+}
+
+GameObject* World::HitTest(Vec2 point) const {
+  std::vector<GameObject*> order = DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    GameObject* o = *it;
+    if (o->hit_target_ && o->WorldRect().Contains(point)) return o;
+  }
+  return nullptr;
+}
+
+void World::RunFrame(float frame_delta) {
+  in_frame_ = true;
+  time_.frame_delta = frame_delta;
+  std::vector<float> steps = SplitFrame(frame_delta);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    Step(steps[i], frame_delta, static_cast<int>(i));
+    // Presses and releases belong to the first step of the frame only.
+    if (i == 0) input_.ClearEdges();
+  }
+}
+
+void World::Step(float delta, float frame_delta, int step_index) {
+  time_.delta = delta;
+  time_.frame_delta = frame_delta;
+  time_.step_in_frame = step_index;
+  time_.time += delta;
+  time_.time_since_scene_load += delta;
+
+  auto collect = [this](bool want_started) {
+    std::vector<Handle<Component>> list;
+    ForEachObject(false, [&](GameObject& o) {
+      for (auto& c : o.components_) {
+        if (c->enabled_ && !c->destroy_pending_ && c->awoken_ && c->started_ == want_started) {
+          list.push_back(c->HandleAs<Component>());
+        }
+      }
+    });
+    return list;
+  };
+
+  for (auto& h : collect(false)) {
+    Component* c = h.Get();
+    if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  for (auto& h : collect(true)) {
+    Component* c = h.Get();
+    if (c && c->IsActiveAndEnabled()) c->Update();
+  }
+  routines_.Step(delta);
+  timers_.Step(delta);
+  tweens_.Step(delta);
+  for (auto& h : collect(true)) {
+    Component* c = h.Get();
+    if (c && c->IsActiveAndEnabled()) c->LateUpdate();
+  }
+}
+
+void World::Draw(Renderer& renderer) {
+  for (GameObject* o : DrawOrder()) {
+    if (!o->token_->alive) continue;
+    bool any = false;
+    for (auto& c : o->components_) {
+      if (c->IsActiveAndEnabled() && c->awoken_) any = true;
+    }
+    if (!any) continue;
+    DrawContext context{renderer, services_.text, *o, o->WorldTransform(), o->WorldAlpha()};
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->IsActiveAndEnabled() && c->awoken_) c->Draw(context);
+    }
+  }
+}
+
+void World::AtEndOfFrame(std::function<void()> action) {
+  if (action) end_of_frame_.push_back(std::move(action));
+}
+
+void World::EndFrame() {
+  // Actions queued by these actions wait for the next frame.
+  auto actions = std::move(end_of_frame_);
+  end_of_frame_.clear();
+  for (auto& a : actions) a();
+  routines_.StepEndOfFrame();
+  FlushDestroyed();
+  scenes_.ApplyPending();
+  FlushDestroyed();
+  routines_.Purge();
+  ++time_.frame;
+  in_frame_ = false;
+}
+
+int World::LayerIndex(std::string_view name) {
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    if (layers_[i] == name) return static_cast<int>(i);
+  }
+  layers_.emplace_back(name);
+  return static_cast<int>(layers_.size() - 1);
+}
+
+std::string World::LayerName(int index) const {
+  if (index < 0 || index >= static_cast<int>(layers_.size())) return "";
+  return layers_[static_cast<size_t>(index)];
+}
+
+}  // namespace alpenglow::engine

@@ -1,0 +1,137 @@
+#pragma once
+// The world: every live object, the loaded scenes, routines, timers, tweens, the clock and the
+// input state. One frame is RunFrame (update steps), drawing, then EndFrame (end-of-frame
+// callbacks, deferred destroys, scene changes). Nothing here needs a window or a device.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/game_time.h"
+#include "engine/input_state.h"
+#include "engine/routine_runner.h"
+#include "engine/scene_manager.h"
+#include "engine/services.h"
+#include "engine/timer_queue.h"
+#include "engine/tween_runner.h"
+
+namespace alpenglow::engine {
+
+class World {
+ public:
+  World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // A new active object under `parent`, or a root of the scene being built / the active scene.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Destroys the object and its children at the end of the frame. Until then they are
+  // "destroy pending": they get no more updates, and their routines and timers stop.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DestroyChildren(GameObject* object);
+  // The object's whole tree survives single-mode scene changes from now on.
+  void MarkPersistent(GameObject* object);
+
+  // Lookups walk the tree in order and skip inactive objects unless asked.
+  GameObject* FindWithTag(std::string_view tag, bool include_inactive = false) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag, bool include_inactive = false) const;
+  // By name, or by a path of names from a root ("UIRoot/Panel/Title").
+  GameObject* Find(std::string_view name_or_path, bool include_inactive = false) const;
+  template <typename T>
+  T* FindObjectOfType(bool include_inactive = false) const {
+    T* found = nullptr;
+    ForEachObject(include_inactive, [&](GameObject& o) {
+      if (!found) found = o.GetComponent<T>();
+    });
+    return found;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
+    std::vector<T*> out;
+    ForEachObject(include_inactive, [&](GameObject& o) {
+      for (T* t : o.GetComponents<T>()) out.push_back(t);
+    });
+    return out;
+  }
+  // Root objects of one scene (by id), or of every scene when scene_id is negative.
+  std::vector<GameObject*> RootObjects(int scene_id = -1) const;
+  // Calls fn for every object in tree order (roots in creation order, parents before children).
+  void ForEachObject(bool include_inactive, const std::function<void(GameObject&)>& fn) const;
+  // The topmost active hit target whose rectangle holds the point, or null.
+  GameObject* HitTest(Vec2 point) const;
+  size_t object_count() const { return objects_.size(); }
+
+  // Frame.
+  void RunFrame(float frame_delta);
+  void Draw(Renderer& renderer);
+  void EndFrame();
+  // RunFrame and EndFrame without drawing (tests).
+  void Tick(float frame_delta) {
+    RunFrame(frame_delta);
+    EndFrame();
+  }
+  // Runs once after the current frame has been drawn.
+  void AtEndOfFrame(std::function<void()> action);
+  bool in_frame() const { return in_frame_; }
+
+  RoutineHandle StartRoutine(GameObject* owner, Routine routine) { return routines_.Start(owner, std::move(routine)); }
+  RoutineHandle StartRoutine(GameObject* owner, StepRoutine step) { return routines_.Start(owner, std::move(step)); }
+  TimerHandle After(GameObject* owner, float seconds, std::function<void()> action) {
+    return timers_.After(owner, seconds, std::move(action));
+  }
+
+  SceneManager& scenes() { return scenes_; }
+  const SceneManager& scenes() const { return scenes_; }
+  RoutineRunner& routines() { return routines_; }
+  TimerQueue& timers() { return timers_; }
+  TweenRunner& tweens() { return tweens_; }
+  InputState& input() { return input_; }
+  const InputState& input() const { return input_; }
+  const GameTime& time() const { return time_; }
+  Services& services() { return services_; }
+  const Services& services() const { return services_; }
+
+  // Named layers ("Ground"); "Default" is 0, new names get the next free number.
+  int LayerIndex(std::string_view name);
+  std::string LayerName(int index) const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+
+  void Step(float delta, float frame_delta, int step_index);
+  void DestroyNow(GameObject* object);
+  void DestroyComponentNow(Component* component);
+  void FlushDestroyed();
+  void DestroyScene(int scene_id);
+  void ResetSceneClock() { time_.time_since_scene_load = 0.0; }
+  void AddRoot(GameObject* object);
+  void RemoveRoot(GameObject* object);
+  std::vector<GameObject*> DrawOrder() const;
+
+  std::unordered_map<uint64_t, std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  uint64_t next_id_ = 1;
+  std::vector<Handle<GameObject>> destroy_queue_;
+  std::vector<Handle<Component>> component_destroy_queue_;
+  std::vector<std::function<void()>> end_of_frame_;
+  std::vector<std::string> layers_{"Default"};
+  bool in_frame_ = false;
+  bool shutting_down_ = false;
+
+  GameTime time_;
+  InputState input_;
+  Services services_;
+  RoutineRunner routines_;
+  TimerQueue timers_;
+  TweenRunner tweens_;
+  SceneManager scenes_;
+};
+
+}  // namespace alpenglow::engine
