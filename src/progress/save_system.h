@@ -1,0 +1,129 @@
+#pragma once
+// The save file store: one encrypted file "save.bytes" in the data folder, plus one backup of
+// the previous good save ("save.bytes.bak"). Files that cannot be read are moved aside, never
+// deleted, and the caller is told why in words it can show the player.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "progress/save_data.h"
+
+namespace alpenglow {
+
+// Why a save file could not be used.
+enum class SaveProblem {
+  None,
+  Unreadable,    // cannot be opened or read (permissions, a folder in its place, disk error)
+  TooLarge,      // far larger than any save
+  BadLayout,     // empty, cut short, or its length fields do not fit the file
+  BadEncoding,   // the data block is not Base64
+  BadCipher,     // does not decrypt with this build's key (damaged, or from another build)
+  BadJson,       // decrypts, but the text is not JSON
+  BadRecord,     // JSON, but a member has the wrong type
+};
+
+// One plain sentence about the problem, for the player.
+std::string SaveProblemText(SaveProblem problem);
+
+struct SaveDecodeResult {
+  std::optional<SaveData> data;    // set when the file was usable (missing entries repaired)
+  SaveProblem problem = SaveProblem::None;
+  std::string reason;              // plain words for the player; empty on success
+  std::string detail;              // the technical cause, for the log
+  std::string json;                // the decrypted text, when decryption got that far
+  std::vector<std::string> notes;  // repairs and ignored members
+  explicit operator bool() const { return data.has_value(); }
+};
+
+struct SaveLoadResult {
+  enum class Status {
+    Loaded,              // save.bytes was read
+    NoFile,              // first start: no save and no backup; the record was reset
+    RestoredFromBackup,  // save.bytes was damaged or missing; the backup was read
+    Reset,               // neither could be read; the record was reset
+  };
+  Status status = Status::NoFile;
+  SaveProblem problem = SaveProblem::None;  // of save.bytes (or of the backup when it alone existed)
+  std::string reason;                       // plain words for the player; empty for Loaded and NoFile
+  std::string detail;                       // technical causes, for the log
+  std::string movedAsidePath;               // where a damaged save.bytes went; empty if none
+  std::string backupMovedAsidePath;         // where a damaged backup went; empty if none
+  // The player should be told: something was damaged or fell back.
+  bool NeedsNotice() const { return status == Status::RestoredFromBackup || status == Status::Reset; }
+};
+
+struct SaveWriteResult {
+  bool ok = false;
+  std::string reason;   // on failure: plain words for the player
+  std::string detail;   // on failure: the technical cause; on success: non-fatal trouble (e.g. backup)
+  std::string movedAsidePath;  // a damaged save.bytes found while saving was moved here
+  explicit operator bool() const { return ok; }
+};
+
+class SaveSystem {
+ public:
+  static constexpr int EncryptPasswordCount = 16;
+  static constexpr std::string_view PasswordChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static constexpr int PasswordCharsLength = 62;
+  static constexpr std::string_view kSaveFileName = "save.bytes";
+  static constexpr std::string_view kBackupSuffix = ".bak";
+
+  // iDataFolder: the per-user data folder (must exist). The first instance becomes Inst().
+  explicit SaveSystem(std::string iDataFolder);
+  ~SaveSystem();
+  SaveSystem(const SaveSystem&) = delete;
+  SaveSystem& operator=(const SaveSystem&) = delete;
+
+  // The instance, or null before Initialize.
+  static SaveSystem* Inst();
+  // Creates the instance for iDataFolder if there is none; returns the instance.
+  static SaveSystem& Initialize(const std::string& iDataFolder);
+
+  const std::string& SavePath() const { return save_path_; }
+  std::string BackupPath() const { return save_path_ + std::string(kBackupSuffix); }
+
+  // Writes the record. The previous good save becomes the backup first; a save.bytes that no
+  // longer decodes is moved aside instead. On failure the files on disk are as they were.
+  SaveWriteResult Save(const SaveData& iSave);
+
+  // Replaces iSave with the stored record. With no file at all, resets iSave in place
+  // (last_play_mountain_label kept) and creates nothing. A file that cannot be used is moved
+  // aside and the backup is tried, then a reset record. Never throws.
+  SaveLoadResult Load(SaveData& iSave);
+
+  // Deletes the save and its backup (a kept backup would bring the save back at next Load).
+  // Files moved aside are left alone.
+  bool Clear();
+
+  // Decodes a save file without changing anything on disk (for tools and diagnostics).
+  static SaveDecodeResult ReadFile(const std::string& path);
+  static SaveDecodeResult DecodeBytes(std::span<const uint8_t> file);
+
+  // The complete bytes of a save file for the record, under a fresh vector.
+  bool EncodeRecord(const SaveData& iSave, std::vector<uint8_t>& out, std::string& error);
+  // Writes the record to any path in one step (temporary file and rename), no backup.
+  SaveWriteResult WriteFile(const std::string& path, const SaveData& iSave);
+
+  // Internal steps, public for tests.
+  std::string CreatePassword(int count);
+  bool EncryptAesBase64(std::string_view json, std::string& iv, std::string& base64, std::string& error);
+  static bool DecryptAesBase64(std::string_view base64, std::string_view iv, std::string& json,
+                               SaveProblem& problem, std::string& error);
+
+ private:
+  // ReadFile that also hands back the bytes it read.
+  static SaveDecodeResult ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
+
+  std::string save_path_;
+  std::mt19937_64 iv_random_;
+  // The bytes of save.bytes as this store last wrote or loaded them; a file still holding
+  // exactly these is known to be good and need not be decoded again before it becomes the backup.
+  std::vector<uint8_t> known_good_;
+};
+
+}  // namespace alpenglow
