@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game remembers between runs. All operations are in-memory edits; the file
 // is written by SaveSystem. Field order is the order of the stored JSON members.
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
