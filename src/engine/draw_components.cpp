@@ -34,7 +34,7 @@ void TextView::Draw(DrawContext& context) {
   TextDrawOptions o = options_;
   o.alpha *= context.alpha;
   o.pivot = context.object.pivot();
-  context.text->Draw(context.renderer, text_, context.transform, o);
+  context.text->DrawTransformed(context.renderer, text_, context.transform, o);
 }
 
 }  // namespace alpenglow::engine

@@ -200,7 +200,7 @@ void Renderer::PushClip(const Rect& rect) {
   Flush();
   Rect r = clips_.empty() ? rect : clips_.back().Intersect(rect);
   clips_.push_back(r);
-  Rect w = view_.ToWindow(r);
+  Rect w = view_.RectToWindow(r);
   PixelRect p{static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)), static_cast<int>(std::ceil(w.w)),
               static_cast<int>(std::ceil(w.h))};
   backend_.SetClip(p);
@@ -217,7 +217,7 @@ void Renderer::PopClip() {
     backend_.SetClip(std::nullopt);
     return;
   }
-  Rect w = view_.ToWindow(clips_.back());
+  Rect w = view_.RectToWindow(clips_.back());
   backend_.SetClip(PixelRect{static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)),
                              static_cast<int>(std::ceil(w.w)), static_cast<int>(std::ceil(w.h))});
 }

@@ -130,11 +130,11 @@ TexturePtr TextSystem::PieceTexture(RenderBackend& backend, const std::string& t
 }
 
 void TextSystem::Draw(Renderer& renderer, std::string_view rich_text, Vec2 position, const TextDrawOptions& options) {
-  Draw(renderer, rich_text, Transform2D::Make(position, {1.0f, 1.0f}, 0.0f), options);
+  DrawTransformed(renderer, rich_text, Transform2D::Make(position, {1.0f, 1.0f}, 0.0f), options);
 }
 
-void TextSystem::Draw(Renderer& renderer, std::string_view rich_text, const Transform2D& transform,
-                      const TextDrawOptions& options) {
+void TextSystem::DrawTransformed(Renderer& renderer, std::string_view rich_text, const Transform2D& transform,
+                                 const TextDrawOptions& options) {
   ++renderer.mutable_counters().texts;
   if (rich_text.empty() || options.alpha <= 0.0f) return;
   const TextLayout& layout = Layout(rich_text, options);

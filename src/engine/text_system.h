@@ -63,7 +63,8 @@ class TextSystem {
   // Draws the block with its pivot point at `position`.
   void Draw(Renderer& renderer, std::string_view rich_text, Vec2 position, const TextDrawOptions& options);
   // Draws the block in the space of `transform`, pivot point at that space's origin.
-  void Draw(Renderer& renderer, std::string_view rich_text, const Transform2D& transform, const TextDrawOptions& options);
+  void DrawTransformed(Renderer& renderer, std::string_view rich_text, const Transform2D& transform,
+                       const TextDrawOptions& options);
 
   const TextStats& stats() const { return stats_; }
   size_t cached_textures() const { return textures_.size(); }

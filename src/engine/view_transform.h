@@ -18,9 +18,9 @@ struct ViewTransform {
 
   Vec2 ToWindow(Vec2 reference) const { return offset + reference * scale; }
   Vec2 ToReference(Vec2 window) const { return scale > 0.0f ? (window - offset) / scale : Vec2{}; }
-  Rect ToWindow(const Rect& r) const { return {offset.x + r.x * scale, offset.y + r.y * scale, r.w * scale, r.h * scale}; }
+  Rect RectToWindow(const Rect& r) const { return {offset.x + r.x * scale, offset.y + r.y * scale, r.w * scale, r.h * scale}; }
   // The reference area in window pixels.
-  Rect Viewport() const { return ToWindow(Rect{0, 0, kReferenceWidth, kReferenceHeight}); }
+  Rect Viewport() const { return RectToWindow(Rect{0, 0, kReferenceWidth, kReferenceHeight}); }
   // The game's window scale: window width / 1920.
   float window_scale() const { return static_cast<float>(window_width) / kReferenceWidth; }
 };

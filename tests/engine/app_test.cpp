@@ -1,0 +1,90 @@
+#include "engine/app.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/draw_components.h"
+#include "log_capture.h"
+#include "temp_folder.h"
+
+namespace alpenglow::engine {
+namespace {
+
+AppConfig Headless(const testing::TempFolder& folder) {
+  AppConfig c;
+  c.headless = true;
+  c.data_folder = folder.str();
+  c.max_frames = 0;
+  return c;
+}
+
+class TapToChange : public Component {
+ protected:
+  void Update() override {
+    if (input().pointer_down()) world().scenes().Load("Title");
+  }
+};
+
+TEST(App, HeadlessRunsScenesOnTheFixedStep) {
+  testing::TempFolder folder;
+  App app(Headless(folder));
+  ASSERT_TRUE(app.Init());
+  EXPECT_EQ(App::Current(), &app);
+  std::vector<std::string> trace;
+  app.world().scenes().AddObserver([&](const SceneEvent& e) {
+    if (e.kind == SceneEvent::Kind::Loaded) trace.push_back("scene: " + e.scene->name);
+  });
+  app.world().scenes().Register("LanguageSelect", "", [](World& w, const SceneInfo&) {
+    GameObject& o = w.CreateObject("Driver");
+    o.AddComponent<TapToChange>();
+    o.SetSize({100, 40});
+    o.AddComponent<ImageView>(Color::White());
+  });
+  app.world().scenes().Register("Title", "", [](World& w, const SceneInfo&) { w.CreateObject("TitleDriver"); });
+  ASSERT_TRUE(app.world().scenes().LoadNow("LanguageSelect"));
+  app.script().Wait(0.5f).Tap({960, 540}).WaitFrames(3).Quit();
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(trace, (std::vector<std::string>{"scene: LanguageSelect", "scene: Title"}));
+  EXPECT_NE(app.world().Find("TitleDriver"), nullptr);
+  EXPECT_NEAR(app.world().time().time, static_cast<double>(app.frames()) / 60.0, 1e-3);
+  EXPECT_TRUE(app.renderer().headless());
+  EXPECT_GT(app.renderer().counters().rects, 0);
+}
+
+TEST(App, MaxFramesStopsTheRun) {
+  testing::TempFolder folder;
+  AppConfig c = Headless(folder);
+  c.max_frames = 5;
+  App app(c);
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.frames(), 5);
+}
+
+TEST(App, HeadlessScreenshotReportsThatThereIsNoPicture) {
+  testing::TempFolder folder;
+  testing::LogCapture log;
+  AppConfig c = Headless(folder);
+  c.max_frames = 2;
+  App app(c);
+  ASSERT_TRUE(app.Init());
+  std::optional<bool> result;
+  app.RequestScreenshot((folder.path() / "shot.png").string(), [&](bool ok) { result = ok; });
+  app.Run();
+  ASSERT_TRUE(result.has_value());
+  EXPECT_FALSE(*result);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "shot.png"));
+}
+
+TEST(App, ServicesAreReachableFromTheWorld) {
+  testing::TempFolder folder;
+  App app(Headless(folder));
+  ASSERT_TRUE(app.Init());
+  const Services& s = app.world().services();
+  EXPECT_EQ(s.renderer, &app.renderer());
+  EXPECT_EQ(s.text, &app.text());
+  EXPECT_EQ(s.audio, &app.audio());
+  EXPECT_EQ(s.storage->folder(), folder.str());
+  EXPECT_TRUE(app.audio().silent());
+}
+
+}  // namespace
+}  // namespace alpenglow::engine
