@@ -25,6 +25,16 @@ void Renderer::BeginFrame(Color clear) {
   clips_.clear();
   backend_.SetClip(std::nullopt);
   backend_.Clear(clear);
+  // Nothing spills into the letterbox bars.
+  clips_.push_back(Rect{0, 0, kReferenceWidth, kReferenceHeight});
+  ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+  Rect w = view_.RectToWindow(clips_.back());
+  backend_.SetClip(PixelRect{static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)),
+                             static_cast<int>(std::ceil(w.x + w.w) - std::floor(w.x)),
+                             static_cast<int>(std::ceil(w.y + w.h) - std::floor(w.y))});
 }
 
 void Renderer::EndFrame() {
@@ -200,26 +210,18 @@ void Renderer::PushClip(const Rect& rect) {
   Flush();
   Rect r = clips_.empty() ? rect : clips_.back().Intersect(rect);
   clips_.push_back(r);
-  Rect w = view_.RectToWindow(r);
-  PixelRect p{static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)), static_cast<int>(std::ceil(w.w)),
-              static_cast<int>(std::ceil(w.h))};
-  backend_.SetClip(p);
+  ApplyClip();
 }
 
 void Renderer::PopClip() {
-  if (clips_.empty()) {
+  // The first entry is the frame's own clip to the reference area.
+  if (clips_.size() <= 1) {
     Log::Warning("PopClip without a matching PushClip");
     return;
   }
   Flush();
   clips_.pop_back();
-  if (clips_.empty()) {
-    backend_.SetClip(std::nullopt);
-    return;
-  }
-  Rect w = view_.RectToWindow(clips_.back());
-  backend_.SetClip(PixelRect{static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)),
-                             static_cast<int>(std::ceil(w.w)), static_cast<int>(std::ceil(w.h))});
+  ApplyClip();
 }
 
 bool Renderer::SaveScreenshot(const std::string& png_path) {

@@ -65,7 +65,8 @@ class Renderer {
   // A filled quad placed by a transform.
   void FillQuad(const Transform2D& transform, const Rect& local, Color color);
 
-  // Clip rectangles nest: each one is cut to the one around it.
+  // Clip rectangles nest: each one is cut to the one around it. The frame starts clipped to
+  // the reference area, so nothing is drawn into the letterbox bars.
   void PushClip(const Rect& rect);
   void PopClip();
 
@@ -88,6 +89,7 @@ class Renderer {
   // Moves vertices added since `first` from reference to window pixels.
   void ToWindow(size_t first);
   int SegmentsFor(float radius) const;
+  void ApplyClip();
 
   RenderBackend& backend_;
   ViewTransform view_;

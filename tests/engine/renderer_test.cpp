@@ -91,7 +91,7 @@ TEST_F(RendererTest, TextureChangesAndClipsSplitBatches) {
   EXPECT_EQ(backend.clip()->w, 320);  // cut to the outer clip
   renderer.PopClip();
   renderer.PopClip();
-  EXPECT_FALSE(backend.clip().has_value());
+  EXPECT_EQ(backend.clip()->w, 1280);  // back to the whole reference area
   renderer.EndFrame();
   EXPECT_EQ(renderer.counters().textures, 3);
   EXPECT_EQ(backend.counters().batches, 3);  // a, b, then the rectangle
@@ -119,6 +119,16 @@ TEST_F(RendererTest, HeadlessHasNoScreenshot) {
   EXPECT_FALSE(renderer.SaveScreenshot("never-written.png"));
   renderer.EndFrame();
   EXPECT_TRUE(log.Contains("no picture"));
+}
+
+TEST(RendererBars, FrameIsClippedToTheReferenceArea) {
+  HeadlessRenderBackend backend{2560, 1080};
+  Renderer renderer{backend};
+  renderer.BeginFrame();
+  ASSERT_TRUE(backend.clip().has_value());
+  EXPECT_EQ(backend.clip()->x, 320);
+  EXPECT_EQ(backend.clip()->w, 1920);
+  renderer.EndFrame();
 }
 
 TEST_F(RendererTest, WindowScaleIsWidthOverReference) { EXPECT_FLOAT_EQ(renderer.window_scale(), 1280.0f / 1920.0f); }
