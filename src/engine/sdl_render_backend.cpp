@@ -34,15 +34,17 @@ void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
 }
 
 void SdlRenderBackend::Geometry(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
-  static_assert(sizeof(SDL_Vertex) == sizeof(float) * 4 + sizeof(SDL_Color), "SDL vertex layout");
-  std::vector<SDL_Vertex> out;
-  out.reserve(vertices.size());
-  for (const Vertex& v : vertices) {
-    out.push_back(SDL_Vertex{{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
-  }
+  // Our vertex is laid out like SDL's (two floats, four bytes of colour, two floats), so SDL
+  // reads the list in place through strides.
+  static_assert(sizeof(Color) == sizeof(SDL_Color), "colour layout");
+  static_assert(sizeof(Vec2) == sizeof(SDL_FPoint), "point layout");
+  if (vertices.empty()) return;
+  const int stride = static_cast<int>(sizeof(Vertex));
+  const Vertex& first = vertices.front();
   SDL_Texture* tex = texture ? texture->device() : nullptr;
-  if (SDL_RenderGeometry(renderer_, tex, out.data(), static_cast<int>(out.size()), indices.data(),
-                         static_cast<int>(indices.size())) != 0) {
+  if (SDL_RenderGeometryRaw(renderer_, tex, &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.color),
+                            stride, &first.uv.x, stride, static_cast<int>(vertices.size()), indices.data(),
+                            static_cast<int>(indices.size()), sizeof(int)) != 0) {
     Log::Error(std::string("draw: ") + SDL_GetError());
   }
   ++counters_.batches;
