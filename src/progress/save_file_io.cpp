@@ -133,13 +133,13 @@ bool WriteFlushedTempFile(const std::string& tempPath, std::span<const uint8_t> 
   return ok;
 }
 
-bool CommitTempFile(const std::string& tempPath, const std::string& path, std::string& error) {
+bool CommitTempFile(const std::string& tempPath, const std::string& path, std::string& error, bool flushFolder) {
   if (::rename(tempPath.c_str(), path.c_str()) != 0) {
     error = ErrnoText("cannot replace", path);
     ::unlink(tempPath.c_str());
     return false;
   }
-  FlushFolder(FolderOf(path));
+  if (flushFolder) FlushFolder(FolderOf(path));
   return true;
 }
 
@@ -148,7 +148,7 @@ bool ReplaceWithSameFile(const std::string& path, const std::string& copyPath, s
   const std::string temp = copyPath + ".tmp";
   ::unlink(temp.c_str());  // a leftover of an interrupted save
   // The linked file is already on disk, so only the folder entry needs flushing.
-  if (::link(path.c_str(), temp.c_str()) == 0) return CommitTempFile(temp, copyPath, error);
+  if (::link(path.c_str(), temp.c_str()) == 0) return CommitTempFile(temp, copyPath, error, false);
   return ReplaceFileAtomically(copyPath, bytes, error);
 }
 

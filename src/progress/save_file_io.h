@@ -19,13 +19,15 @@ bool ReadSaveFileBytes(const std::string& path, size_t maxBytes, std::vector<uin
 // Writes and flushes `tempPath` to disk; on failure removes what it wrote.
 bool WriteFlushedTempFile(const std::string& tempPath, std::span<const uint8_t> bytes, std::string& error);
 
-// Renames tempPath over path in one step and flushes the folder entry. On failure the temp
-// file is removed and whatever was at path is unchanged.
-bool CommitTempFile(const std::string& tempPath, const std::string& path, std::string& error);
+// Renames tempPath over path in one step and (unless told not to) flushes the folder entry.
+// On failure the temp file is removed and whatever was at path is unchanged.
+bool CommitTempFile(const std::string& tempPath, const std::string& path, std::string& error,
+                    bool flushFolder = true);
 
 // Makes `copyPath` a second name of the file at `path` (a hard link, put in place by rename),
 // or a flushed copy of `bytes` where the file system has no hard links. Whatever was at
-// copyPath is replaced in one step.
+// copyPath is replaced in one step. The folder entry is not flushed: the caller's next commit
+// in the same folder does that for both.
 bool ReplaceWithSameFile(const std::string& path, const std::string& copyPath, std::span<const uint8_t> bytes,
                          std::string& error);
 

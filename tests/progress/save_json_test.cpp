@@ -37,6 +37,44 @@ TEST(SaveJsonWrite, MembersInFieldOrderWithoutVersion) {
   EXPECT_EQ(compact.find_first_of(" \n"), std::string::npos) << "stored form is compact";
 }
 
+// The text is composed by hand for speed; it must be exactly what the JSON library would write.
+TEST(SaveJsonWrite, TextMatchesTheJsonLibrarysOwnOutput) {
+  SaveData s = FilledRecord();
+  s.read_talks = {"quote \" back \\ tab \t line \n", "\xe6\x97\xa5\xe6\x9c\xac", std::string("nul \0 bell \x07", 12), ""};
+  s.mountain_score.push_back({"neg", -2147483647 - 1});
+  for (int indent : {-1, 0, 2, 4}) {
+    EXPECT_EQ(SaveDataToJsonText(s, indent), Json::parse(SaveDataToJsonText(s)).dump(indent)) << "indent " << indent;
+  }
+  const SaveData fresh;
+  EXPECT_EQ(SaveDataToJsonText(fresh, 2), Json::parse(SaveDataToJsonText(fresh)).dump(2));
+}
+
+TEST(SaveJsonWrite, InvalidUtf8IsReplacedSoTheTextStaysReadable) {
+  SaveData s;
+  s.SetLastPlayMountain("A0\xff\xfe");
+  SaveJsonReadResult back = SaveDataFromJsonText(SaveDataToJsonText(s));
+  ASSERT_TRUE(back) << back.error;
+  EXPECT_EQ(back.data->last_play_mountain_label, "A0\xef\xbf\xbd\xef\xbf\xbd");
+}
+
+TEST(SaveJsonWrite, VolumeIsWrittenInItsShortestForm) {
+  struct Case {
+    float volume;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.8f, "0.8"}, Case{0.35f, "0.35"}, Case{1.0f, "1"}, Case{0.0f, "0"}, Case{1e-5f, "1e-05"}}) {
+    SaveData s;
+    s.config_setting.MasterVolume = c.volume;
+    const Json j = Written(s);
+    EXPECT_EQ(j["config_setting"]["MasterVolume"].dump(), Json::parse(c.text).dump()) << c.text;
+    const std::string text = SaveDataToJsonText(s);
+    EXPECT_NE(text.find(std::string("\"MasterVolume\":") + c.text + "}"), std::string::npos) << text;
+    SaveJsonReadResult back = SaveDataFromJsonText(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.data->config_setting.MasterVolume, c.volume);
+  }
+}
+
 TEST(SaveJsonWrite, EncodingsOfTheFieldTypes) {
   const Json fresh = Written(SaveData{});
   EXPECT_EQ(fresh["player_levels"].dump(),

@@ -1,0 +1,154 @@
+#include "progress/public_data.h"
+
+#include "core/log.h"
+#include "core/random.h"
+#include "data/db.h"
+#include "data/msg.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "progress/config_system.h"
+
+namespace alpenglow {
+namespace {
+
+PublicData* g_inst = nullptr;
+std::string g_data_folder = ".";
+PublicData::ApplyScreen g_apply_screen;
+
+int ClimbedHeight() { return g_inst != nullptr ? g_inst->Height() : 0; }
+
+}  // namespace
+
+void PublicData::SetDataFolder(std::string folder) { g_data_folder = std::move(folder); }
+const std::string& PublicData::DataFolder() { return g_data_folder; }
+void PublicData::SetScreenApplier(ApplyScreen apply) { g_apply_screen = std::move(apply); }
+PublicData* PublicData::Inst() { return g_inst; }
+
+void PublicData::Awake() {
+  TimeKey = static_cast<int>(Random::Global().Value() * 10000000.0f);
+  if (g_inst != nullptr) {
+    // The first run state lives for the whole game; a second one removes itself.
+    object().world().Destroy(&object());
+    return;
+  }
+  SaveSystem::Initialize(g_data_folder);
+  if (ConfigSystem::Resolutions().empty()) ConfigSystem::Initialize(1920, 1080);
+  Msg::Initialize();
+
+  mSaveData = SaveData{};
+  mClimb = ClimbContext{};
+  mClimb.MountainLabel = "A00";
+  mClimb.Save = &mSaveData;
+  DecidedCard.Clear();
+  LastUsedCard.Clear();
+  mDicBgmPositions.clear();
+  g_inst = this;
+  mIsInst = true;
+  SetClimbedHeightSource(&ClimbedHeight);
+  TitleReset();
+  object().world().MarkPersistent(&object());
+  Log::Info("PublicData Initialized.");
+}
+
+void PublicData::OnDestroy() {
+  if (!mIsInst) return;
+  g_inst = nullptr;
+  SetClimbedHeightSource(nullptr);
+}
+
+void PublicData::Update() {
+  // A request lives until this update; a second one before it is reported.
+  mPendingRequest.clear();
+}
+
+bool PublicData::Save() {
+  SaveSystem* store = SaveSystem::Inst();
+  if (store == nullptr) {
+    Log::Error("Save: the save store is not running");
+    return false;
+  }
+  SaveWriteResult r = store->Save(mSaveData);
+  if (!r.ok) {
+    Log::Error("Save failed: " + r.reason + " (" + r.detail + ")");
+    return false;
+  }
+  if (on_saved_) on_saved_();
+  return true;
+}
+
+SaveLoadResult PublicData::Load() {
+  SaveLoadResult r;
+  if (SaveSystem* store = SaveSystem::Inst()) {
+    r = store->Load(mSaveData);
+  } else {
+    mSaveData.Reset();
+  }
+  if (r.NeedsNotice()) {
+    Log::Error("Save file problem: " + r.reason + " [" + r.detail + "] kept aside as " + r.movedAsidePath);
+    mSaveNotice = r;
+  }
+  return r;
+}
+
+std::optional<SaveLoadResult> PublicData::TakeSaveNotice() {
+  std::optional<SaveLoadResult> n = std::move(mSaveNotice);
+  mSaveNotice.reset();
+  return n;
+}
+
+void PublicData::TitleReset() {
+  Load();
+  const SaveData::ConfigSetting& config = mSaveData.config_setting;
+  Lang::Now = config.Language == Lang::Type::En ? Lang::Type::En : Lang::Type::Jp;
+  if (const ConfigSystem::Resolution* res = ConfigSystem::ResolutionAt(config.ResolutionIndex)) {
+    if (g_apply_screen) g_apply_screen(res->width, res->height, config.IsFullScreen);
+  }
+  mClimb.Round = 0;
+  DoubleBossPhase = 0;
+  mClimb.Height = 0;
+  PlayElapsed = 0.0f;
+  IsAllCleared = false;
+  mPlayerStatus = std::make_unique<PlayerStatus>(mClimb);
+  if (MstCard* data = DB::Data()) {
+    for (const MstCardEntity& c : data->Card) {
+      if (c.Default) mSaveData.EnableCard(c.Type);
+    }
+    for (const MstGearEntity& g : data->Gear) {
+      if (g.Default) mSaveData.EnableGear(g.Type);
+    }
+  }
+}
+
+void PublicData::MountainReset() {
+  mPlayerStatus->StartMountain();
+  mClimb.Round = 0;
+  DoubleBossPhase = 0;
+  mClimb.Height = 0;
+  IsAllCleared = false;
+  PlayedEncountBgm = false;
+  mDicBgmPositions.clear();
+  BgmType_Randomed = Random::Global().Range(0, 14);
+}
+
+int PublicData::GetBgmPosition(const std::string& iCueName) const {
+  if (iCueName.empty()) return 0;
+  auto it = mDicBgmPositions.find(iCueName);
+  return it == mDicBgmPositions.end() ? 0 : static_cast<int>(it->second);
+}
+
+void PublicData::SetBgmPosition(const std::string& iCueName, float iPosition) {
+  if (iCueName.empty()) return;
+  mDicBgmPositions[iCueName] = iPosition;
+}
+
+void PublicData::DecideCard(int iIndex, Card::Type iType) {
+  DecidedCard.Set(iIndex, iType);
+  LastUsedCard.Set(iIndex, iType);
+}
+
+void PublicData::RequestObject(const std::string& iPath) {
+  if (!mPendingRequest.empty()) Log::Error("Already Requested " + mPendingRequest);
+  mPendingRequest = iPath;
+}
+
+}  // namespace alpenglow

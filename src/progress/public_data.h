@@ -1,0 +1,104 @@
+#pragma once
+// The run state: the one object that carries the game between scenes. It owns the save record
+// and the climber's state, holds the current climb (mountain, round, height), starts the
+// game-wide services and reloads the save whenever the title is entered.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/climb_context.h"
+#include "battle/player_status.h"
+#include "engine/component.h"
+#include "progress/save_data.h"
+#include "progress/save_system.h"
+
+namespace alpenglow {
+
+// A decided card: its position in the hand and its type; cleared to (-1, None).
+struct CardSelected {
+  int Index = -1;
+  Card::Type CardType = Card::Type::None;
+  void Set(int iIndex, Card::Type iCardType) {
+    Index = iIndex;
+    CardType = iCardType;
+  }
+  void Set(const CardSelected& other) { *this = other; }
+  void Clear() { *this = CardSelected{}; }
+};
+
+class PublicData : public engine::Component {
+ public:
+  // Where the save lives; set before the object wakes (the game passes its data folder).
+  static void SetDataFolder(std::string folder);
+  static const std::string& DataFolder();
+  // How the screen settings are applied (width, height, full screen); unset means not at all.
+  using ApplyScreen = std::function<void(int, int, bool)>;
+  static void SetScreenApplier(ApplyScreen apply);
+
+  static PublicData* Inst();
+
+  const SaveData& GetSaveData() const { return mSaveData; }
+  SaveData& MutableSaveData() { return mSaveData; }
+  PlayerStatus& GetPlayerStatus() { return *mPlayerStatus; }
+  ClimbContext& Climb() { return mClimb; }
+
+  // Writes the save record; the save notice shows on success. False (logged) when it failed.
+  bool Save();
+  // Replaces the save record from the file (reset in place without one).
+  SaveLoadResult Load();
+  void TitleReset();
+  void MountainReset();
+
+  // Runs after every successful save (the save notice shows itself through this).
+  void SetOnSaved(std::function<void()> on_saved) { on_saved_ = std::move(on_saved); }
+
+  // A damaged save found by the last load, for the game to tell the player once.
+  std::optional<SaveLoadResult> TakeSaveNotice();
+  bool HasSaveNotice() const { return mSaveNotice.has_value(); }
+
+  int GetBgmPosition(const std::string& iCueName) const;
+  void SetBgmPosition(const std::string& iCueName, float iPosition);
+
+  void DecideCard(int iIndex, Card::Type iType);
+  void RequestObject(const std::string& iPath);
+  const std::string& PendingObjectRequest() const { return mPendingRequest; }
+
+  // The climb.
+  const std::string& MountainLabel() const { return mClimb.MountainLabel; }
+  void SetMountainLabel(std::string v) { mClimb.MountainLabel = std::move(v); }
+  int Round() const { return mClimb.Round; }
+  void SetRound(int v) { mClimb.Round = v; }
+  int Height() const { return mClimb.Height; }
+  void SetHeight(int v) { mClimb.Height = v; }
+  ::alpenglow::RouteDifficulty RouteDifficulty() const { return mClimb.RouteDifficulty; }
+  void SetRouteDifficulty(::alpenglow::RouteDifficulty v) { mClimb.RouteDifficulty = v; }
+
+  int DoubleBossPhase = 0;
+  float PlayElapsed = 0.0f;
+  bool IsAllCleared = false;
+  bool PlayedEncountBgm = false;
+  int TimeKey = 0;
+  CardSelected DecidedCard;
+  CardSelected LastUsedCard;
+  int BgmType_Randomed = 0;
+  bool DShowDebugWindow = false;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  SaveData mSaveData;
+  ClimbContext mClimb;
+  std::unique_ptr<PlayerStatus> mPlayerStatus;
+  std::map<std::string, float> mDicBgmPositions;
+  std::string mPendingRequest;
+  std::optional<SaveLoadResult> mSaveNotice;
+  bool mIsInst = false;
+  std::function<void()> on_saved_;
+};
+
+}  // namespace alpenglow
