@@ -1,0 +1,52 @@
+#pragma once
+// What the rules read from the run and from the running scene. The run state fills it (and keeps
+// it for the climb); the battle scene sets the battle part while a battle runs. The rules write
+// back only `Height` (the exchange adds the height climbed).
+#include <string>
+
+#include "core/random.h"
+#include "data/enums.h"
+
+namespace alpenglow {
+
+struct SaveData;
+struct MstMountainEntity;
+class Enemy;
+class RulesView;
+
+struct ClimbContext {
+  // The run.
+  std::string MountainLabel = "A00";
+  int Round = 0;
+  int Height = 0;
+  ::alpenglow::RouteDifficulty RouteDifficulty = ::alpenglow::RouteDifficulty::Normal;
+  // Developer switch: every hazard is fully guarded.
+  bool DebugInvisible = false;
+  // Collection, climber type and challenge level; without one the climber is the main
+  // character at no challenge level and nothing is unlocked or recorded.
+  SaveData* Save = nullptr;
+
+  // The running scene.
+  bool InCamp = false;
+  bool InBattle = false;
+  int Turn = 0;           // 0 on a round's first turn
+  int ActiveHandNum = 0;  // hand slots whose card is still shown
+  Enemy* CurrentEnemy = nullptr;
+
+  // Null means the game-wide source and the silent view.
+  Random* Rng = nullptr;
+  RulesView* View = nullptr;
+
+  PlayerTypes PlayerType() const;
+  bool IsFriend() const { return PlayerType() == PlayerTypes::Friend; }
+  ChallengeLevels ChallengeLevel() const;
+  Random& Rand() const;
+  RulesView& Screen() const;
+  // The current mountain's record (null, logged, when the label has none).
+  const MstMountainEntity* Mountain() const;
+  // Inputs that exist only inside a battle: 0 outside one.
+  int BattleTurn() const { return InBattle ? Turn : 0; }
+  int BattleActiveHand() const { return InBattle ? ActiveHandNum : 0; }
+};
+
+}  // namespace alpenglow

@@ -1,0 +1,163 @@
+// Conditions: adding (with heat against cold, rain gear and Prevent), the countdown, the
+// reductions and the kinds that act at once (penalty cards, halving).
+#include <algorithm>
+
+#include "battle/arithmetic.h"
+#include "battle/challenge.h"
+#include "battle/player_status.h"
+#include "data/db.h"
+
+namespace alpenglow {
+namespace {
+
+using T = Condition::Type;
+using S = Gear::SpecialType;
+
+// Halving more often than this changes nothing: every count has reached 1 and every buff 1 or 0.
+constexpr int kMaxUsefulHalvings = 40;
+
+}  // namespace
+
+bool PlayerStatus::IsBadCondition(Condition::Type iType) {
+  const MstConditionEntity* r = DB::Condition(iType);
+  return r != nullptr && r->Category == Condition::Category::Bad;
+}
+
+int PlayerStatus::CountBadConditions() const {
+  int n = 0;
+  Conditions.ForEach([&n](T t, int) { n += IsBadCondition(t) ? 1 : 0; });
+  return n;
+}
+
+int PlayerStatus::CountPositiveStates() const {
+  int n = 0;
+  for (int v : {BuffTemp.Attack, BuffTemp.Defence, BuffNextTemp.Attack, BuffNextTemp.Defence, BuffRound.Attack,
+                BuffRound.Defence, ChainPowCount}) {
+    n += v != 0 ? 1 : 0;
+  }
+  for (T t : {T::CarryOverDef, T::TurnDrawOne, T::Prevent, T::Hold, T::Signal, T::TurnHeal, T::Tuning, T::BatReduce}) {
+    n += Conditions.Has(t) ? 1 : 0;
+  }
+  return n;
+}
+
+void PlayerStatus::AddCondition(Condition::Type type, int iAdd) {
+  // Heat and cold cancel each other first.
+  auto cancels = [&](T other) {
+    if (!Conditions.Has(other)) return false;
+    const int have = Conditions.Get(other);
+    if (have >= iAdd) {
+      ReduceCondition(other, iAdd);
+      return true;
+    }
+    iAdd -= have;
+    Conditions.Remove(other);
+    return false;
+  };
+  if (type == T::SlipDmg && cancels(T::DamageUp)) return;
+  if (type == T::DamageUp && cancels(T::SlipDmg)) return;
+
+  if (type == T::CantItem && HasGearEffect(S::ResistRain)) {
+    if (MstGearEntity* r = FirstGearOf(S::ResistRain)) Flash(*r);
+    iAdd = std::max(0, iAdd - 1);
+  }
+
+  // One Prevent stack blocks a whole addition, even one the rain gear already emptied.
+  if (IsBadCondition(type) && Conditions.Has(T::Prevent)) {
+    ReduceCondition(T::Prevent, 1);
+    return;
+  }
+
+  if (iAdd > 0) {
+    switch (type) {
+      case T::Gust: for (int i = 0; i < iAdd; ++i) AddDeckPenalty(Card::Type::Balance); break;
+      case T::Hypoxia: for (int i = 0; i < iAdd; ++i) AddDeckPenalty(Card::Type::Yawn); break;
+      case T::Blast: for (int i = 0; i < iAdd; ++i) AddDeckPenalty(Card::Type::Glow); break;
+      case T::Blizzard: for (int i = 0; i < iAdd; ++i) AddDeckPenalty(Card::Type::Shiver); break;
+      case T::Stagger: for (int i = 0; i < iAdd; ++i) AddDeckPenalty(Card::Type::Stagger); break;
+      case T::Saturate: for (int i = 0; i < iAdd; ++i) AddDeckPenalty(Card::Type::Saturate); break;
+      case T::Curtain: for (int i = 0; i < iAdd; ++i) AddDeckPenalty(Card::Type::Grope); break;
+      case T::Brocken:
+        for (int i = 0; i < std::min(iAdd, kMaxUsefulHalvings); ++i) HalveEverything();
+        break;
+      case T::None: break;
+      default: Conditions.Set(type, Conditions.Get(type) + iAdd); break;
+    }
+  }
+
+  if (type == T::SlipDmg && HasGearEffect(S::AtkRoundBySnow)) {
+    BuffRound.Attack += GearEffectSumInt1(S::AtkRoundBySnow);
+    if (MstGearEntity* r = FirstGearOf(S::AtkRoundBySnow)) Flash(*r);
+  }
+}
+
+void PlayerStatus::HalveEverything() {
+  for (Buff* b : {&BuffTemp, &BuffNextTemp, &BuffRound}) b->Set(HalfUp(b->Attack), HalfUp(b->Defence));
+  ChainPowCount = HalfUp(ChainPowCount);
+  for (T t : Conditions.Keys()) Conditions.Set(t, HalfUp(Conditions.Get(t)));
+}
+
+void PlayerStatus::AddCondition(const MstEnemyDeckEntity& e) {
+  const MstEnemyAtkEntity* k = DB::EnemyAtk(e.Type);
+  if (k == nullptr) return;
+  const int n = Challenge::GetEnemyEx(Context(), e.Ex1);
+  const std::pair<bool, T> flags[] = {
+      {k->Shine, T::DamageUp},   {k->Wind, T::AtkReduce},   {k->Rain, T::CantItem},     {k->Snow, T::SlipDmg},
+      {k->Fog, T::HiddenNextAtk}, {k->Dark, T::HandSeal},    {k->Aurora, T::Aurora},     {k->Gust, T::Gust},
+      {k->Hypoxia, T::Hypoxia},  {k->DrawHot, T::Blast},    {k->DrawCold, T::Blizzard}, {k->Brocken, T::Brocken},
+      {k->Stagger, T::Stagger},  {k->Saturate, T::Saturate}, {k->Curtain, T::Curtain},
+  };
+  for (const auto& [set, kind] : flags) {
+    if (set) AddCondition(kind, n);
+  }
+}
+
+void PlayerStatus::AdjustCondition(Condition::TimingType iType) {
+  // While the aurora lasts nothing else counts down.
+  if (Conditions.Has(T::Aurora)) {
+    const MstConditionEntity* aurora = DB::Condition(T::Aurora);
+    if (aurora != nullptr && aurora->Timing == iType) ReduceCondition(T::Aurora, 1);
+    return;
+  }
+  const int a = HasGearEffect(S::ReduceHotColdByTurn) ? GearEffectSumInt1(S::ReduceHotColdByTurn) : 1;
+  for (T t : Conditions.Keys()) {
+    const MstConditionEntity* r = DB::Condition(t);
+    if (r == nullptr || r->Timing != iType) continue;
+    if (t == T::SlipDmg || t == T::DamageUp) {
+      Conditions.Set(t, Conditions.Get(t) - a);
+      // The lookup logs a missing record; the countdown goes on without the flash.
+      if (MstGearEntity* g = FirstGearOf(S::ReduceHotColdByTurn)) Flash(*g);
+    } else {
+      Conditions.Set(t, Conditions.Get(t) - 1);
+    }
+  }
+}
+
+void PlayerStatus::ReduceCondition(Condition::Type iCond, int iValue) {
+  if (!Conditions.Has(iCond)) return;
+  Conditions.Set(iCond, std::max(0, Conditions.Get(iCond) - iValue));
+}
+
+void PlayerStatus::ReduceBadCondition(int iValue) {
+  for (T t : Conditions.Keys()) {
+    if (IsBadCondition(t)) ReduceCondition(t, iValue);
+  }
+}
+
+void PlayerStatus::AddDeckPenalty(Card::Type c) {
+  const int v = static_cast<int>(c);
+  // The companion's penalty cards are her own twins, exactly 42 further on.
+  if (Context().IsFriend() && v >= static_cast<int>(Card::Type::Balance) && v <= static_cast<int>(Card::Type::Grope)) {
+    c = static_cast<Card::Type>(v + 42);
+  }
+  Penalties.push_back(c);
+  Deck.push_back(c);
+  ShuffleDeck(false);
+  if (HasGearEffect(S::HealAndPowByDeckPenalty)) {
+    Heal(GearEffectSumInt1(S::HealAndPowByDeckPenalty), false, false);
+    BuffRound.Attack += GearEffectSumInt2(S::HealAndPowByDeckPenalty);
+    if (MstGearEntity* r = FirstGearOf(S::HealAndPowByDeckPenalty)) Flash(*r);
+  }
+}
+
+}  // namespace alpenglow

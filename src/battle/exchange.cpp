@@ -1,0 +1,75 @@
+#include "battle/exchange.h"
+
+#include <algorithm>
+
+#include "battle/arithmetic.h"
+#include "data/db.h"
+#include "progress/save_data.h"
+
+namespace alpenglow {
+
+ExchangeResult Exchange::Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, StonePool& stones) {
+  using S = Gear::SpecialType;
+  ClimbContext& ctx = ps.Context();
+  ExchangeResult r;
+  // Every total is taken before anything changes.
+  r.Attack = ps.GetTotalAttack(card);
+  r.Defence = ps.GetTotalDefence(card, false);
+  r.BP = ps.GetTotalBP(card);
+  ps.UseCard(card.Type);
+  ps.AttackCard(card.Type, r.Attack);
+
+  r.Hazard = enemy.NextAttack;
+  const MstEnemyDeckEntity* hazard = r.Hazard.get();
+  r.Hit = enemy.GetAttackTotal(hazard);
+  if (hazard != nullptr && ctx.Save != nullptr) ctx.Save->FoundAttack(hazard->Type);
+
+  r.Taken = (card.Invisible || ctx.DebugInvisible) ? 0 : std::max(0, r.Hit - r.Defence);
+  r.FullGuard = r.Taken == 0;
+  ps.Damage(r.Taken, DamageType::Mountain);
+  ps.UseBP(r.BP);
+  ps.SurplusDef = std::max(0, r.Defence - r.Hit);
+  ps.CallGearEvent(BattleEvent::Attack);
+
+  r.Climbed = enemy.Damage(r.Attack);
+  enemy.RemoveUsedAttack();
+  r.Cleared = enemy.HP <= 0;
+  ctx.Height += r.Climbed;
+
+  for (Gear::Type g : ps.Gears) {
+    MstGearEntity* rec = DB::Gear(g);
+    if (rec == nullptr) continue;
+    if (rec->SPType == S::AtkNextPlusByOverDef && r.FullGuard && ps.SurplusDef >= 1) {
+      ps.BuffNextTemp.Attack += TruncToInt(rec->SPValueF * static_cast<float>(ps.SurplusDef));
+      ps.Flash(*rec);
+    } else if (rec->SPType == S::HealByAtkTime && rec->Counter >= rec->SPValue1) {
+      rec->Counter -= rec->SPValue1;
+      ps.Heal(TruncToInt(rec->SPValueF * static_cast<float>(r.Attack)), false, false);
+      ps.Flash(*rec);
+    }
+  }
+
+  r.Stones = StonesForAttack(ps, card, hazard, r.Attack);
+  stones.Throw(r.Stones, r.Attack);
+
+  if (ctx.Save != nullptr) {
+    for (Card::Type c : ps.Deck) ctx.Save->AddCard(c);
+  }
+  return r;
+}
+
+void Exchange::Settle(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, const ExchangeResult& r) {
+  ps.CardHand.clear();
+  ps.AfterActionCondition();
+  if (card.Prevent > 0) ps.AddCondition(Condition::Type::Prevent, card.Prevent);
+  if (r.Hazard != nullptr) {
+    ps.AddCondition(*r.Hazard);
+    enemy.AddCondition(*r.Hazard);
+  }
+  ps.AfterAction(card, enemy.HP == 0);
+  ps.CallGearEvent(BattleEvent::UseCard);
+  enemy.UpdateAttackType();
+  ps.ClearGearActivate();
+}
+
+}  // namespace alpenglow

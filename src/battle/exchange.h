@@ -1,0 +1,31 @@
+#pragma once
+// One attack card against the mountain's next hazard. The flow runs it in two halves around the
+// hand being put away: Strike (totals, the hit, the climb, stones) and Settle (countdown,
+// protections, the hazard's conditions, the card's after-effects, the next hazard).
+#include "battle/enemy.h"
+#include "battle/player_status.h"
+#include "battle/stones.h"
+
+namespace alpenglow {
+
+struct ExchangeResult {
+  Enemy::Hazard Hazard;  // the hazard that struck
+  int Attack = 0;        // the card's total attack
+  int Defence = 0;       // the card's total defence
+  int BP = 0;            // battery paid
+  int Hit = 0;           // the hazard's attack total
+  int Taken = 0;         // damage to the climber
+  int Climbed = 0;       // height gained
+  int Stones = 0;        // stones thrown
+  bool FullGuard = false;
+  bool Cleared = false;  // the mountain's height is used up
+};
+
+class Exchange {
+ public:
+  static ExchangeResult Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, StonePool& stones);
+  // After the hand has been put away (PlayerStatus::DiscardHand).
+  static void Settle(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, const ExchangeResult& r);
+};
+
+}  // namespace alpenglow

@@ -1,0 +1,54 @@
+// Questions about the owned gears, through their master records. A type without a record is
+// skipped. Sums run over every owned gear of the special type.
+#include "battle/player_status.h"
+#include "battle/rules_view.h"
+#include "data/db.h"
+
+namespace alpenglow {
+
+bool PlayerStatus::HasGearEffect(Gear::SpecialType iS) const {
+  for (Gear::Type g : Gears) {
+    const MstGearEntity* r = DB::Gear(g);
+    if (r != nullptr && r->SPType == iS) return true;
+  }
+  return false;
+}
+
+int PlayerStatus::GearEffectSumFuncInt(Gear::SpecialType iS, int (*iFunc)(const MstGearEntity&)) const {
+  int sum = 0;
+  for (Gear::Type g : Gears) {
+    const MstGearEntity* r = DB::Gear(g);
+    if (r != nullptr && r->SPType == iS) sum += iFunc(*r);
+  }
+  return sum;
+}
+
+float PlayerStatus::GearEffectSumFuncFloat(Gear::SpecialType iS, float (*iFunc)(const MstGearEntity&)) const {
+  float sum = 0.0f;
+  for (Gear::Type g : Gears) {
+    const MstGearEntity* r = DB::Gear(g);
+    if (r != nullptr && r->SPType == iS) sum += iFunc(*r);
+  }
+  return sum;
+}
+
+void PlayerStatus::GearCounterProgress(Gear::SpecialType iS, int iV) {
+  for (Gear::Type g : Gears) {
+    MstGearEntity* r = DB::Gear(g);
+    if (r != nullptr && r->SPType == iS) r->Progress(iV);
+  }
+}
+
+MstGearEntity* PlayerStatus::FirstGearOf(Gear::SpecialType iS) { return DB::Gear(iS); }
+
+void PlayerStatus::Flash(MstGearEntity& r) const {
+  r.NeedFlash = true;
+  Context().Screen().GearFlash(r.Type);
+}
+
+void PlayerStatus::Flash(MstAutoGearEntity& r) const {
+  r.NeedFlash = true;
+  Context().Screen().AutoGearFlash(r.Type);
+}
+
+}  // namespace alpenglow

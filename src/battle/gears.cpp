@@ -1,0 +1,275 @@
+// Gears: gaining one, the battle events that owned gears react to, and their highlights.
+#include "battle/arithmetic.h"
+#include "battle/enemy.h"
+#include "battle/player_status.h"
+#include "battle/rules_view.h"
+#include "core/log.h"
+#include "data/db.h"
+#include "progress/save_data.h"
+
+namespace alpenglow {
+namespace {
+
+using S = Gear::SpecialType;
+using T = Condition::Type;
+
+}  // namespace
+
+void PlayerStatus::AddGear(Gear::Type iType, Vector3f iPosFrom) {
+  // A type without a record is still owned (the dispatch reports and skips it later).
+  if (MstGearEntity* r = DB::Gear(iType)) {
+    r->Reset();
+    r->Added = true;
+    r->AddFromPos = iPosFrom;
+    switch (r->SPType) {
+      case S::FriendTimePlus:
+        HandChangeMax += r->SPValue1;
+        Flash(*r);
+        break;
+      case S::DefPlus:
+        Defence += r->SPValue1;
+        Flash(*r);
+        break;
+      case S::AtkPlus:
+        Attack += r->SPValue1;
+        Flash(*r);
+        break;
+      case S::MHPPlus:
+        MHPUp(r->SPValue1, Context().InCamp);
+        HP += r->SPValue1;
+        Flash(*r);
+        break;
+      case S::MBPPlus:
+        MBP += r->SPValue1;
+        Flash(*r);
+        break;
+      case S::CardTrush:
+        Flash(*r);
+        Context().Screen().OpenTrushDeck(*this);
+        break;
+      case S::AddFriendSpCard:
+        Flash(*r);
+        Context().Screen().OpenFriendGift({Card::Type::Ale, Card::Type::Thanks, Card::Type::Friend});
+        break;
+      default:
+        break;
+    }
+  }
+  Gears.push_back(iType);
+  if (Context().Save != nullptr) Context().Save->AddGear(iType);
+  Context().Screen().GearAdded(iType, iPosFrom);
+}
+
+void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
+  using E = BattleEvent;
+  // Index loop: a reaction may gain nothing, but keep to the list as it is at each step.
+  for (size_t i = 0; i < Gears.size(); ++i) {
+    MstGearEntity* r = DB::Gear(Gears[i]);
+    if (r == nullptr) {
+      Log::Warning("Null Gear!");
+      continue;
+    }
+    const int v1 = r->SPValue1;
+    const int v2 = r->SPValue2;
+    switch (iEvent) {
+      case E::DeckShuffled:
+        if (r->SPType == S::DrawPlusByShuffle && IntervalStep(r->Counter, v2)) {
+          AddCondition(T::TurnDrawOne, v1);
+          Flash(*r);
+        } else if (r->SPType == S::HealDeckByShufle && IntervalStep(r->Counter, v1)) {
+          const int cards = static_cast<int>(Deck.size() + CardHand.size() + CardTrash.size());
+          Heal(TruncToInt(r->SPValueF * static_cast<float>(cards)), false, false);
+          Flash(*r);
+        }
+        break;
+      case E::StartTurn:
+        switch (r->SPType) {
+          case S::ChainAddByFirst: {
+            const int sum = GearEffectSumInt1(S::ChainAddByFirst);
+            if (ChainPowCount < sum) {
+              ChainPowCount = sum;
+              Flash(*r);
+            }
+            break;
+          }
+          case S::HealByTurn:
+            if (IntervalStep(r->Counter, v2)) {
+              Heal(v1, false, false);
+              Flash(*r);
+            }
+            break;
+          case S::BatPlusByHot:
+            if (Conditions.Has(T::DamageUp)) {
+              BHeal(v1);
+              Flash(*r);
+            }
+            break;
+          case S::BatPlusByCold:
+            if (Conditions.Has(T::SlipDmg)) {
+              BHeal(v1);
+              Flash(*r);
+            }
+            break;
+          case S::BatPlusByTurn:
+            if (IntervalStep(r->Counter, v2)) {
+              BHeal(v1);
+              Flash(*r);
+            }
+            break;
+          case S::HoldByTurn:
+            if (IntervalStep(r->Counter, v2)) {
+              AddCondition(T::Hold, v1);
+              Flash(*r);
+            }
+            break;
+          default: break;
+        }
+        break;
+      case E::FirstTurn:
+        switch (r->SPType) {
+          // Totals over all such gears, applied once for each of them.
+          case S::DefTempByFirst:
+            BuffTemp.Defence += GearEffectSumInt1(S::DefTempByFirst);
+            Flash(*r);
+            break;
+          case S::DefRoundAndSnowFirst:
+            BuffRound.Defence += GearEffectSumInt1(S::DefRoundAndSnowFirst);
+            AddCondition(T::SlipDmg, GearEffectSumInt2(S::DefRoundAndSnowFirst));
+            Flash(*r);
+            break;
+          case S::AtkTempByFirst:
+            BuffTemp.Attack += GearEffectSumInt1(S::AtkTempByFirst);
+            Flash(*r);
+            break;
+          case S::AtkRoundAndHotFirst:
+            BuffRound.Attack += GearEffectSumInt1(S::AtkRoundAndHotFirst);
+            AddCondition(T::DamageUp, GearEffectSumInt2(S::AtkRoundAndHotFirst));
+            Flash(*r);
+            break;
+          case S::AtkRoundAndColdFirst:
+            BuffRound.Attack += GearEffectSumInt1(S::AtkRoundAndColdFirst);
+            AddCondition(T::SlipDmg, GearEffectSumInt2(S::AtkRoundAndColdFirst));
+            Flash(*r);
+            break;
+          case S::BatPlusByFirst:
+            BP += v1;  // above the capacity on purpose; the next charge or payment clamps it
+            Flash(*r);
+            break;
+          case S::PreventFirst:
+            AddCondition(T::Prevent, 1);
+            Flash(*r);
+            break;
+          default: break;
+        }
+        break;
+      case E::UseItem:
+        if (r->SPType == S::DefTempByUseItem) {
+          BuffTemp.Defence += v1;
+          Flash(*r);
+        }
+        break;
+      case E::FriendCall:
+        if (r->SPType == S::DefTempByFriend) {
+          BuffTemp.Defence += v1;
+          Flash(*r);
+        } else if (r->SPType == S::AtkTempByFriend) {
+          BuffTemp.Attack += v1;
+          Flash(*r);
+        } else if (r->SPType == S::AtkRoundByFriend) {
+          BuffRound.Attack += v1;
+          Flash(*r);
+        }
+        break;
+      case E::DrawPenalty:
+        if (r->SPType == S::DefTempByPenalty) {
+          BuffTemp.Defence += v1;
+          Flash(*r);
+        } else if (r->SPType == S::AtkRoundByDrawPenalty) {
+          BuffRound.Attack += v1;
+          Flash(*r);
+        }
+        break;
+      case E::UseCard:
+        if (r->SPType == S::AtkPlusRoundByPlayCard && IntervalStep(r->Counter, v2)) {
+          BuffRound.Attack += v1;
+          Flash(*r);
+        }
+        break;
+      case E::CreateAutoGear:
+        if (r->SPType == S::AtkRoundByAutoGear) {
+          BuffRound.Attack += v1;
+          Flash(*r);
+        } else if (r->SPType == S::BatReduceByAutoGear) {
+          AddCondition(T::BatReduce, 1);
+          Flash(*r);
+        }
+        break;
+      case E::RoundCleared:
+        if (r->SPType == S::DefPlusByRoundCount) {
+          r->Counter += 1;
+          Flash(*r);
+        } else if (r->SPType == S::MHPPlusByRound) {
+          const int sum = GearEffectSumInt1(S::MHPPlusByRound);
+          MHPUp(sum, false);
+          Heal(sum, false, false);
+          Flash(*r);
+        }
+        break;
+      case E::Attack:
+        if (r->SPType == S::DoubleAtkFirst && !DoubleAttackFirstUsed) {
+          DoubleAttackFirstUsed = true;
+          Flash(*r);
+        } else if (r->SPType == S::HealByAtkTime) {
+          r->Counter += 1;
+        }
+        break;
+      case E::CardHeal:
+        if (r->SPType == S::HealByUseHealItem) Flash(*r);
+        break;
+      case E::Release:
+        break;
+    }
+  }
+}
+
+void PlayerStatus::ClearGearActivate() {
+  for (Gear::Type g : Gears) {
+    if (MstGearEntity* r = DB::Gear(g)) r->Activate = false;
+  }
+}
+
+void PlayerStatus::UpdateGearActivate() {
+  ClearGearActivate();
+  const bool bad = CountBadConditions() > 0;
+  for (Gear::Type g : Gears) {
+    MstGearEntity* r = DB::Gear(g);
+    if (r == nullptr) continue;
+    bool on = false;
+    switch (r->SPType) {
+      case S::FriendTimePlus: on = RestHandChange > 1; break;
+      case S::DefPlusByRoundCount: on = r->Counter >= r->SPValue2; break;
+      case S::DefByMulti: on = CountPositiveStates() > 0; break;
+      case S::DefByMultiBad:
+      case S::AtkPlusByMulti: on = bad; break;
+      case S::DefByHot: on = Conditions.Has(T::DamageUp); break;
+      case S::DefByBatEmpty: on = BP == 0; break;
+      case S::DefByNullity:
+        for (Card::Type c : CardHand) on = on || c == Card::Type::Nullity || c == Card::Type::FNullity;
+        break;
+      case S::AtkPlusBySpAtk: {
+        const Enemy* e = Context().CurrentEnemy;
+        on = e != nullptr && e->NextAttack != nullptr && e->NextAttack->Type != EnemyAttack::Type::Slope;
+        break;
+      }
+      case S::AtkByBatMax: on = BP == MBP; break;
+      case S::DoubleAtkFirst: on = !DoubleAttackFirstUsed; break;
+      case S::HealByTurn:
+      case S::DmgReduceByTime: on = r->Counter == r->SPValue2; break;
+      case S::HealByAtkTime: on = r->Counter == r->SPValue1; break;
+      default: break;
+    }
+    r->Activate = on;
+  }
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,116 @@
+// The card piles and the draw contract: shuffles, drawing, cards entering the hand and the
+// hand put away after an action.
+#include <algorithm>
+
+#include "battle/enemy.h"
+#include "battle/player_status.h"
+#include "core/log.h"
+#include "data/db.h"
+#include "progress/save_data.h"
+
+namespace alpenglow {
+
+void PlayerStatus::ShuffleDeck(bool inBattle) {
+  if (inBattle) CallGearEvent(BattleEvent::DeckShuffled);
+  Context().Rand().ShuffleByKeys(Deck);
+}
+
+void PlayerStatus::ShuffleHand() { Context().Rand().ShuffleByKeys(CardHand); }
+
+void PlayerStatus::AddPick(Card::Type iType) { Deck_Picked.push_back(iType); }
+
+void PlayerStatus::TrushCard(Card::Type iCard) {
+  auto it = std::find(Deck.begin(), Deck.end(), iCard);
+  if (it != Deck.end()) Deck.erase(it);
+}
+
+bool PlayerStatus::TryDrawFromDeck(Card::Type& oCard) {
+  if (Deck.empty()) {
+    Deck.insert(Deck.end(), CardUsed.begin(), CardUsed.end());
+    ShuffleDeck(true);
+    CardUsed.clear();
+  }
+  if (Deck.empty()) {
+    Log::Warning("TryDrawFromDeck : デッキ枚数が手札未満");
+    oCard = Card::Type::None;
+    return false;
+  }
+  oCard = Deck.front();
+  Deck.erase(Deck.begin());
+  return true;
+}
+
+int PlayerStatus::CommandDrawCount(bool iFirstTurn) const {
+  int n = std::min(HandCards, static_cast<int>(Deck.size() + CardUsed.size()));
+  if (Conditions.Has(Condition::Type::TurnDrawOne)) n += 1;
+  if (iFirstTurn && HasGearEffect(Gear::SpecialType::DrawPlusByFirst)) n += 1;
+  return n;
+}
+
+void PlayerStatus::DrawHandAll(int iCount) {
+  CardHand.clear();
+  for (int i = 0; i < iCount; ++i) {
+    Card::Type c;
+    if (TryDrawFromDeck(c)) AddHand(c);
+  }
+}
+
+void PlayerStatus::AddHand(Card::Type iCard) {
+  CardHand.push_back(iCard);
+  const MstCardEntity* rec = DB::Card(iCard);
+  if (rec == nullptr) return;
+  if (rec->Category == Card::Category::CantUse && Context().Save != nullptr) Context().Save->AddCard(iCard);
+  CheckDrawEffect(*rec);
+}
+
+void PlayerStatus::CheckDrawEffect(const MstCardEntity& iCard) {
+  using T = Condition::Type;
+  if (iCard.DrawHot > 0) AddCondition(T::DamageUp, iCard.DrawHot);
+  if (iCard.DrawCold > 0) AddCondition(T::SlipDmg, iCard.DrawCold);
+  if (iCard.DrawRain > 0) AddCondition(T::CantItem, iCard.DrawRain);
+  if (iCard.DrawDark > 0) AddCondition(T::HandSeal, iCard.DrawDark);
+  if (iCard.DrawEnemyPow > 0 && Context().CurrentEnemy != nullptr) {
+    Context().CurrentEnemy->AddCondition(T::EnemyAtkUp, iCard.DrawEnemyPow);
+  }
+  if (iCard.Rarity == Card::Rarity::Penalty) CallGearEvent(BattleEvent::DrawPenalty);
+  if (iCard.DrawPowRound > 0) BuffRound.Attack += iCard.DrawPowRound;
+  if (iCard.DrawDefBuffNextTemp > 0) BuffNextTemp.Defence += iCard.DrawDefBuffNextTemp;
+}
+
+Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed, const std::vector<bool>& iActive) {
+  std::vector<Card::Type> rest;
+  for (size_t i = 0; i < CardHand.size(); ++i) {
+    const Card::Type t = CardHand[i];
+    const MstCardEntity* rec = DB::Card(t);
+    const bool discard = rec != nullptr && rec->Discard;
+    const bool ether = rec != nullptr && rec->Ether;
+    const bool played = t == iPlayed;
+    const bool active = i >= iActive.size() || iActive[i];
+    if (played && discard) continue;
+    if (!active) continue;  // an item already placed in its pile
+    if (ether) {
+      if (!discard) CardTrash.push_back(t);
+      continue;
+    }
+    if (played) {
+      CardUsed.push_back(t);
+      continue;
+    }
+    rest.push_back(t);
+  }
+  // The kept card is drawn even without Hold, so the random stream does not depend on it.
+  const int k = Context().Rand().Range(0, static_cast<int>(rest.size()));
+  const bool hold = Conditions.Has(Condition::Type::Hold);
+  Card::Type held = Card::Type::None;
+  for (size_t j = 0; j < rest.size(); ++j) {
+    if (hold && static_cast<int>(j) == k) {
+      held = rest[j];
+    } else {
+      CardUsed.push_back(rest[j]);
+    }
+  }
+  CardHand.clear();
+  return held;
+}
+
+}  // namespace alpenglow

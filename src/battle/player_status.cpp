@@ -1,0 +1,117 @@
+// Construction and the lifecycle of a climb: climb start, round start, turn start, round end.
+#include "battle/player_status.h"
+
+#include <algorithm>
+
+#include "battle/arithmetic.h"
+#include "battle/challenge.h"
+#include "data/db.h"
+
+namespace alpenglow {
+
+PlayerStatus::PlayerStatus(ClimbContext& iContext) : mContext(&iContext) {}
+
+void PlayerStatus::StartMountain() {
+  const bool isFriend = Context().IsFriend();
+  const int baseMHP = isFriend ? 46 : 50;
+  const int capacity = isFriend ? 3 : 0;
+  MHP = Challenge::GetReduceStartMHP(Context(), baseMHP);
+  HP = MHP;
+  MBP = capacity;
+  HP = Challenge::GetReduceStartHP(Context(), MHP);
+  BP = 0;
+
+  StartRound();
+
+  Attack = 0;
+  Defence = 0;
+  Money = 0;
+  HandCards = 3;
+  MoneyByMountain = 0;
+  HandChangeMax = 1;
+
+  Deck.clear();
+  Deck_Picked.clear();
+  Penalties.clear();
+  DicUseCards.clear();
+  DicAttackCards.clear();
+  Gears.clear();
+  AutoGears.clear();
+
+  using C = Card::Type;
+  const std::vector<C> start = isFriend ? std::vector<C>{C::FWalk, C::FWalk, C::FZigZag, C::FFood, C::FRelease, C::FWalker}
+                                        : std::vector<C>{C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food};
+  for (C c : start) {
+    Deck.push_back(c);
+    AddPick(c);
+  }
+  // The companion's own gear comes with her, not through AddGear (no reset, record or flash).
+  if (isFriend) Gears.push_back(Gear::Type::FriendFirst);
+
+  ShuffleDeck(false);
+
+  if (MstCard* data = DB::Data()) {
+    for (MstGearEntity& g : data->Gear) g.Counter = 0;
+  }
+}
+
+void PlayerStatus::StartRound() {
+  BP = 0;
+  ChainPowCount = 0;
+  AtkChargeUseTurn = 0;
+  DoubleAttackFirstUsed = false;
+  BuffRound.Clear();
+  BuffTemp.Clear();
+  BuffNextTemp.Clear();
+  Conditions.Clear();
+  RestHandChange = HandChangeMax;
+  ShuffleDeck(false);
+  for (Gear::Type g : Gears) {
+    if (MstGearEntity* r = DB::Gear(g)) r->StartRound();
+  }
+  CardHand.clear();
+  CardUsed.clear();
+  CardTrash.clear();
+}
+
+void PlayerStatus::StartTurn() {
+  const Buff oldTemp(BuffTemp);
+  const Buff oldNextTemp(BuffNextTemp);
+  BuffTemp.Set(BuffNextTemp);
+  BuffNextTemp.Clear();
+
+  if (HasGearEffect(Gear::SpecialType::AtkTempStayHalf)) {
+    if (MstGearEntity* r = FirstGearOf(Gear::SpecialType::AtkTempStayHalf)) {
+      BuffTemp.Attack += TruncToInt(r->SPValueF * static_cast<float>(oldTemp.Attack));
+      Flash(*r);
+    }
+  }
+  if (HasGearEffect(Gear::SpecialType::DefNextTempStayHalf)) {
+    if (MstGearEntity* r = FirstGearOf(Gear::SpecialType::DefNextTempStayHalf)) {
+      const int b = TruncToInt(r->SPValueF * static_cast<float>(oldNextTemp.Defence));
+      BuffNextTemp.Defence += b;
+      if (b > 0) Flash(*r);
+    }
+  }
+  if (Conditions.Has(Condition::Type::CarryOverDef)) {
+    BuffTemp.Defence += SurplusDef;
+    SurplusDef = 0;
+  }
+  Penalties.clear();
+}
+
+void PlayerStatus::EndRound() {
+  std::erase_if(Deck, [](Card::Type t) {
+    const MstCardEntity* c = DB::Card(t);
+    return c != nullptr && c->Rarity == Card::Rarity::Penalty;
+  });
+}
+
+void PlayerStatus::GameOver() {
+  ChainPowCount = 0;
+  BuffRound.Clear();
+  BuffNextTemp.Clear();
+  Conditions.Clear();
+}
+
+}  // namespace alpenglow

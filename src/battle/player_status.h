@@ -1,0 +1,192 @@
+#pragma once
+// The climber's state for a whole climb: life, bonuses, money, battery, buffs, conditions, the
+// card piles, gears and auto gears, and the statistics. One instance at a time, owned by the run
+// state. Its operations are split by concept over several files (piles, life, battery, totals,
+// conditions, gears, auto gears, seals, card results).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/buff.h"
+#include "battle/climb_context.h"
+#include "battle/condition_map.h"
+#include "data/enums.h"
+#include "data/records.h"
+
+namespace alpenglow {
+
+// A total as the card widget shows it: the number and the colour it is written in.
+struct NumberText {
+  int Value = 0;
+  FontColorType Color = FontColorType::CardNumNormal;
+  bool operator==(const NumberText&) const = default;
+};
+
+class PlayerStatus {
+ public:
+  explicit PlayerStatus(ClimbContext& iContext);
+
+  int MHP = 50;
+  int HP = 50;
+  int Attack = 0;   // permanent bonus of the climb (gears)
+  int Defence = 0;  // permanent bonus of the climb (gears)
+  int Money = 0;
+  int HandCards = 3;
+  int MoneyByMountain = 0;
+  int HandChangeMax = 1;
+  int RestHandChange = 1;
+  int MBP = 0;
+  int BP = 0;
+  Buff BuffTemp;
+  Buff BuffNextTemp;
+  Buff BuffRound;
+  ConditionMap Conditions;
+  int ChainPowCount = 0;
+  int AtkChargeUseTurn = 0;
+  bool DoubleAttackFirstUsed = false;
+  std::vector<Card::Type> Deck;  // index 0 is the top
+  std::vector<Card::Type> Penalties;
+  std::vector<Card::Type> Deck_Picked;
+  std::vector<Card::Type> CardHand;
+  std::vector<Card::Type> CardUsed;
+  std::vector<Card::Type> CardTrash;
+  std::map<Card::Type, int> DicUseCards;
+  std::map<Card::Type, int> DicAttackCards;
+  std::vector<Gear::Type> Gears;  // in order of gain
+  std::vector<AutoGearType> AutoGears;  // oldest first
+  int SurplusDef = 0;
+
+  ClimbContext& Context() const { return *mContext; }
+  bool IsPinch() const { return HP < MHP / 3; }
+
+  // Lifecycle.
+  void StartMountain();
+  void StartRound();
+  void StartTurn();
+  void EndRound();
+  void GameOver();
+
+  // Piles and the draw contract.
+  void ShuffleDeck(bool inBattle);
+  void ShuffleHand();
+  void AddPick(Card::Type iType);
+  void TrushCard(Card::Type iCard);
+  // The top card; refills the deck from the used pile (raising DeckShuffled) when it is empty.
+  bool TryDrawFromDeck(Card::Type& oCard);
+  // Cards dealt at a command phase.
+  int CommandDrawCount(bool iFirstTurn) const;
+  // Empties the hand, then draws iCount cards (a failed draw just gives a smaller hand).
+  void DrawHandAll(int iCount);
+  // Appends a card to the hand with its draw effects.
+  void AddHand(Card::Type iCard);
+  void CheckDrawEffect(const MstCardEntity& iCard);
+  // Puts the hand away after an action. iActive[i] false: slot i's item was already placed
+  // (slots past the end count as active). Returns the card the Hold condition keeps for the
+  // next hand, or None.
+  Card::Type DiscardHand(Card::Type iPlayed, const std::vector<bool>& iActive = {});
+
+  // Seals of the hand slots (None: usable). ioSealedIndex is the slot sealed by HandSeal, -1
+  // for none; a bad index is reported and replaced by 0.
+  std::vector<Condition::Type> UpdateSeal(int& ioSealedIndex, const std::vector<bool>& iActive = {}) const;
+  // When nothing in the hand can be used, appends the climber's fallback card and returns true.
+  bool SafeDraw(const std::vector<Condition::Type>& iSeals, const std::vector<bool>& iActive = {});
+
+  // Life.
+  void Heal(int iValue, bool iIsSmallEffect, bool iIsNoEffect);
+  void Heal(const MstCardEntity& iCard);
+  void MHPUp(int iValue, bool iIsSmallEffect);
+  void Damage(int iDmg, DamageType iType);
+
+  // Battery.
+  void BHeal(int iValue);
+  void UseBP(int iValue);
+
+  // Money.
+  void GainMoney(int iMoney);
+  void UseMoney(int iPrice);
+
+  // Card results and statistics.
+  void AfterAction(const MstCardEntity& c, bool isDefeated);
+  void AfterItem(const MstCardEntity& c);
+  void UseCard(Card::Type iType);
+  void AttackCard(Card::Type iType, int iNum);
+  void UseHandChange() { RestHandChange -= 1; }
+
+  // Gear queries.
+  bool HasGearEffect(Gear::SpecialType iS) const;
+  static int GetValue1(const MstGearEntity& mst) { return mst.SPValue1; }
+  static int GetValue2(const MstGearEntity& mst) { return mst.SPValue2; }
+  static float GetValueF(const MstGearEntity& mst) { return mst.SPValueF; }
+  static int GetCounter(const MstGearEntity& mst) { return mst.Counter; }
+  int GearEffectSumFuncInt(Gear::SpecialType iS, int (*iFunc)(const MstGearEntity&)) const;
+  float GearEffectSumFuncFloat(Gear::SpecialType iS, float (*iFunc)(const MstGearEntity&)) const;
+  int GearEffectSumInt1(Gear::SpecialType iS) const { return GearEffectSumFuncInt(iS, GetValue1); }
+  int GearEffectSumInt2(Gear::SpecialType iS) const { return GearEffectSumFuncInt(iS, GetValue2); }
+  float GearEffectSumFloat(Gear::SpecialType iS) const { return GearEffectSumFuncFloat(iS, GetValueF); }
+  int GearEffectSumCounter(Gear::SpecialType iS) const { return GearEffectSumFuncInt(iS, GetCounter); }
+  void GearCounterProgress(Gear::SpecialType iS, int iV);
+  int BuffAttack() const { return BuffTemp.Attack + BuffRound.Attack; }
+  int BuffDefence() const { return BuffTemp.Defence + BuffRound.Defence; }
+
+  // Totals.
+  int GetTotalAttack(const MstCardEntity& iCard) const;
+  int GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) const;
+  int GetTotalHeal(int iHeal) const;
+  int GetBoostedHeal(int iValue) const;
+  int GetTotalBP(const MstCardEntity& iCard) const;
+  NumberText GetTotalAttackText(const MstCardEntity& iCard) const;
+  NumberText GetTotalDefenceText(const MstCardEntity& iCard) const;
+  std::string GetTotalBPText(const MstCardEntity& iCard) const;
+
+  // Conditions.
+  void AddCondition(Condition::Type type, int iAdd);
+  void AddCondition(const MstEnemyDeckEntity& e);
+  void AdjustCondition(Condition::TimingType iType);
+  void TurnStartCondition() { AdjustCondition(Condition::TimingType::TurnStart); }
+  void BeforeDrawCondition() { AdjustCondition(Condition::TimingType::BeforeDraw); }
+  void AfterDrawCondition() { AdjustCondition(Condition::TimingType::AfterDraw); }
+  void AfterActionCondition() { AdjustCondition(Condition::TimingType::AfterAction); }
+  void ReduceCondition(Condition::Type iCond, int iValue);
+  static bool IsBadCondition(Condition::Type iType);
+  void ReduceBadCondition(int iValue);
+  void AddDeckPenalty(Card::Type c);
+  // Active kinds (not stacks) whose record is in the Bad category.
+  int CountBadConditions() const;
+  // The positive states counted by the DefByMulti gear (at most 15).
+  int CountPositiveStates() const;
+
+  // Gears.
+  void AddGear(Gear::Type iType, Vector3f iPosFrom = {});
+  void CallGearEvent(BattleEvent iEvent);
+  void UpdateGearActivate();
+  void ClearGearActivate();
+
+  // Auto gears.
+  void AddAutoGear(AutoGearType iType);
+  void CallAutoGearEvent(int iIndex, BattleEvent iEvent, int iReleaseFactor);
+  void CallAutoGearEvents(BattleEvent iEvent);
+  // Builds the card's auto gear: the model, the list entry, one turn step at once and the gear
+  // event CreateAutoGear. Returns the kind built, None (logged) for a card that names none.
+  AutoGearType CreateAutoGear(const MstCardEntity& c);
+  // The auto gears' turn: one step each, two under Tuning.
+  void ProgressAutoGear();
+  // Releases the oldest iNum auto gears, each effect multiplied by iFactor.
+  void RemoveAutoGear(int iNum, int iFactor);
+  // End of a won round: every auto gear goes without effect.
+  void ClearAutoGears();
+
+  // Marks a gear record to flash and tells the screen.
+  void Flash(MstGearEntity& r) const;
+  void Flash(MstAutoGearEntity& r) const;
+
+ private:
+  // The first gear record of a special type (master list order).
+  static MstGearEntity* FirstGearOf(Gear::SpecialType iS);
+  // Interval counter: +1, and when it reaches iInterval it drops by iInterval and fires.
+  static bool IntervalStep(int& ioCounter, int iInterval);
+  void HalveEverything();
+
+  ClimbContext* mContext;
+};
+
+}  // namespace alpenglow

@@ -1,0 +1,10 @@
+#include "battle/rules_view.h"
+
+namespace alpenglow {
+
+RulesView& RulesView::Silent() {
+  static RulesView silent;
+  return silent;
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,133 @@
+// The totals of a card: attack, defence, heal and battery cost, and how the widget shows them.
+#include <string>
+
+#include "battle/arithmetic.h"
+#include "battle/enemy.h"
+#include "battle/player_status.h"
+#include "data/db.h"
+
+namespace alpenglow {
+namespace {
+
+using S = Gear::SpecialType;
+
+// Sum of one "while in the hand" field over the hand (the played card counts while it is there).
+template <typename Field>
+int HandSum(const std::vector<Card::Type>& hand, Field field) {
+  int sum = 0;
+  for (Card::Type t : hand) {
+    const MstCardEntity* c = DB::Card(t);
+    if (c != nullptr && c->*field > 0) sum += c->*field;
+  }
+  return sum;
+}
+
+FontColorType BonusColor(int bonus, int permanent) {
+  if (bonus < permanent) return FontColorType::StatusNumDown;
+  if (bonus > permanent) return FontColorType::StatusNumUp;
+  return FontColorType::CardNumNormal;
+}
+
+}  // namespace
+
+int PlayerStatus::GetTotalAttack(const MstCardEntity& iCard) const {
+  const ClimbContext& ctx = Context();
+  int v = iCard.Attack + Attack;
+  if (iCard.AtkByDef > 0) v += iCard.AtkByDef * GetTotalDefence(iCard, true);
+  if (iCard.Type == Card::Type::Walk && HasGearEffect(S::AtkDefByWalk)) v += 1;
+  v += HandSum(CardHand, &MstCardEntity::AtkDefByInHand);
+  v += HandSum(CardHand, &MstCardEntity::AtkByInHand);
+  if (iCard.ChainPow > 0) v += ChainPowCount;
+  if (iCard.ChainMulti > 0) v += iCard.ChainMulti * ChainPowCount;
+  if (ctx.InBattle) v += iCard.AttackTurn * (ctx.Turn - AtkChargeUseTurn + 1);
+
+  int a = BuffAttack() + v;
+  if (iCard.AtkBuffTempMulti > 1) a += (iCard.AtkBuffTempMulti - 1) * BuffTemp.Attack;
+  if (iCard.AtkByHand > 0) a += iCard.AtkByHand * ctx.BattleActiveHand();
+  if (iCard.AtkDefByHand > 0) a += iCard.AtkDefByHand * ctx.BattleActiveHand();
+  if (iCard.AtkByAutoGear > 0) a += iCard.AtkByAutoGear * static_cast<int>(AutoGears.size());
+  if (iCard.AtkByBattery > 0) a += iCard.AtkByBattery * BP;
+  if (iCard.AtkDefByBattery > 0) a += iCard.AtkDefByBattery * BP;
+  if (HasGearEffect(S::AtkByBatMax) && BP == MBP) a += GearEffectSumInt1(S::AtkByBatMax);
+  if (HasGearEffect(S::AtkPlusByMulti)) {
+    if (const MstGearEntity* r = FirstGearOf(S::AtkPlusByMulti)) a += r->SPValue1 * CountBadConditions();
+  }
+  if (HasGearEffect(S::AtkPlusBySpAtk) && ctx.CurrentEnemy != nullptr && ctx.CurrentEnemy->NextAttack != nullptr &&
+      ctx.CurrentEnemy->NextAttack->Type != EnemyAttack::Type::Slope) {
+    if (const MstGearEntity* r = FirstGearOf(S::AtkPlusBySpAtk)) a += r->SPValue1;
+  }
+  if (Conditions.Has(Condition::Type::AtkDownTurn)) a -= Conditions.Get(Condition::Type::AtkDownTurn);
+  if (Conditions.Has(Condition::Type::AtkReduce)) a = TruncToInt(static_cast<float>(a) * 0.75f);
+  if (iCard.Type != Card::Type::None && HasGearEffect(S::DoubleAtkFirst)) return DoubleAttackFirstUsed ? a : a * 2;
+  return a;
+}
+
+int PlayerStatus::GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) const {
+  const ClimbContext& ctx = Context();
+  int v = iCard.Defence + Defence;
+  if (iCard.Type == Card::Type::Walk && HasGearEffect(S::AtkDefByWalk)) v += 1;
+  v += HandSum(CardHand, &MstCardEntity::AtkDefByInHand);
+  v += HandSum(CardHand, &MstCardEntity::DefByInHand);
+  if (iCard.ChainPow > 0) v += ChainPowCount;
+  if (HasGearEffect(S::DefByHot) && Conditions.Has(Condition::Type::DamageUp)) v += GearEffectSumInt1(S::DefByHot);
+  if (HasGearEffect(S::DefByBatEmpty) && BP == 0) v += GearEffectSumInt1(S::DefByBatEmpty);
+  if (HasGearEffect(S::DefByNullity) && (iCard.Type == Card::Type::Nullity || iCard.Type == Card::Type::FNullity)) {
+    v += GearEffectSumInt1(S::DefByNullity);
+  }
+  // Inside the attack total these two would ask for the attack total again.
+  if (!iFromAttack) {
+    if (HasGearEffect(S::DefBySmallAtk)) {
+      if (const MstGearEntity* r = FirstGearOf(S::DefBySmallAtk)) {
+        if (GetTotalAttack(iCard) <= r->SPValue2) v += r->SPValue1;
+      }
+    }
+    if (iCard.DefByAtkTemp > 0) v += TruncToInt(iCard.DefByAtkTemp * static_cast<float>(GetTotalAttack(iCard)));
+  }
+  if (iCard.AtkByAutoGear > 0) v += iCard.AtkByAutoGear * static_cast<int>(AutoGears.size());
+  if (iCard.AtkDefByHand > 0) v += iCard.AtkDefByHand * ctx.BattleActiveHand();
+  if (iCard.DefByBattery > 0) v += iCard.DefByBattery * BP;
+  if (iCard.AtkDefByBattery > 0) v += iCard.AtkDefByBattery * BP;
+  if (HasGearEffect(S::DefByMulti)) v += std::min(CountPositiveStates(), GearEffectSumInt2(S::DefByMulti));
+  if (HasGearEffect(S::DefByMultiBad)) v += CountBadConditions();
+  if (HasGearEffect(S::DefPlusByRoundCount)) {
+    if (const MstGearEntity* r = FirstGearOf(S::DefPlusByRoundCount)) {
+      if (r->Counter >= r->SPValue2) v += r->SPValue1;
+    }
+  }
+  v += BuffDefence();
+  return Conditions.Has(Condition::Type::Signal) ? v * 2 : v;
+}
+
+int PlayerStatus::GetTotalHeal(int iHeal) const {
+  int h = iHeal;
+  if (HasGearEffect(S::HealByUseHealItem)) h += GearEffectSumInt1(S::HealByUseHealItem);
+  h += HandSum(CardHand, &MstCardEntity::HealUpByInHand);
+  return h;
+}
+
+int PlayerStatus::GetBoostedHeal(int iValue) const {
+  int v = iValue;
+  for (Gear::Type g : Gears) {
+    const MstGearEntity* r = DB::Gear(g);
+    if (r != nullptr && r->SPType == S::HealBoost) v = TruncToInt(r->SPValueF * static_cast<float>(v));
+  }
+  return v;
+}
+
+int PlayerStatus::GetTotalBP(const MstCardEntity& iCard) const {
+  return Conditions.Has(Condition::Type::BatReduce) ? iCard.Battery - 1 : iCard.Battery;
+}
+
+NumberText PlayerStatus::GetTotalAttackText(const MstCardEntity& iCard) const {
+  const int total = GetTotalAttack(iCard);
+  return {total, BonusColor(total - iCard.Attack, Attack)};
+}
+
+NumberText PlayerStatus::GetTotalDefenceText(const MstCardEntity& iCard) const {
+  const int total = GetTotalDefence(iCard, false);
+  return {total, BonusColor(total - iCard.Defence, Defence)};
+}
+
+std::string PlayerStatus::GetTotalBPText(const MstCardEntity& iCard) const { return std::to_string(GetTotalBP(iCard)); }
+
+}  // namespace alpenglow
