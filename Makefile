@@ -5,6 +5,16 @@ SANITIZE_DIR  ?= build-sanitize
 JOBS          ?= $(shell nproc)
 CMAKE_FLAGS   ?=
 GAME_ARGS     ?=
+FUZZ_DIR      ?= build-fuzz
+FUZZ_SECONDS  ?= 60
+FUZZ_CC       ?= clang
+FUZZ_CXX      ?= clang++
+# Any sanitizer report fails the test that made it; leaks count too. Windows use SDL's
+# software renderer: the GPU drivers' own leaks would drown ours.
+SANITIZE_ENV  ?= ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:print_stacktrace=1 \
+                 LSAN_OPTIONS=suppressions=$(abspath $(SANITIZE_DIR))/sanitizer/lsan.supp:print_suppressions=0 \
+                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+                 SDL_VIDEODRIVER=dummy
 
 .PHONY: all deps configure build play test bench clean
 
@@ -31,6 +41,21 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash scripts/run-benchmarks.sh $(BENCH_DIR)
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (in $(SANITIZE_DIR)).
+# Tests labelled "window" need a display and are left out.
+.PHONY: test-sanitize
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DALPENGLOW_SANITIZE=ON -DALPENGLOW_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE window
+
+# Builds the libFuzzer targets with clang (in $(FUZZ_DIR)) and runs each for FUZZ_SECONDS.
+.PHONY: fuzz
+fuzz: deps
+	CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S fuzz -B $(FUZZ_DIR) -G Ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR)

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libimgui-dev libfontconfig-dev fonts-noto-cjk
   xvfb xauth
+  clang libclang-rt-dev llvm
 )
 if [ "${ALPENGLOW_EXTRA_PACKAGES:-}" != "" ]; then
   # shellcheck disable=SC2206
