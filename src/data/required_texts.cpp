@@ -16,6 +16,8 @@ const std::vector<std::string>& RequiredTextKeys() {
       "WatchChallenge",
       // Our own: the notice shown when the save file could not be read.
       "SaveDamaged_Title", "SaveDamaged_Backup", "SaveDamaged_Fresh",
+      // Our own: the start-up screens.
+      "Title_Start", "Title_Sub", "BeforeTitle_Line",
   };
   return keys;
 }

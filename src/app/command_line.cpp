@@ -1,0 +1,108 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace alpenglow {
+namespace {
+
+template <typename T>
+bool ParseNumber(const char* text, T& out) {
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, out);
+  return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+const char* CommandLineHelp() {
+  return "usage: alpenglow [options]\n"
+         "  --headless          run without a window or sound device (fixed 1/60 s steps)\n"
+         "  --data-dir DIR      folder for the save file and the log (default: the per-user folder)\n"
+         "  --seed N            seed of the random source\n"
+         "  --script FILE       play a script of taps, keys and waits (see README)\n"
+         "  --frames N          stop after N frames\n"
+         "  --until-scene NAME  stop once the scene NAME is running\n"
+         "  --screenshot FILE   write a PNG of the last frame (needs a window)\n"
+         "  --trace scenes      print 'scene: NAME' at every scene change\n"
+         "  --window WxH        window size (default: from the settings)\n"
+         "  --font FILE         use this font file instead of the one found by fontconfig\n"
+         "  --asset FILE        the data asset to load\n"
+         "  --help              this text\n";
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::string& error) {
+  out = GameOptions{};
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char*& v) {
+      if (i + 1 >= argc) {
+        error = arg + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    const char* v = nullptr;
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (arg == "--headless") {
+      out.headless = true;
+    } else if (arg == "--data-dir") {
+      if (!value(v)) return false;
+      out.data_dir = v;
+    } else if (arg == "--seed") {
+      unsigned long long seed = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, seed)) {
+        error = "--seed needs a whole number, not \"" + std::string(v) + "\"";
+        return false;
+      }
+      out.seed = seed;
+    } else if (arg == "--script") {
+      if (!value(v)) return false;
+      out.script_file = v;
+    } else if (arg == "--frames") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, out.frames) || out.frames < 0) {
+        error = "--frames needs a whole number, not \"" + std::string(v) + "\"";
+        return false;
+      }
+    } else if (arg == "--until-scene") {
+      if (!value(v)) return false;
+      out.until_scene = v;
+    } else if (arg == "--screenshot") {
+      if (!value(v)) return false;
+      out.screenshot_file = v;
+    } else if (arg == "--trace") {
+      if (!value(v)) return false;
+      if (std::string(v) != "scenes") {
+        error = "--trace knows only \"scenes\"";
+        return false;
+      }
+      out.trace_scenes = true;
+    } else if (arg == "--window") {
+      if (!value(v)) return false;
+      const std::string s = v;
+      const size_t x = s.find('x');
+      if (x == std::string::npos || !ParseNumber(s.substr(0, x).c_str(), out.window_width) ||
+          !ParseNumber(s.substr(x + 1).c_str(), out.window_height) || out.window_width < 320 ||
+          out.window_height < 180) {
+        error = "--window needs a size like 1280x720 (at least 320x180)";
+        return false;
+      }
+    } else if (arg == "--font") {
+      if (!value(v)) return false;
+      out.font_file = v;
+    } else if (arg == "--asset") {
+      if (!value(v)) return false;
+      out.asset_file = v;
+    } else {
+      error = "unknown option \"" + arg + "\" (see --help)";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace alpenglow

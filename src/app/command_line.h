@@ -1,0 +1,27 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+
+namespace alpenglow {
+
+struct GameOptions {
+  bool headless = false;
+  std::string data_dir;         // "" = the platform's per-user folder
+  std::optional<unsigned long long> seed;
+  std::string script_file;
+  long long frames = 0;         // stop after this many frames (0 = no limit)
+  std::string until_scene;      // stop once this scene is running
+  std::string screenshot_file;  // PNG of the last frame drawn
+  bool trace_scenes = false;
+  int window_width = 0, window_height = 0;  // 0 = from the settings
+  std::string asset_file;       // the data asset ("" = the built one)
+  std::string font_file;        // a font to use instead of the one fontconfig finds
+  bool help = false;
+};
+
+// Fills `out`; on a bad command line returns false and explains in `error`.
+bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::string& error);
+const char* CommandLineHelp();
+
+}  // namespace alpenglow

@@ -1,0 +1,167 @@
+#include "app/game.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/log.h"
+#include "core/random.h"
+#include "data/data_asset.h"
+#include "data/db.h"
+#include "engine/app.h"
+#include "progress/config_system.h"
+#include "progress/public_data.h"
+#include "shell/scene_list.h"
+#include "shell/util.h"
+
+#ifndef ALPENGLOW_DEFAULT_ASSET
+#define ALPENGLOW_DEFAULT_ASSET "data/master.bin"
+#endif
+
+namespace alpenglow {
+
+std::string ResolveDataFolder(const GameOptions& options) {
+  std::string folder = options.data_dir;
+  if (folder.empty()) {
+    if (char* pref = SDL_GetPrefPath("Alpenglow", "Alpenglow")) {
+      folder = pref;
+      SDL_free(pref);
+    } else {
+      folder = ".";
+    }
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+Game::Game(GameOptions options) : options_(std::move(options)) {}
+
+Game::~Game() {
+  Util::Bind(nullptr);
+  DB::Install(nullptr);
+}
+
+bool Game::Start(std::string& error) {
+  if (options_.seed) Random::Global().Seed(*options_.seed);
+
+  // The data first: without it there is no game to show.
+  std::string asset = options_.asset_file.empty() ? ALPENGLOW_DEFAULT_ASSET : options_.asset_file;
+  MasterBuildResult data = LoadDataAsset(asset);
+  if (!data.ok()) {
+    error = "the game data could not be loaded:";
+    for (const DataError& e : data.errors) error += "\n  " + e.ToString();
+    return false;
+  }
+  DB::Install(data.data);
+
+  const std::string folder = ResolveDataFolder(options_);
+  engine::AppConfig config;
+  config.headless = options_.headless;
+  config.data_folder = folder;
+  config.open_log_file = true;
+  config.sound = !options_.headless;
+  config.font_file = options_.font_file;
+  if (options_.window_width > 0) {
+    config.window.width = options_.window_width;
+    config.window.height = options_.window_height;
+  }
+  app_ = std::make_unique<engine::App>(config);
+  if (!app_->Init()) {
+    error = "the window could not be opened (try --headless)";
+    return false;
+  }
+  Log::Info("Alpenglow starting; data folder " + folder);
+
+  if (!options_.script_file.empty()) {
+    std::ifstream in(options_.script_file, std::ios::binary);
+    if (!in) {
+      error = "cannot read the script " + options_.script_file;
+      return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!script_.Load(text.str(), error)) {
+      error = options_.script_file + ": " + error;
+      return false;
+    }
+  }
+
+  engine::World& world = app_->world();
+  Util::Bind(&world);
+  if (options_.trace_scenes) {
+    world.scenes().AddObserver([this](const engine::SceneEvent& e) {
+      if (e.kind != engine::SceneEvent::Kind::Loaded || e.scene == nullptr) return;
+      trace_ += "scene: " + e.scene->name + "\n";
+      std::printf("scene: %s\n", e.scene->name.c_str());
+      std::fflush(stdout);
+    });
+  }
+  PublicData::SetDataFolder(folder);
+  // The offered resolutions are fractions of the display's largest mode.
+  const auto modes = app_->platform().Resolutions();
+  if (modes.empty()) {
+    ConfigSystem::Initialize(1920, 1080);
+  } else {
+    ConfigSystem::Initialize(modes.back().first, modes.back().second);
+  }
+  // The settings decide the window, unless the command line did or there is no window.
+  if (!options_.headless && options_.window_width == 0) {
+    engine::App* app = app_.get();
+    PublicData::SetScreenApplier([app](int w, int h, bool fullscreen) { app->SetWindowMode(w, h, fullscreen); });
+  } else {
+    PublicData::SetScreenApplier(nullptr);
+  }
+  RegisterGameScenes(world);
+  CreatePersistentObjects(world);
+  world.scenes().LoadNow("LanguageSelect");
+  return true;
+}
+
+bool Game::ShouldStop() {
+  if (script_.failed()) {
+    failed_ = true;
+    return true;
+  }
+  if (!options_.until_scene.empty() && !until_reached_) {
+    const engine::SceneInfo* active = app_->world().scenes().active();
+    if (active != nullptr && active->name == options_.until_scene && !app_->world().scenes().has_pending()) {
+      until_reached_ = true;
+    }
+  }
+  // A few frames in the reached scene, so its first picture is drawn.
+  if (until_reached_ && ++frames_after_until_ > 3) return true;
+  return false;
+}
+
+bool Game::Frame() {
+  script_.BeforeFrame(*app_);
+  const bool last_by_count = options_.frames > 0 && app_->frames() + 1 >= options_.frames;
+  const bool last_by_scene = until_reached_ && frames_after_until_ == 3;
+  if ((last_by_count || last_by_scene) && !options_.screenshot_file.empty()) {
+    const std::string path = options_.screenshot_file;
+    app_->RequestScreenshot(path, [path](bool ok) {
+      if (!ok) Log::Warning("screenshot not written (no window?): " + path);
+    });
+  }
+  const bool go_on = app_->Frame();
+  if (ShouldStop()) return false;
+  if (options_.frames > 0 && app_->frames() >= options_.frames) return false;
+  return go_on;
+}
+
+int Game::Run() {
+  while (Frame()) {
+  }
+  if (failed_) {
+    std::fprintf(stderr, "%s\n", script_.failure().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,46 @@
+#pragma once
+// The whole game on the engine: the data asset, the persistent objects, the scene list and the
+// first scene, plus what the command line asks for (script, tracing, stopping, screenshot).
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/game_script.h"
+
+namespace alpenglow {
+
+namespace engine {
+class App;
+}
+
+class Game {
+ public:
+  explicit Game(GameOptions options);
+  ~Game();
+
+  // Loads the data and opens the platform; false (with `error`) when the game cannot start.
+  bool Start(std::string& error);
+  // One frame with the script and the stop rules; false once the game should end.
+  bool Frame();
+  // Frames until the end; the exit code.
+  int Run();
+
+  engine::App& app() { return *app_; }
+  const std::string& scene_trace() const { return trace_; }
+
+ private:
+  bool ShouldStop();
+
+  GameOptions options_;
+  std::unique_ptr<engine::App> app_;
+  GameScript script_;
+  std::string trace_;
+  bool until_reached_ = false;
+  int frames_after_until_ = 0;
+  bool failed_ = false;
+};
+
+// The folder the game keeps its save and log in for these options (created when missing).
+std::string ResolveDataFolder(const GameOptions& options);
+
+}  // namespace alpenglow

@@ -1,0 +1,134 @@
+#include "app/game_script.h"
+
+#include <sstream>
+
+#include "core/log.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "ui/ui_button.h"
+
+namespace alpenglow {
+namespace {
+
+bool IsNumber(const std::string& s) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size();
+}
+
+}  // namespace
+
+bool GameScript::Load(std::string_view text, std::string& error) {
+  std::istringstream in{std::string(text)};
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const size_t hash = raw.find('#');
+    const std::string body = hash == std::string::npos ? raw : raw.substr(0, hash);
+    std::istringstream words(body);
+    Line line{number, {}, body};
+    for (std::string w; words >> w;) line.words.push_back(w);
+    if (line.words.empty()) continue;
+    const std::string& verb = line.words[0];
+    const size_t n = line.words.size();
+    const bool ours = verb == "scene" || verb == "element" || verb == "screenshot" ||
+                      (verb == "tap" && n == 2 && !IsNumber(line.words[1]));
+    if (ours && n < 2) {
+      error = "line " + std::to_string(number) + ": \"" + verb + "\" needs a name";
+      return false;
+    }
+    if (!ours) {
+      // Let the engine judge its own steps now, so a typo fails before anything runs.
+      engine::ScriptPlayer probe;
+      if (!probe.Load(body)) {
+        error = "line " + std::to_string(number) + ": cannot read \"" + body + "\"";
+        return false;
+      }
+    }
+    lines_.push_back(std::move(line));
+  }
+  return true;
+}
+
+engine::GameObject* GameScript::FindElement(engine::World& world, const std::string& name) {
+  // Only what a player could tap: on screen, and for buttons, usable.
+  auto on_screen = [](const engine::GameObject& o) {
+    const engine::Vec2 c = o.WorldRect().Center();
+    return c.x >= 0.0f && c.y >= 0.0f && c.x < 1920.0f && c.y < 1080.0f;
+  };
+  if (engine::GameObject* o = world.Find(name); o != nullptr && on_screen(*o)) {
+    UIButton* b = o->GetComponent<UIButton>();
+    if (b == nullptr || b->interactable()) return o;
+  }
+  for (UIButton* b : world.FindObjectsOfType<UIButton>()) {
+    if (b->text_key() == name && b->interactable() && on_screen(b->object())) return &b->object();
+  }
+  return nullptr;
+}
+
+bool GameScript::Waiting(engine::App& app) {
+  engine::World& world = app.world();
+  bool done = false;
+  if (wait_kind_ == "scene") {
+    const engine::SceneInfo* active = world.scenes().active();
+    done = active != nullptr && active->name == wait_name_ && !world.scenes().has_pending();
+  } else if (wait_kind_ == "element") {
+    done = FindElement(world, wait_name_) != nullptr;
+  }
+  if (done) {
+    waiting_ = false;
+    return false;
+  }
+  if (world.time().time > wait_until_) {
+    failed_ = true;
+    failure_ = "script: gave up waiting for " + wait_kind_ + " \"" + wait_name_ + "\"";
+    Log::Error(failure_);
+    waiting_ = false;
+    next_ = lines_.size();
+  }
+  return true;
+}
+
+void GameScript::BeforeFrame(engine::App& app) {
+  if (failed_) return;
+  if (waiting_ && Waiting(app)) return;
+  while (next_ < lines_.size() && app.script().finished()) {
+    const Line& line = lines_[next_++];
+    const std::string& verb = line.words[0];
+    if (verb == "scene" || verb == "element") {
+      waiting_ = true;
+      wait_kind_ = verb;
+      wait_name_ = line.words[1];
+      const double limit = line.words.size() > 2 && IsNumber(line.words[2]) ? std::stod(line.words[2]) : 30.0;
+      wait_until_ = app.world().time().time + limit;
+      if (Waiting(app)) return;
+      continue;
+    }
+    if (verb == "tap" && line.words.size() == 2 && !IsNumber(line.words[1])) {
+      engine::GameObject* o = FindElement(app.world(), line.words[1]);
+      if (o == nullptr) {
+        failed_ = true;
+        failure_ = "script line " + std::to_string(line.number) + ": no element \"" + line.words[1] + "\" to tap";
+        Log::Error(failure_);
+        next_ = lines_.size();
+        return;
+      }
+      app.script().Tap(o->WorldRect().Center());
+      return;  // the tap takes two frames; go on after it
+    }
+    if (verb == "screenshot") {
+      const std::string path = line.words[1];
+      app.RequestScreenshot(path, [path](bool ok) {
+        if (!ok) Log::Warning("screenshot not written (no window?): " + path);
+      });
+      continue;
+    }
+    app.script().Load(line.text);
+  }
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,55 @@
+#pragma once
+// Scripts in the game's own terms, on top of the engine's scripted input: besides taps, keys and
+// waits (handed to the engine), a step can wait for a scene or an element, tap an element by its
+// name or by the text key it shows, and take a screenshot.
+//
+//   scene NAME [SECS]      wait until NAME is the running scene (give up after SECS, default 30)
+//   element NAME [SECS]    wait until an active object named NAME exists (or a button showing key NAME)
+//   tap NAME               tap the middle of that object (a name or a button's text key)
+//   screenshot FILE        write a PNG of the next frame drawn
+//   anything else          an engine step: tap X Y, hold X Y SECS, press X Y, release, move X Y,
+//                          key NAME, wait SECS, frames N, text STRING, quit
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace alpenglow {
+
+namespace engine {
+class App;
+class GameObject;
+class World;
+}  // namespace engine
+
+class GameScript {
+ public:
+  // Reads a script; false with `error` naming the line for a step it does not know.
+  bool Load(std::string_view text, std::string& error);
+  // Once before every frame: feeds steps until one has to wait.
+  void BeforeFrame(engine::App& app);
+  bool finished() const { return next_ >= lines_.size() && !waiting_; }
+  // A wait that ran out of time; the game stops with an error then.
+  bool failed() const { return failed_; }
+  const std::string& failure() const { return failure_; }
+
+  // The object a script names: an active object of that name, else a button showing that key.
+  static engine::GameObject* FindElement(engine::World& world, const std::string& name);
+
+ private:
+  struct Line {
+    int number = 0;
+    std::vector<std::string> words;
+    std::string text;
+  };
+  bool Waiting(engine::App& app);
+
+  std::vector<Line> lines_;
+  size_t next_ = 0;
+  bool waiting_ = false;
+  std::string wait_kind_, wait_name_;
+  double wait_until_ = 0.0;
+  bool failed_ = false;
+  std::string failure_;
+};
+
+}  // namespace alpenglow

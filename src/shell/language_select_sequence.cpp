@@ -1,0 +1,87 @@
+#include "engine/game_object.h"
+#include "engine/game_time.h"
+#include "engine/world.h"
+#include "progress/public_data.h"
+#include "shell/fade_system.h"
+#include "shell/save_notice.h"
+#include "shell/start_sequences.h"
+#include "shell/util.h"
+#include "ui/confirm_dialog.h"
+
+namespace alpenglow {
+namespace {
+engine::Handle<LanguageSelectSequence> g_inst;
+}  // namespace
+
+LanguageSelectSequence* LanguageSelectSequence::inst() { return g_inst.Get(); }
+
+void LanguageSelectSequence::SetLangJp() {
+  if (SaveData* s = Util::Save()) s->config_setting.Language = Lang::Type::Jp;
+  Lang::Now = Lang::Type::Jp;
+}
+
+void LanguageSelectSequence::SetLangEn() {
+  if (SaveData* s = Util::Save()) s->config_setting.Language = Lang::Type::En;
+  Lang::Now = Lang::Type::En;
+}
+
+void LanguageSelectSequence::SetState(State s) {
+  _state = s;
+  _elapsed = 0.0f;
+}
+
+void LanguageSelectSequence::OnDestroy() {
+  if (g_inst.Get() == this) g_inst = {};
+}
+
+void LanguageSelectSequence::Update() {
+  _elapsed += time().delta;
+  switch (_state) {
+    case State::Init: {
+      PublicData* pd = PublicData::Inst();
+      // The run state must exist, and a notice about a damaged save comes first.
+      if (pd == nullptr || SaveNotice::IsPending()) return;
+      if (pd->GetSaveData().LanguageSelected) {
+        Util::ChangeScene(Util::Scenes::LoadSound);
+        SetState(State::Exit);
+        _fadeSystem = {};
+        return;
+      }
+      g_inst = HandleAs<LanguageSelectSequence>();
+      SetState(State::Select);
+      UIConfirmDialog* d = UIConfirmDialog::Create("LanguageSelect", "LangJp", "LangEn");
+      if (d != nullptr) {
+        d->CallBackYes = &LanguageSelectSequence::SetLangJp;
+        d->CallBackNo = &LanguageSelectSequence::SetLangEn;
+        d->CanCancel = false;
+        d->NeedConfirm = true;
+        d->SetFilter(false);
+        _dialog = d->HandleAs<UIConfirmDialog>();
+      }
+      break;
+    }
+    case State::Select: {
+      UIConfirmDialog* d = _dialog.Get();
+      if (d != nullptr && !d->IsDone) return;
+      SetState(State::Exit);
+      FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Cutout);
+      fs->SetTexture(FadeSystem::PatternTexture::Bubble);
+      fs->SetColor(engine::Color::Black());
+      _fadeSystem = fs->HandleAs<FadeSystem>();
+      if (PublicData* pd = PublicData::Inst()) {
+        pd->MutableSaveData().LanguageSelected = true;
+        pd->Save();
+      }
+      engine::Handle<FadeSystem> handle = _fadeSystem;
+      fs->FadeOut(_fadeTime, [handle] {
+        if (FadeSystem* f = handle.Get()) f->object().world().Destroy(&f->object());
+        Util::ChangeScene(Util::Scenes::LoadSound);
+      });
+      break;
+    }
+    case State::Exit:
+      break;
+  }
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,57 @@
+#include "shell/save_notice.h"
+
+#include <filesystem>
+
+#include "data/db.h"
+#include "data/msg.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "progress/public_data.h"
+#include "ui/confirm_dialog.h"
+
+namespace alpenglow {
+namespace {
+engine::Handle<SaveNotice> g_notice;
+}  // namespace
+
+engine::GameObject& SaveNotice::CreatePersistent(engine::World& world) {
+  engine::GameObject& o = world.CreateObject("SaveNotice");
+  o.SetDrawOrder(60000);
+  world.MarkPersistent(&o);
+  SaveNotice& n = o.AddComponent<SaveNotice>();
+  g_notice = n.HandleAs<SaveNotice>();
+  return o;
+}
+
+bool SaveNotice::IsPending() {
+  SaveNotice* n = g_notice.Get();
+  if (n != nullptr && n->dialog_.Get() != nullptr) return true;
+  PublicData* pd = PublicData::Inst();
+  return n != nullptr && pd != nullptr && pd->HasSaveNotice();
+}
+
+void SaveNotice::OnDestroy() {
+  if (g_notice.Get() == this) g_notice = {};
+}
+
+void SaveNotice::Update() {
+  if (dialog_.Get() != nullptr) return;
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return;
+  std::optional<SaveLoadResult> notice = pd->TakeSaveNotice();
+  if (!notice) return;
+  const std::string kept = notice->movedAsidePath.empty()
+                               ? std::string("save.bytes")
+                               : std::filesystem::path(notice->movedAsidePath).filename().string();
+  Msg::Set(0, kept);
+  const bool backup = notice->status == SaveLoadResult::Status::RestoredFromBackup;
+  const std::string body = Msg::Get(DB::Text(backup ? "SaveDamaged_Backup" : "SaveDamaged_Fresh"));
+  // A dialog of its own, above every scene and kept across scene changes.
+  UIConfirmDialog* d = UIConfirmDialog::CreateDetached("SaveDamaged_Title", "Ok", "");
+  if (d == nullptr) return;
+  d->SetBody(body);
+  d->CanCancel = true;
+  dialog_ = d->HandleAs<UIConfirmDialog>();
+}
+
+}  // namespace alpenglow

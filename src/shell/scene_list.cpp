@@ -1,0 +1,117 @@
+#include "shell/scene_list.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "progress/public_data.h"
+#include "shell/fade_system.h"
+#include "shell/placeholder_scene.h"
+#include "shell/save_notice.h"
+#include "shell/start_sequences.h"
+#include "shell/title_backdrop.h"
+#include "shell/util.h"
+#include "sound/sound_load_sequence.h"
+#include "ui/confirm_dialog.h"
+#include "ui/save_toast.h"
+
+namespace alpenglow {
+namespace {
+
+using engine::GameObject;
+using engine::SceneInfo;
+using engine::World;
+
+// Every scene has an interface root and a modal root above it for its dialogs.
+void BuildRoots(World& w) {
+  GameObject& ui = w.CreateObject("UIRoot");
+  ui.SetTag("UIRoot");
+  ui.SetDrawOrder(1000);
+  GameObject& modal = w.CreateObject("ModalRoot");
+  modal.SetTag("ModalRoot");
+  modal.SetDrawOrder(50000);
+}
+
+GameObject& Driver(World& w, const char* name) {
+  GameObject& o = w.CreateObject(name);
+  o.SetDrawOrder(500);
+  return o;
+}
+
+void Backdrop(World& w, TitleBackdrop::Mood mood) {
+  GameObject& back = w.CreateObject("Backdrop");
+  back.SetTag("TitleBackdrop");
+  back.SetDrawOrder(0);
+  back.AddComponent<TitleBackdrop>(mood);
+}
+
+void BuildLanguageSelect(World& w, const SceneInfo&) {
+  Backdrop(w, TitleBackdrop::Mood::Night);
+  BuildRoots(w);
+  Driver(w, "LanguageSelectSequence").AddComponent<LanguageSelectSequence>();
+}
+
+void BuildLoadSound(World& w, const SceneInfo&) {
+  Backdrop(w, TitleBackdrop::Mood::Night);
+  BuildRoots(w);
+  Driver(w, "SoundLoadSequence").AddComponent<SoundLoadSequence>();
+}
+
+void BuildBeforeTitle(World& w, const SceneInfo&) {
+  Backdrop(w, TitleBackdrop::Mood::Night);
+  BuildRoots(w);
+  Driver(w, "BeforeTitleSequence").AddComponent<BeforeTitleSequence>();
+}
+
+void BuildTitle(World& w, const SceneInfo&) {
+  Backdrop(w, TitleBackdrop::Mood::Dusk);
+  BuildRoots(w);
+  Driver(w, "TitleSequence").AddComponent<TitleSequence>();
+}
+
+engine::SceneManager::Factory Placeholder(std::string name) {
+  return [name](World& w, const SceneInfo&) {
+    BuildRoots(w);
+    Driver(w, name.c_str()).AddComponent<PlaceholderScene>(name);
+  };
+}
+
+}  // namespace
+
+void RegisterGameScenes(World& world) {
+  auto& scenes = world.scenes();
+  auto reg = [&scenes](Util::Scenes s, engine::SceneManager::Factory f) {
+    const std::string name = Util::SceneName(s);
+    scenes.RegisterAt(static_cast<int>(s), name, "Scenes/" + name, std::move(f));
+  };
+  reg(Util::Scenes::LanguageSelect, BuildLanguageSelect);
+  reg(Util::Scenes::LoadSound, BuildLoadSound);
+  reg(Util::Scenes::BeforeTitle, BuildBeforeTitle);
+  reg(Util::Scenes::Title, BuildTitle);
+  for (Util::Scenes s : {Util::Scenes::GameDeal, Util::Scenes::GameMain, Util::Scenes::GameCamp,
+                         Util::Scenes::GameStaffRoll, Util::Scenes::WorldMap, Util::Scenes::FriendEntry,
+                         Util::Scenes::AllCleared, Util::Scenes::GrandEnding, Util::Scenes::GameMusic}) {
+    reg(s, Placeholder(Util::SceneName(s)));
+  }
+  for (int i = static_cast<int>(Util::Scenes::Ending00); i <= static_cast<int>(Util::Scenes::Ending34); ++i) {
+    reg(static_cast<Util::Scenes>(i), Placeholder(Util::SceneName(static_cast<Util::Scenes>(i))));
+  }
+  FadeSystem::RegisterTemplate(world);
+  UIConfirmDialog::RegisterTemplate(world);
+}
+
+void CreatePersistentObjects(World& world) {
+  GameObject& pd = world.CreateObject("PublicData");
+  world.MarkPersistent(&pd);
+  pd.AddComponent<PublicData>();
+  SaveNotice::CreatePersistent(world);
+  UISaveToast& toast = UISaveToast::CreatePersistent(world);
+  engine::Handle<UISaveToast> toast_handle = toast.HandleAs<UISaveToast>();
+  if (PublicData* run = PublicData::Inst()) {
+    run->SetOnSaved([toast_handle] {
+      if (UISaveToast* t = toast_handle.Get()) t->Show();
+    });
+  }
+}
+
+}  // namespace alpenglow

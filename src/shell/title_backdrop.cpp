@@ -1,0 +1,121 @@
+#include "shell/title_backdrop.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/draw_context.h"
+#include "engine/game_time.h"
+#include "engine/renderer.h"
+#include "engine/vertex.h"
+
+namespace alpenglow {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr float kW = 1920.0f, kH = 1080.0f;
+
+
+// A vertical gradient over the whole screen through the given stops (y from 0 to 1).
+void Sky(engine::Renderer& r, const std::vector<std::pair<float, Color>>& stops, float alpha) {
+  std::vector<engine::Vertex> v;
+  std::vector<int> idx;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    const Color c = stops[i].second.Faded(alpha);
+    v.push_back({{0.0f, stops[i].first * kH}, c, {}});
+    v.push_back({{kW, stops[i].first * kH}, c, {}});
+    if (i > 0) {
+      const int b = static_cast<int>(2 * i);
+      idx.insert(idx.end(), {b - 2, b - 1, b, b - 1, b + 1, b});
+    }
+  }
+  r.Geometry(v, idx);
+}
+
+// A ridge line as a filled polygon down to the bottom of the screen; heights from a few sines
+// so every layer has its own stable shape.
+std::vector<Vec2> Ridge(float base, float amp, float seed, float peak_x = -1.0f, float peak_h = 0.0f) {
+  std::vector<Vec2> pts;
+  for (int i = 0; i <= 64; ++i) {
+    const float x = kW * static_cast<float>(i) / 64.0f;
+    float y = base - amp * (0.55f * std::sin(x * 0.0031f + seed) + 0.3f * std::sin(x * 0.0079f + seed * 2.1f) +
+                            0.15f * std::sin(x * 0.021f + seed * 3.7f));
+    if (peak_x >= 0.0f) y -= peak_h * std::max(0.0f, 1.0f - std::abs(x - peak_x) / 420.0f);
+    pts.push_back({x, y});
+  }
+  return pts;
+}
+
+void FillRidge(engine::Renderer& r, const std::vector<Vec2>& pts, Color color) {
+  for (size_t i = 1; i < pts.size(); ++i) {
+    r.FillTriangle(pts[i - 1], pts[i], {pts[i].x, kH}, color);
+    r.FillTriangle(pts[i - 1], {pts[i].x, kH}, {pts[i - 1].x, kH}, color);
+  }
+}
+
+// The great peak: a sharp triangle-ish massif with a lit west face and a snow cap.
+void GreatPeak(engine::Renderer& r, float a, bool night) {
+  const Vec2 top{1210.0f, 250.0f};
+  const Color rock_lit = night ? Color{58, 62, 92, 255} : Color{214, 120, 128, 255};
+  const Color rock_shade = night ? Color{34, 36, 60, 255} : Color{104, 72, 110, 255};
+  const Color snow_lit = night ? Color{150, 160, 196, 255} : Color{255, 206, 200, 255};
+  const Color snow_shade = night ? Color{92, 100, 140, 255} : Color{190, 160, 196, 255};
+  r.FillPolygon({top, {1560.0f, 760.0f}, {1300.0f, 760.0f}, {1235.0f, 520.0f}}, rock_shade.Faded(a));
+  r.FillPolygon({top, {1235.0f, 520.0f}, {1300.0f, 760.0f}, {820.0f, 760.0f}}, rock_lit.Faded(a));
+  r.FillPolygon({top, {1262.0f, 330.0f}, {1246.0f, 372.0f}, {1232.0f, 350.0f}, {1222.0f, 392.0f}}, snow_shade.Faded(a));
+  r.FillPolygon({top, {1222.0f, 392.0f}, {1190.0f, 352.0f}, {1160.0f, 398.0f}, {1150.0f, 340.0f}}, snow_lit.Faded(a));
+}
+
+void Climber(engine::Renderer& r, Vec2 feet, float a, float t) {
+  const Color ink{36, 28, 44, 255};
+  const float step = std::sin(t * 6.0f) * 4.0f;
+  r.FillCircle({feet.x, feet.y - 46.0f}, 8.0f, ink.Faded(a));                                // head
+  r.FillRoundedRect({feet.x - 7.0f, feet.y - 38.0f, 14.0f, 24.0f}, 5.0f, ink.Faded(a));     // body
+  r.FillRoundedRect({feet.x - 15.0f, feet.y - 38.0f, 10.0f, 20.0f}, 4.0f, Color{176, 64, 60, 255}.Faded(a));  // pack
+  r.DrawLine({feet.x - 2.0f, feet.y - 14.0f}, {feet.x - 6.0f + step, feet.y}, ink.Faded(a), 5.0f);
+  r.DrawLine({feet.x + 2.0f, feet.y - 14.0f}, {feet.x + 6.0f - step, feet.y}, ink.Faded(a), 5.0f);
+  r.DrawLine({feet.x + 6.0f, feet.y - 32.0f}, {feet.x + 18.0f, feet.y + 2.0f}, Color{90, 70, 60, 255}.Faded(a), 3.0f);  // pole
+}
+
+}  // namespace
+
+void TitleBackdrop::Draw(engine::DrawContext& c) {
+  engine::Renderer& r = c.renderer;
+  const float a = c.alpha;
+  const bool night = mood_ == Mood::Night;
+  const float t = static_cast<float>(time().time);
+  if (night) {
+    Sky(r, {{0.0f, {8, 10, 28, 255}}, {0.55f, {22, 24, 58, 255}}, {1.0f, {36, 30, 62, 255}}}, a);
+    for (int i = 0; i < 90; ++i) {
+      const float x = std::fmod(i * 733.0f, kW), y = std::fmod(i * 389.0f, 560.0f);
+      const float tw = 0.5f + 0.5f * std::sin(t * 1.3f + i);
+      r.FillCircle({x, y}, 1.5f + (i % 3), Color{230, 232, 255, 255}.Faded(a * (0.35f + 0.5f * tw)));
+    }
+  } else {
+    Sky(r, {{0.0f, {44, 52, 104, 255}}, {0.35f, {112, 92, 150, 255}}, {0.62f, {236, 146, 132, 255}},
+            {0.78f, {255, 196, 150, 255}}, {1.0f, {255, 214, 170, 255}}},
+        a);
+    r.FillCircle({540.0f, 690.0f}, 150.0f, Color{255, 232, 190, 120}.Faded(a));  // the low sun's glow
+    r.FillCircle({540.0f, 690.0f}, 70.0f, Color{255, 242, 214, 220}.Faded(a));
+  }
+  const Color far = night ? Color{40, 42, 78, 255} : Color{150, 112, 160, 255};
+  const Color mid = night ? Color{28, 30, 58, 255} : Color{104, 78, 124, 255};
+  const Color near = night ? Color{18, 18, 36, 255} : Color{58, 44, 76, 255};
+  const Color slope = night ? Color{12, 12, 24, 255} : Color{36, 28, 48, 255};
+  FillRidge(r, Ridge(700.0f, 90.0f, 0.7f), far.Faded(a));
+  GreatPeak(r, a, night);
+  FillRidge(r, Ridge(800.0f, 70.0f, 2.3f), mid.Faded(a));
+  FillRidge(r, Ridge(900.0f, 60.0f, 4.1f), near.Faded(a));
+  // The near slope the climber walks up, rising to the right.
+  std::vector<Vec2> ground;
+  for (int i = 0; i <= 32; ++i) {
+    const float x = kW * static_cast<float>(i) / 32.0f;
+    ground.push_back({x, 1010.0f - x * 0.09f - 10.0f * std::sin(x * 0.013f)});
+  }
+  FillRidge(r, ground, slope.Faded(a));
+  const float cx = kW * climber_;
+  Climber(r, {cx, 1010.0f - cx * 0.09f - 10.0f * std::sin(cx * 0.013f)}, a, t);
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,171 @@
+#include <algorithm>
+
+#include "data/db.h"
+#include "engine/draw_context.h"
+#include "engine/easing.h"
+#include "engine/game_object.h"
+#include "engine/input_state.h"
+#include "engine/text_system.h"
+#include "engine/world.h"
+#include "progress/public_data.h"
+#include "shell/fade_system.h"
+#include "shell/start_sequences.h"
+#include "shell/title_backdrop.h"
+#include "shell/util.h"
+#include "sound/sound_manager.h"
+#include "ui/ui_button.h"
+#include "ui/ui_style.h"
+
+namespace alpenglow {
+namespace {
+engine::Handle<TitleSequence> g_title;
+constexpr engine::Vec2 kButtonHome{960.0f, 860.0f};
+}  // namespace
+
+TitleSequence* TitleSequence::Inst() { return g_title.Get(); }
+
+void TitleSequence::SetMode(Mode m) {
+  mMode = m;
+  mElapsed = 0.0f;
+}
+
+// How far below its place the button holder sits at time t of its slide (0 at rest).
+float TitleSequence::ButtonHolderOffset(float t) const {
+  return 320.0f * (1.0f - engine::EaseValue(engine::Ease::OutCubic, std::clamp(t, 0.0f, 1.0f)));
+}
+
+void TitleSequence::Start() {
+  SetMode(Mode::None);
+  if (PublicData* pd = PublicData::Inst()) pd->TitleReset();
+  SoundManager::Inst().PlayBgm("TitleEnv", true);
+  SoundManager::Inst().PlayEnv("EnvWind", 1.0f);
+
+  FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
+  fs->SetColor(engine::Color::White());
+  fs->FadeIn(FadeInTime);
+  mFadeSystem = fs->HandleAs<FadeSystem>();
+  SetMode(Mode::Fadein);
+  logo_alpha_ = logo_sub_alpha_ = 0.0f;
+
+  if (engine::GameObject* back = world().FindWithTag("TitleBackdrop")) {
+    if (auto* b = back->GetComponent<TitleBackdrop>()) backdrop_ = b->HandleAs<TitleBackdrop>();
+  }
+  engine::GameObject* ui = Util::GetUIRoot();
+  engine::GameObject& holder = world().CreateObject("ButtonRoot", ui);
+  holder.SetLocalPosition({0.0f, -1000.0f});
+  holder.SetActive(false);
+  ButtonRoot = holder.handle();
+  UIButton& start = UIButton::Create(holder, "StartButton", "Title_Start", kButtonHome, {420.0f, 110.0f},
+                                     [this] { GameStart(); });
+  start.SetColors(ui_style::kAccent, engine::Color{246, 140, 126, 255});
+  StartButton = start.HandleAs<UIButton>();
+  g_title = HandleAs<TitleSequence>();
+}
+
+void TitleSequence::OnDestroy() {
+  if (g_title.Get() == this) g_title = {};
+}
+
+void TitleSequence::GameStart() {
+  if (mMode == Mode::Start || mMode == Mode::Fadeout) return;
+  if (UIButton* b = StartButton.Get()) b->SetInteractable(false);
+  SoundManager::Inst().PlaySe("StartA");
+  SetMode(Mode::Start);
+}
+
+void TitleSequence::ChooseNextScene() {
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return;
+  SaveData& save = pd->MutableSaveData();
+  if (!save.GetFlag(SaveFlags::FirstPlayed)) {
+    // The very first climb starts at once, without the map. The flag is saved now so that
+    // quitting during that climb does not bring the first start back.
+    pd->MountainReset();
+    save.SetFlag(SaveFlags::FirstPlayed);
+    pd->Save();
+    Util::ChangeScene(Util::Scenes::GameMain);
+  } else if (save.GetFlag(SaveFlags::FujiCleared_A) && !save.GetFlag(SaveFlags::FriendShowed)) {
+    Util::ChangeScene(Util::Scenes::FriendEntry);
+  } else {
+    Util::ChangeScene(Util::Scenes::WorldMap);
+  }
+}
+
+void TitleSequence::Update() {
+  if (Util::IsModal()) return;
+  mElapsed += time().delta;
+  const engine::InputState& in = input();
+  const bool pressed = in.pointer_down() || in.any_key_down();
+  engine::GameObject* holder = ButtonRoot.Get();
+  switch (mMode) {
+    case Mode::None:
+      break;
+    case Mode::Fadein:
+      if (pressed) {
+        _skipped = true;
+        SetMode(Mode::Wait);
+      } else if (mElapsed >= PlayerStopTime) {
+        SetMode(Mode::Wait);
+      }
+      if (mMode == Mode::Wait && holder != nullptr) holder->SetActive(true);
+      if (auto* b = backdrop_.Get()) b->SetClimberProgress(0.08f + 0.1f * std::min(1.0f, mElapsed / PlayerStopTime));
+      break;
+    case Mode::Wait: {
+      if (pressed && mElapsed > 0.0f) _skipped = true;
+      logo_alpha_ = _skipped ? 1.0f : std::clamp((mElapsed - LogoFadeInTime) / LogoFadingTime, 0.0f, 1.0f);
+      logo_sub_alpha_ = _skipped ? 1.0f : std::clamp((mElapsed - LogoSubFadeInTime) / LogoSubFadingTime, 0.0f, 1.0f);
+      if (holder != nullptr) holder->SetLocalPosition({0.0f, ButtonHolderOffset(_skipped ? 1.0f : mElapsed - ButtonInTime)});
+      if (auto* b = backdrop_.Get()) b->SetClimberProgress(0.18f);
+      // Enter or Space start the climb once the button is there.
+      if ((in.key_down("Return") || in.key_down("Space")) && mElapsed > 0.0f && _skipped) GameStart();
+      break;
+    }
+    case Mode::Start:
+      logo_alpha_ = logo_sub_alpha_ = std::clamp(1.0f - mElapsed, 0.0f, 1.0f);
+      if (holder != nullptr) holder->SetLocalPosition({0.0f, ButtonHolderOffset(1.0f - mElapsed)});
+      // The climber sets off up the slope.
+      if (auto* b = backdrop_.Get()) b->SetClimberProgress(0.18f + 0.12f * mElapsed);
+      if (mElapsed >= FadeOutStartTime) {
+        SetMode(Mode::Fadeout);
+        FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
+        fs->SetColor(engine::Color::White());
+        fs->FadeOut(FadeOutTime);
+        mFadeSystem = fs->HandleAs<FadeSystem>();
+        SoundManager::Inst().StopBgm(FadeOutTime);
+        SoundManager::Inst().StopEnv(FadeOutTime);
+      }
+      break;
+    case Mode::Fadeout:
+      if (auto* b = backdrop_.Get()) b->SetClimberProgress(0.18f + 0.12f * (FadeOutStartTime + mElapsed));
+      if (mElapsed >= FadeOutTime && !_left) {
+        _left = true;
+        ChooseNextScene();
+      }
+      break;
+  }
+}
+
+void TitleSequence::Draw(engine::DrawContext& c) {
+  if (c.text == nullptr) return;
+  engine::TextDrawOptions opt;
+  opt.size = 168;
+  opt.bold = true;
+  opt.color = {255, 250, 244, 255};
+  opt.align = engine::TextAlign::Center;
+  opt.pivot = {0.5f, 0.5f};
+  opt.alpha = c.alpha * logo_alpha_;
+  if (opt.alpha > 0.0f) {
+    engine::TextDrawOptions shadow = opt;
+    shadow.color = {90, 50, 90, 255};
+    shadow.alpha *= 0.5f;
+    c.text->Draw(c.renderer, "Alpenglow", {966.0f, 256.0f}, shadow);
+    c.text->Draw(c.renderer, "Alpenglow", {960.0f, 250.0f}, opt);
+  }
+  // The sub-logo is drawn in the logo's colour with its own opacity.
+  opt.size = 56;
+  opt.bold = false;
+  opt.alpha = c.alpha * logo_sub_alpha_;
+  if (opt.alpha > 0.0f) c.text->Draw(c.renderer, DB::Text("Title_Sub"), {960.0f, 380.0f}, opt);
+}
+
+}  // namespace alpenglow

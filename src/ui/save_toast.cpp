@@ -1,0 +1,84 @@
+#include "ui/save_toast.h"
+
+#include "data/db.h"
+#include "engine/draw_context.h"
+#include "engine/game_object.h"
+#include "engine/renderer.h"
+#include "engine/text_system.h"
+#include "engine/tween_runner.h"
+#include "engine/world.h"
+#include "ui/ui_style.h"
+
+namespace alpenglow {
+namespace {
+
+engine::Handle<UISaveToast>& Instance() {
+  static engine::Handle<UISaveToast> inst;
+  return inst;
+}
+
+constexpr engine::Vec2 kRest{1640.0f, 70.0f};
+constexpr engine::Vec2 kSize{460.0f, 84.0f};
+
+}  // namespace
+
+UISaveToast* UISaveToast::Inst() { return Instance().Get(); }
+
+UISaveToast& UISaveToast::CreatePersistent(engine::World& world) {
+  engine::GameObject& o = world.CreateObject("UI_SaveToast");
+  o.SetDrawOrder(90000);
+  o.SetLocalPosition(kRest);
+  o.SetSize(kSize);
+  o.SetPivot({0.5f, 0.5f});
+  world.MarkPersistent(&o);
+  return o.AddComponent<UISaveToast>();
+}
+
+void UISaveToast::Awake() {
+  base_position_ = object().local_position();
+  object().SetLocalPosition(base_position_ + _hideOffset);
+  object().SetAlpha(0.0f);
+  Instance() = HandleAs<UISaveToast>();
+}
+
+void UISaveToast::OnDestroy() {
+  if (Instance().Get() == this) Instance() = {};
+}
+
+bool UISaveToast::showing() const {
+  engine::Tween* t = sequence_.get();
+  return t != nullptr && !t->completed() && !t->killed();
+}
+
+void UISaveToast::Show() {
+  if (engine::Tween* running = sequence_.get()) running->Kill(true);
+  engine::GameObject& o = object();
+  engine::TweenRunner& tw = world().tweens();
+  const engine::Vec2 hidden = base_position_ + _hideOffset;
+  o.SetLocalPosition(hidden);
+  o.SetAlpha(0.0f);
+  engine::Tween& seq = tw.Sequence(&o);
+  seq.AppendInterval(_waitTimeFirst);
+  seq.Append(tw.MoveTo(o, base_position_, _moveDuration).SetEase(engine::Ease::OutExpo));
+  seq.Join(tw.FadeTo(o, 1.0f, _alphaDuration).SetEase(engine::Ease::Linear));
+  seq.AppendInterval(_waitTimeShow);
+  seq.Append(tw.MoveTo(o, hidden, _moveDuration).SetEase(engine::Ease::InExpo));
+  seq.Join(tw.FadeTo(o, 0.0f, _alphaDuration).SetEase(engine::Ease::Linear));
+  sequence_ = seq;
+}
+
+void UISaveToast::Draw(engine::DrawContext& c) {
+  if (c.alpha <= 0.01f) return;
+  const engine::Rect r = object().WorldRect();
+  c.renderer.FillRoundedRect(r, 24.0f, engine::Color{28, 34, 52, 230}.Faded(c.alpha));
+  c.renderer.FillCircle({r.x + 44.0f, r.y + r.h * 0.5f}, 16.0f, ui_style::kAccent.Faded(c.alpha));
+  if (c.text == nullptr) return;
+  engine::TextDrawOptions opt;
+  opt.size = 32;
+  opt.color = engine::Color::White();
+  opt.alpha = c.alpha;
+  opt.pivot = {0.0f, 0.5f};
+  c.text->Draw(c.renderer, DB::Text("SaveDone"), {r.x + 80.0f, r.y + r.h * 0.5f}, opt);
+}
+
+}  // namespace alpenglow
