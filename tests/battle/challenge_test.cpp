@@ -1,0 +1,114 @@
+#include "battle/challenge.h"
+
+#include "rules_fixture.h"
+
+namespace alpenglow::testing {
+namespace {
+
+class ChallengeTest : public RulesTest {};
+
+TEST_F(ChallengeTest, LevelNoneIsTheIdentity) {
+  MstEnemyEntity e;
+  e.HP = 200;
+  e.BranchHP = 100;
+  MstGearEntity g;
+  g.Price = 30;
+  ctx.Round = 3;
+  EXPECT_EQ(Challenge::GetHP(ctx, e), 200);
+  EXPECT_EQ(Challenge::GetBranchHP(ctx, e), 100);
+  EXPECT_EQ(Challenge::GetPrice(ctx, g), 30);
+  EXPECT_FALSE(Challenge::DisableGearAtDeal(ctx));
+  EXPECT_EQ(Challenge::GetReduceStartHP(ctx, 50), 50);
+  EXPECT_EQ(Challenge::GetReduceStartMHP(ctx, 50), 50);
+  EXPECT_EQ(Challenge::GetEnemyRank(ctx, 10), 10);
+  EXPECT_EQ(Challenge::GetEnemyEx(ctx, 3), 3);
+  EXPECT_FALSE(Challenge::EnableDoubleBoss(ctx));
+}
+
+TEST_F(ChallengeTest, RoundHeightsAndBranchHeights) {
+  struct Case {
+    ChallengeLevels level;
+    int hp, branch, wantHP, wantBranch;
+  } cases[] = {
+      {ChallengeLevels::NormalRouteLong, 200, 100, 215, 108},  // 107.5 rounds to the even 108
+      {ChallengeLevels::EarlyBranch, 200, 100, 215, 134},      // 125, then 134.375
+      {ChallengeLevels::EarlyBranch, 200, 0, 215, 0},          // no branch stays no branch
+      {ChallengeLevels::HighPriceGear, 100, 50, 108, 54},
+  };
+  for (const auto& c : cases) {
+    AtChallenge(c.level);
+    MstEnemyEntity e;
+    e.HP = c.hp;
+    e.BranchHP = c.branch;
+    EXPECT_EQ(Challenge::GetHP(ctx, e), c.wantHP) << static_cast<int>(c.level);
+    EXPECT_EQ(Challenge::GetBranchHP(ctx, e), c.wantBranch) << static_cast<int>(c.level);
+  }
+}
+
+TEST_F(ChallengeTest, GearPricesRiseWithTheRoundFromLevelTwo) {
+  MstGearEntity g;
+  g.Price = 30;
+  const std::pair<int, int> cases[] = {{0, 30}, {1, 33}, {3, 39}};
+  AtChallenge(ChallengeLevels::HighPriceGear);
+  for (const auto& [round, price] : cases) {
+    ctx.Round = round;
+    EXPECT_EQ(Challenge::GetPrice(ctx, g), price) << round;
+  }
+  AtChallenge(ChallengeLevels::NormalRouteLong);
+  ctx.Round = 3;
+  EXPECT_EQ(Challenge::GetPrice(ctx, g), 30);
+}
+
+TEST_F(ChallengeTest, RestHealAndStartLife) {
+  struct Case {
+    ChallengeLevels level;
+    int rest, startMHP, startHP;
+  } cases[] = {
+      {ChallengeLevels::DisableGearAtDeal, 12, 50, 50},  // 12.5 rounds to 12
+      {ChallengeLevels::RestHealReduce, 10, 50, 50},
+      {ChallengeLevels::ReduceStartHP, 10, 50, 45},
+      {ChallengeLevels::ReduceStartMHP, 10, 48, 43},  // 47.5 -> 48, then 43.2 -> 43
+  };
+  for (const auto& c : cases) {
+    AtChallenge(c.level);
+    EXPECT_EQ(Challenge::GetRestHeal(ctx, 50), c.rest);
+    const int mhp = Challenge::GetReduceStartMHP(ctx, 50);
+    EXPECT_EQ(mhp, c.startMHP);
+    EXPECT_EQ(Challenge::GetReduceStartHP(ctx, mhp), c.startHP);
+  }
+}
+
+TEST_F(ChallengeTest, HazardStrengthAndIntensityAtHighLevels) {
+  AtChallenge(ChallengeLevels::NormalRouteAttackRate);
+  EXPECT_EQ(Challenge::GetEnemyRank(ctx, 10), 11);  // 10.66
+  EXPECT_EQ(Challenge::GetEnemyEx(ctx, 3), 3);
+  AtChallenge(ChallengeLevels::NormalRouteExRate);
+  EXPECT_EQ(Challenge::GetEnemyEx(ctx, 3), 4);  // 3.999
+  EXPECT_EQ(Challenge::GetEnemyEx(ctx, 1), 1);
+  EXPECT_FALSE(Challenge::EnableDoubleBoss(ctx));
+  EXPECT_TRUE(Challenge::DisableGearAtDeal(ctx));
+  AtChallenge(ChallengeLevels::DoubleBoss);
+  EXPECT_TRUE(Challenge::EnableDoubleBoss(ctx));
+}
+
+TEST_F(ChallengeTest, TheLevelIsTheCurrentClimbersOwn) {
+  save.player_difficulty[PlayerTypes::Friend].Current = ChallengeLevels::ReduceStartHP;
+  EXPECT_EQ(Challenge::GetChallengeLevel(ctx), 0);
+  AsFriend();
+  EXPECT_EQ(Challenge::GetChallengeLevel(ctx), 6);
+}
+
+TEST_F(ChallengeTest, MountainHeightCountsTheLastRoundTwiceWithTheDoubleBoss) {
+  Round("A00_0", 100);
+  Round("A00_1", 200);
+  Round("A00_9", 300);
+  Round("A01_0", 999);  // another mountain
+  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 600);
+  AtChallenge(ChallengeLevels::NormalRouteLong);
+  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 108 + 215 + 322);  // 107.5, 215, 322.5
+  AtChallenge(ChallengeLevels::DoubleBoss);
+  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 108 + 215 + 322 + 322);
+}
+
+}  // namespace
+}  // namespace alpenglow::testing

@@ -1,0 +1,238 @@
+#pragma once
+// A small master set built inline for each test, a recording view and a captured log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/climb_context.h"
+#include "battle/enemy.h"
+#include "battle/player_status.h"
+#include "battle/rules_view.h"
+#include "core/log.h"
+#include "data/db.h"
+#include "progress/save_data.h"
+
+namespace alpenglow::testing {
+
+class RecordingView : public RulesView {
+ public:
+  struct Number {
+    EffectiveType Kind;
+    int Value;
+    float Scale;
+    ViewTarget Target;
+  };
+  void FloatingNumber(EffectiveType kind, int value, float scale, ViewTarget target) override {
+    numbers.push_back({kind, value, scale, target});
+  }
+  void PlaySound(std::string_view cue) override { sounds.emplace_back(cue); }
+  void MountainAnimation(std::string_view name) override { animations.emplace_back(name); }
+  void GearFlash(Gear::Type type) override { flashes.push_back(type); }
+  void AutoGearFlash(AutoGearType type) override { autoFlashes.push_back(type); }
+  void GearAdded(Gear::Type type, Vector3f) override { added.push_back(type); }
+  void OpenTrushDeck(PlayerStatus& status) override {
+    ++trushDialogs;
+    if (trushPick != Card::Type::None) status.TrushCard(trushPick);
+  }
+  void OpenFriendGift(const std::vector<Card::Type>& cards) override { gift = cards; }
+  void AutoGearBuilt(AutoGearType type) override { built.push_back(type); }
+  void AutoGearReleased(AutoGearType type) override { released.push_back(type); }
+  void AutoGearsCleared() override { ++cleared; }
+  void AutoGearTurn() override { ++turns; }
+  void StonesThrown(int count, int) override { thrown += count; }
+
+  int Sounds(std::string_view cue) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), cue)); }
+
+  std::vector<Number> numbers;
+  std::vector<std::string> sounds;
+  std::vector<std::string> animations;
+  std::vector<Gear::Type> flashes;
+  std::vector<AutoGearType> autoFlashes;
+  std::vector<Gear::Type> added;
+  std::vector<Card::Type> gift;
+  std::vector<AutoGearType> built;
+  std::vector<AutoGearType> released;
+  Card::Type trushPick = Card::Type::None;
+  int trushDialogs = 0;
+  int cleared = 0;
+  int turns = 0;
+  int thrown = 0;
+};
+
+// Every log line while it lives.
+class LogCapture {
+ public:
+  LogCapture() {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Log::SetListener([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  }
+  ~LogCapture() { Log::SetListener({}); }
+  bool Has(std::string_view part) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+  std::vector<std::string> lines;
+};
+
+// The test's own master data, installed for the test's life, with a save, a seeded random
+// source, the recording view and a climber. Add records before asking the rules about them.
+class RulesTest : public ::testing::Test {
+ protected:
+  RulesTest() : data(std::make_shared<MstCard>()) {
+    // Enough room that adding records never moves the ones the rules point at.
+    data->Card.reserve(256);
+    data->Gear.reserve(256);
+    data->AutoGear.reserve(64);
+    data->EnemyDeck.reserve(256);
+    data->Enemy.reserve(64);
+    data->EnemyAtk.reserve(64);
+    data->Mountain.reserve(16);
+    using T = Condition::Type;
+    using Tm = Condition::TimingType;
+    const T good[] = {T::TurnDrawOne, T::CarryOverDef, T::Prevent, T::Hold, T::Signal, T::TurnHeal, T::Tuning, T::BatReduce, T::Aurora};
+    for (int i = 1; i < EnumCount<T>(); ++i) {
+      MstConditionEntity c;
+      c.Type = static_cast<T>(i);
+      c.Category = std::find(std::begin(good), std::end(good), c.Type) != std::end(good) ? Condition::Category::Good
+                                                                                        : Condition::Category::Bad;
+      c.Timing = Tm::Eternal;
+      data->Condition.push_back(c);
+    }
+    Cond(T::TurnDrawOne).Timing = Tm::AfterDraw;
+    Cond(T::CarryOverDef).Timing = Tm::TurnStart;
+    Cond(T::TurnHeal).Timing = Tm::TurnStart;
+    Cond(T::Hold).Timing = Tm::AfterAction;
+    Cond(T::Signal).Timing = Tm::AfterAction;
+    Cond(T::Tuning).Timing = Tm::AfterAction;
+    Cond(T::DamageUp).Timing = Tm::TurnStart;
+    Cond(T::SlipDmg).Timing = Tm::TurnStart;
+    Cond(T::AtkReduce).Timing = Tm::AfterAction;
+    Cond(T::CantItem).Timing = Tm::TurnStart;
+    Cond(T::HandSeal).Timing = Tm::TurnStart;
+    Cond(T::HiddenNextAtk).Timing = Tm::AfterAction;
+    Cond(T::Aurora).Timing = Tm::TurnStart;
+
+    MstMountainEntity m;
+    m.Label = "A00";
+    m.Enemy = "A00";
+    m.CampRound0 = m.CampRound1 = m.CampRound2 = m.CampRound3 = -1;
+    data->Mountain.push_back(m);
+    HazardKind(EnemyAttack::Type::Slope, 2.0f);
+
+    DB::Install(data);
+    ctx.Save = &save;
+    ctx.Rng = &rng;
+    ctx.View = &view;
+    ps = std::make_unique<PlayerStatus>(ctx);
+  }
+  ~RulesTest() override { DB::Install(nullptr); }
+
+  MstConditionEntity& Cond(Condition::Type t) {
+    for (auto& c : data->Condition) {
+      if (c.Type == t) return c;
+    }
+    return data->Condition.emplace_back();
+  }
+
+  // A card record (added on first use).
+  MstCardEntity& Card(Card::Type t, int attack = 0, int defence = 0) {
+    for (auto& c : data->Card) {
+      if (c.Type == t) return c;
+    }
+    MstCardEntity c;
+    c.Type = t;
+    c.Attack = attack;
+    c.Defence = defence;
+    c.Drop = true;
+    c.Friend = static_cast<int>(t) >= static_cast<int>(Card::Type::FWalk);
+    return data->Card.emplace_back(c);
+  }
+
+  MstGearEntity& Gear(Gear::Type t, Gear::SpecialType s, int v1 = 0, float f = 0.0f, int v2 = 0,
+                      Gear::Counter counter = Gear::Counter::None) {
+    for (auto& g : data->Gear) {
+      if (g.Type == t) return g;
+    }
+    MstGearEntity g;
+    g.Type = t;
+    g.SPType = s;
+    g.SPValue1 = v1;
+    g.SPValueF = f;
+    g.SPValue2 = v2;
+    g.CounterType = counter;
+    g.Player = true;
+    g.Friend = true;
+    return data->Gear.emplace_back(g);
+  }
+
+  // Owns a gear without the effects of gaining it.
+  MstGearEntity& Own(Gear::Type t, Gear::SpecialType s, int v1 = 0, float f = 0.0f, int v2 = 0) {
+    MstGearEntity& g = Gear(t, s, v1, f, v2);
+    ps->Gears.push_back(t);
+    return g;
+  }
+
+  MstAutoGearEntity& AutoGear(AutoGearType t, Card::Type card, Gear::SpecialType autoType, int v1 = 0, int v2 = 0,
+                              int r1 = 0, Gear::Counter counter = Gear::Counter::None) {
+    for (auto& a : data->AutoGear) {
+      if (a.Type == t) return a;
+    }
+    MstAutoGearEntity a;
+    a.Type = t;
+    a.Card = card;
+    a.AutoType = autoType;
+    a.AutoValue1 = v1;
+    a.AutoValue2 = v2;
+    a.ReleaseValue1 = r1;
+    a.CounterType = counter;
+    return data->AutoGear.emplace_back(a);
+  }
+
+  MstEnemyAtkEntity& HazardKind(EnemyAttack::Type t, float atk) {
+    for (auto& k : data->EnemyAtk) {
+      if (k.Type == t) return k;
+    }
+    MstEnemyAtkEntity k;
+    k.Type = t;
+    k.Atk = atk;
+    return data->EnemyAtk.emplace_back(k);
+  }
+
+  void Hazard(const std::string& label, EnemyAttack::Type t, int rank, int ex1 = 1, int atk = 0) {
+    MstEnemyDeckEntity d;
+    d.Label = label;
+    d.Type = t;
+    d.Rank = rank;
+    d.Ex1 = ex1;
+    d.Atk = atk;
+    data->EnemyDeck.push_back(d);
+  }
+
+  void Round(const std::string& label, int hp, int branchHP = 0) {
+    MstEnemyEntity e;
+    e.Label = label;
+    e.HP = hp;
+    e.BranchHP = branchHP;
+    data->Enemy.push_back(e);
+  }
+
+  MstMountainEntity& Mountain() { return data->Mountain.front(); }
+
+  void AsFriend() { save.PlayerType = PlayerTypes::Friend; }
+  void AtChallenge(ChallengeLevels level) { save.player_difficulty[save.PlayerType].Current = level; }
+
+  std::shared_ptr<MstCard> data;
+  SaveData save;
+  Random rng{20240611};
+  RecordingView view;
+  ClimbContext ctx;
+  std::unique_ptr<PlayerStatus> ps;
+};
+
+inline int Count(const std::vector<Card::Type>& pile, Card::Type t) {
+  return static_cast<int>(std::count(pile.begin(), pile.end(), t));
+}
+
+}  // namespace alpenglow::testing

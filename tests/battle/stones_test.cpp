@@ -1,0 +1,60 @@
+// The stone pool: thrown stones are never lost.
+#include "battle/stones.h"
+
+#include "rules_fixture.h"
+
+namespace alpenglow::testing {
+namespace {
+
+class StonesTest : public RulesTest {
+ protected:
+  StonePool pool{ctx};
+};
+
+TEST_F(StonesTest, OnlyLandedStonesAreInThePool) {
+  pool.Throw(3, 10);
+  EXPECT_EQ(pool.InFlight(), 3);
+  EXPECT_EQ(pool.Pool(), 0);
+  EXPECT_TRUE(pool.Land());
+  EXPECT_EQ(pool.Pool(), 1);
+  EXPECT_EQ(pool.InFlight(), 2);
+  EXPECT_EQ(view.Sounds("IntoTheBucket"), 1);
+}
+
+TEST_F(StonesTest, LandingWithNothingInFlightDoesNothing) {
+  EXPECT_FALSE(pool.Land());
+  EXPECT_EQ(pool.LandAll(), 0);
+  pool.Throw(0, 5);
+  pool.Throw(-2, 5);
+  EXPECT_EQ(pool.InFlight(), 0);
+  EXPECT_EQ(view.thrown, 0);
+}
+
+TEST_F(StonesTest, LeavingTheSceneLandsEveryStoneInFlight) {
+  pool.Throw(5, 10);
+  pool.Land();
+  EXPECT_EQ(pool.LandAll(), 4);
+  EXPECT_EQ(pool.Pool(), 5);
+  EXPECT_EQ(pool.InFlight(), 0);
+}
+
+TEST_F(StonesTest, PayingOutLandsTheRestFirst) {
+  struct Case {
+    int thrown, landed, bonus, paid;
+  } cases[] = {{6, 6, 0, 6}, {6, 2, 0, 6}, {6, 0, 10, 16}, {0, 0, 10, 10}};
+  for (const auto& c : cases) {
+    PlayerStatus p(ctx);
+    StonePool s(ctx);
+    s.Throw(c.thrown, 10);
+    for (int i = 0; i < c.landed; ++i) s.Land();
+    s.Add(c.bonus);
+    EXPECT_EQ(s.PayOut(p), c.paid);
+    EXPECT_EQ(p.Money, c.paid);
+    EXPECT_EQ(p.MoneyByMountain, c.paid);
+    EXPECT_EQ(s.Pool(), 0);
+    EXPECT_EQ(s.InFlight(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace alpenglow::testing
