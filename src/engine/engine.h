@@ -26,5 +26,6 @@
 #include "engine/text_system.h"
 #include "engine/tween.h"
 #include "engine/tween_runner.h"
+#include "engine/version.h"
 #include "engine/view_transform.h"
 #include "engine/world.h"

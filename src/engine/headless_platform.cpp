@@ -15,6 +15,11 @@ class HeadlessPlatform : public Platform {
   RenderBackend& render_backend() override { return backend_; }
   std::unique_ptr<AudioDevice> MakeAudioDevice() override { return std::make_unique<SilentAudioDevice>(); }
   void PollEvents(InputState&) override {}
+  std::vector<std::pair<int, int>> Resolutions() const override {
+    int w = 0, h = 0;
+    backend_.OutputSize(w, h);
+    return {{w, h}};
+  }
   double NowSeconds() override {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   }

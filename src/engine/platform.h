@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/input_state.h"
@@ -31,6 +33,8 @@ class Platform {
   virtual double NowSeconds() = 0;
   // Window size and full-screen switch; ignored headless.
   virtual void SetWindowMode(int /*width*/, int /*height*/, bool /*fullscreen*/) {}
+  // Screen sizes the main display offers, smallest first (headless: the output size only).
+  virtual std::vector<std::pair<int, int>> Resolutions() const = 0;
   virtual void SetEventHook(EventHook hook) { hook_ = std::move(hook); }
   // The SDL objects behind a window (null headless), for the developer window.
   virtual SDL_Window* sdl_window() const { return nullptr; }

@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace alpenglow::engine {
@@ -34,7 +35,16 @@ inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds, 0, {}
 // Resume after this many update steps (1 = the next step).
 inline Wait Frames(int steps) { return {Wait::Kind::Steps, 0.0f, steps, {}}; }
 // Resume in the first step in which the condition holds (checked once a step).
-inline Wait Until(std::function<bool()> condition) { return {Wait::Kind::Until, 0.0f, 0, std::move(condition)}; }
+// Inside a routine write the condition as `[&] { ... }`: the routine's locals and parameters
+// live across waits, so references to them stay good. A condition that owns things (captures
+// by value, a std::function) must be a named variable: g++ 12 destroys class temporaries made
+// inside a co_await expression twice, and this check keeps such code from compiling.
+template <typename F>
+Wait Until(F&& condition) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "co_await Until(...): capture by reference ([&]) or name the condition first");
+  return {Wait::Kind::Until, 0.0f, 0, std::function<bool()>(std::forward<F>(condition))};
+}
 // Resume after this frame has been drawn, before destroyed objects go.
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0.0f, 0, {}}; }
 // Only for step routines: the routine has finished.
@@ -75,7 +85,7 @@ class Routine {
     }
     // Waiting on another routine: resume once it has finished.
     std::suspend_always await_transform(RoutineHandle other) {
-      wait = Until([other] { return !other.running(); });
+      wait = {Wait::Kind::Until, 0.0f, 0, [other] { return !other.running(); }};
       return {};
     }
   };

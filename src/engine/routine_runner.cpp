@@ -46,6 +46,7 @@ RoutineHandle RoutineRunner::Start(GameObject* owner, StepRoutine step) {
 
 RoutineHandle RoutineRunner::Launch(Entry entry) {
   entry.state = std::make_shared<RoutineState>();
+  entry.started_in_step = step_;
   RoutineHandle handle(entry.state);
   if (OwnerGone(entry)) {
     Finish(entry);
@@ -115,6 +116,7 @@ void RoutineRunner::Step(float delta) {
   for (size_t i = 0; i < count; ++i) {
     Entry& e = entries_[i];
     if (!e.state->running || e.state->stop_requested || OwnerGone(e) || OwnerPaused(e)) continue;
+    if (e.started_in_step == step_) continue;  // started earlier in this very step
     if (!WaitOver(e, delta)) continue;
     // Resuming may start routines and grow the vector, so work on a moved-out copy.
     Entry local = std::move(entries_[i]);

@@ -19,6 +19,9 @@ class RoutineRunner {
   RoutineHandle Start(GameObject* owner, Routine routine);
   RoutineHandle Start(GameObject* owner, StepRoutine step);
 
+  // Marks the start of an update step: routines started from here on (by Start or Update)
+  // have their first wait counted from the next step.
+  void BeginStep() { ++step_; }
   // One update step of `delta` seconds: resumes every routine whose wait is over.
   void Step(float delta);
   // After the frame has been drawn: resumes the routines waiting for the end of the frame.
@@ -39,6 +42,7 @@ class RoutineRunner {
     float waited = 0.0f;
     int steps_waited = 0;
     std::shared_ptr<RoutineState> state;
+    long long started_in_step = 0;
   };
 
   RoutineHandle Launch(Entry entry);
@@ -51,6 +55,7 @@ class RoutineRunner {
 
   std::vector<Entry> entries_;
   bool stepping_ = false;
+  long long step_ = 0;
 };
 
 }  // namespace alpenglow::engine

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/engine_log.h"
 #include "engine/platform.h"
 #include "engine/sdl_audio_device.h"
@@ -62,6 +64,22 @@ class SdlPlatform : public Platform {
   void SetWindowMode(int width, int height, bool fullscreen) override {
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullscreen) SDL_SetWindowSize(window_, width, height);
+  }
+
+  std::vector<std::pair<int, int>> Resolutions() const override {
+    std::vector<std::pair<int, int>> out;
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    int n = SDL_GetNumDisplayModes(std::max(0, display));
+    for (int i = 0; i < n; ++i) {
+      SDL_DisplayMode m;
+      if (SDL_GetDisplayMode(std::max(0, display), i, &m) != 0) continue;
+      std::pair<int, int> size{m.w, m.h};
+      if (std::find(out.begin(), out.end(), size) == out.end()) out.push_back(size);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+      return a.first * a.second != b.first * b.second ? a.first * a.second < b.first * b.second : a.first < b.first;
+    });
+    return out;
   }
 
   void PollEvents(InputState& input) override {

@@ -11,6 +11,7 @@ TimerHandle TimerQueue::After(GameObject* owner, float seconds, std::function<vo
     t.has_owner = true;
   }
   t.left = seconds;
+  t.made_in_step = step_;
   t.action = std::move(action);
   t.pending = std::make_shared<bool>(static_cast<bool>(t.action));
   TimerHandle handle(t.pending);
@@ -32,6 +33,7 @@ void TimerQueue::Step(float delta) {
         continue;
       }
     }
+    if (t.made_in_step == step_) continue;  // made earlier in this very step
     t.left -= delta;
     if (t.left <= kTimeEpsilon) due.push_back(t);
   }

@@ -24,9 +24,12 @@ class TimerHandle {
 
 class TimerQueue {
  public:
-  // Fires `action` once `seconds` of game time have passed, in the timer pass of an update step
-  // (a delay of 0 fires in the next pass). Timers keep counting while the owner is inactive.
+  // Fires `action` once `seconds` of game time have passed, in the timer pass of an update step;
+  // time counts from the step after the one the timer was made in. Timers keep counting while
+  // the owner is inactive.
   TimerHandle After(GameObject* owner, float seconds, std::function<void()> action);
+  // Marks the start of an update step: timers made from here on start counting in the next step.
+  void BeginStep() { ++step_; }
   void Step(float delta);
   size_t count() const { return timers_.size(); }
 
@@ -37,8 +40,10 @@ class TimerQueue {
     float left = 0.0f;
     std::function<void()> action;
     std::shared_ptr<bool> pending;
+    long long made_in_step = 0;
   };
   std::vector<Timer> timers_;
+  long long step_ = 0;
 };
 
 }  // namespace alpenglow::engine

@@ -252,6 +252,8 @@ void World::Step(float delta, float frame_delta, int step_index) {
   time_.step_in_frame = step_index;
   time_.time += delta;
   time_.time_since_scene_load += delta;
+  routines_.BeginStep();
+  timers_.BeginStep();
 
   auto collect = [this](bool want_started) {
     std::vector<Handle<Component>> list;

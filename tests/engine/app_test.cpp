@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw_components.h"
+#include "engine/version.h"
 #include "log_capture.h"
 #include "temp_folder.h"
 
@@ -84,6 +85,18 @@ TEST(App, ServicesAreReachableFromTheWorld) {
   EXPECT_EQ(s.audio, &app.audio());
   EXPECT_EQ(s.storage->folder(), folder.str());
   EXPECT_TRUE(app.audio().silent());
+}
+
+TEST(App, HeadlessOffersItsOutputSizeAsTheOnlyResolution) {
+  testing::TempFolder folder;
+  App app(Headless(folder));
+  ASSERT_TRUE(app.Init());
+  EXPECT_EQ(app.platform().Resolutions(), (std::vector<std::pair<int, int>>{{1920, 1080}}));
+}
+
+TEST(App, VersionComesFromTheBuild) {
+  std::string_view v = AppVersion();
+  EXPECT_EQ(std::count(v.begin(), v.end(), '.'), 2) << v;
 }
 
 }  // namespace

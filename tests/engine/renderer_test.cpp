@@ -148,10 +148,15 @@ TEST(WorldDrawing, ActiveImagesAreDrawnInTreeOrder) {
   faded.SetSize({10, 10});
   faded.AddComponent<ImageView>(Color::White());
   faded.SetAlpha(0.0f);  // fully transparent groups draw nothing
+  std::vector<uint8_t> pixels(4 * 4 * 4, 255);
+  GameObject& picture = world.CreateObject("picture");
+  picture.SetSize({64, 64});
+  picture.AddComponent<ImageView>(renderer.CreateTexture(4, 4, pixels.data()));
   renderer.BeginFrame();
   world.Draw(renderer);
   renderer.EndFrame();
   EXPECT_EQ(renderer.counters().rects, 1);
+  EXPECT_EQ(renderer.counters().textures, 1);
 }
 
 }  // namespace

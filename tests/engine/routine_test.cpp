@@ -97,7 +97,7 @@ TEST(Routines, FramesAndUntil) {
   auto body = [](std::shared_ptr<int> at, std::shared_ptr<bool> open) -> Routine {
     co_await Frames(2);
     *at = 1;
-    co_await Until([open] { return *open; });
+    co_await Until([&] { return *open; });
     *at = 2;
   };
   world.StartRoutine(nullptr, body(stage, gate));
@@ -146,6 +146,24 @@ TEST(Routines, EndOfFrameWaitResumesAfterTheUpdates) {
   EXPECT_EQ(*stage, 0);
   world.EndFrame();
   EXPECT_EQ(*stage, 1);
+}
+
+TEST(Routines, NamedConditionsMayOwnWhatTheyRead) {
+  World world;
+  auto gate = std::make_shared<bool>(false);
+  auto done = std::make_shared<bool>(false);
+  auto body = [](std::shared_ptr<bool> open, std::shared_ptr<bool> finished) -> Routine {
+    std::function<bool()> condition = [open] { return *open; };
+    co_await Until(condition);
+    *finished = true;
+  };
+  world.StartRoutine(nullptr, body(gate, done));
+  world.Tick(kStep);
+  EXPECT_FALSE(*done);
+  *gate = true;
+  world.Tick(kStep);
+  EXPECT_TRUE(*done);
+  EXPECT_EQ(gate.use_count(), 1);  // the routine's copies are gone with it
 }
 
 TEST(Routines, StepFunctionForm) {

@@ -1,0 +1,7 @@
+#include "engine/version.h"
+
+namespace alpenglow::engine {
+
+std::string_view AppVersion() { return ALPENGLOW_VERSION; }
+
+}  // namespace alpenglow::engine
