@@ -42,6 +42,7 @@ std::string ResolveDataFolder(const GameOptions& options) {
 Game::Game(GameOptions options) : options_(std::move(options)) {}
 
 Game::~Game() {
+  app_.reset();  // the world's objects go first, while the helpers they use still answer
   Util::Bind(nullptr);
   DB::Install(nullptr);
 }

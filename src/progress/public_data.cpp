@@ -31,7 +31,7 @@ void PublicData::Awake() {
     object().world().Destroy(&object());
     return;
   }
-  SaveSystem::Initialize(g_data_folder);
+  mStore = std::make_unique<SaveSystem>(g_data_folder);
   if (ConfigSystem::Resolutions().empty()) ConfigSystem::Initialize(1920, 1080);
   Msg::Initialize();
 
@@ -54,6 +54,7 @@ void PublicData::OnDestroy() {
   if (!mIsInst) return;
   g_inst = nullptr;
   SetClimbedHeightSource(nullptr);
+  mStore.reset();
 }
 
 void PublicData::Update() {
@@ -62,7 +63,7 @@ void PublicData::Update() {
 }
 
 bool PublicData::Save() {
-  SaveSystem* store = SaveSystem::Inst();
+  SaveSystem* store = mStore.get();
   if (store == nullptr) {
     Log::Error("Save: the save store is not running");
     return false;
@@ -78,7 +79,7 @@ bool PublicData::Save() {
 
 SaveLoadResult PublicData::Load() {
   SaveLoadResult r;
-  if (SaveSystem* store = SaveSystem::Inst()) {
+  if (SaveSystem* store = mStore.get()) {
     r = store->Load(mSaveData);
   } else {
     mSaveData.Reset();

@@ -92,6 +92,8 @@ class PublicData : public engine::Component {
 
  private:
   SaveData mSaveData;
+  // The save store of this run; it is the store's instance while this object lives.
+  std::unique_ptr<SaveSystem> mStore;
   ClimbContext mClimb;
   std::unique_ptr<PlayerStatus> mPlayerStatus;
   std::map<std::string, float> mDicBgmPositions;

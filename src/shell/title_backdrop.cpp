@@ -54,17 +54,22 @@ void FillRidge(engine::Renderer& r, const std::vector<Vec2>& pts, Color color) {
   }
 }
 
-// The great peak: a sharp triangle-ish massif with a lit west face and a snow cap.
+// The great peak: a massif with a lit west face, a shaded east face and a ragged snow cap.
 void GreatPeak(engine::Renderer& r, float a, bool night) {
-  const Vec2 top{1210.0f, 250.0f};
+  const Vec2 top{1470.0f, 300.0f};
   const Color rock_lit = night ? Color{58, 62, 92, 255} : Color{214, 120, 128, 255};
   const Color rock_shade = night ? Color{34, 36, 60, 255} : Color{104, 72, 110, 255};
-  const Color snow_lit = night ? Color{150, 160, 196, 255} : Color{255, 206, 200, 255};
-  const Color snow_shade = night ? Color{92, 100, 140, 255} : Color{190, 160, 196, 255};
-  r.FillPolygon({top, {1560.0f, 760.0f}, {1300.0f, 760.0f}, {1235.0f, 520.0f}}, rock_shade.Faded(a));
-  r.FillPolygon({top, {1235.0f, 520.0f}, {1300.0f, 760.0f}, {820.0f, 760.0f}}, rock_lit.Faded(a));
-  r.FillPolygon({top, {1262.0f, 330.0f}, {1246.0f, 372.0f}, {1232.0f, 350.0f}, {1222.0f, 392.0f}}, snow_shade.Faded(a));
-  r.FillPolygon({top, {1222.0f, 392.0f}, {1190.0f, 352.0f}, {1160.0f, 398.0f}, {1150.0f, 340.0f}}, snow_lit.Faded(a));
+  const Color snow_lit = night ? Color{150, 160, 196, 255} : Color{255, 214, 206, 255};
+  const Color snow_shade = night ? Color{92, 100, 140, 255} : Color{186, 150, 190, 255};
+  // The ridge between the faces runs from the top down to the right of the middle.
+  const Vec2 crest{1540.0f, 1000.0f};
+  r.FillPolygon({top, {1930.0f, 760.0f}, {1930.0f, 1000.0f}, crest}, rock_shade.Faded(a));
+  r.FillPolygon({top, crest, {1020.0f, 1000.0f}, {1180.0f, 720.0f}}, rock_lit.Faded(a));
+  // Snow: down each face to a jagged line.
+  r.FillPolygon({top, {1486.0f, 430.0f}, {1500.0f, 470.0f}, {1530.0f, 440.0f}, {1560.0f, 480.0f}, {1600.0f, 420.0f}},
+                snow_shade.Faded(a));
+  r.FillPolygon({top, {1392.0f, 420.0f}, {1408.0f, 462.0f}, {1430.0f, 430.0f}, {1452.0f, 490.0f}, {1486.0f, 430.0f}},
+                snow_lit.Faded(a));
 }
 
 void Climber(engine::Renderer& r, Vec2 feet, float a, float t) {

@@ -153,14 +153,14 @@ void UIConfirmDialog::Setup(const std::string& iTitle, const std::string& iYes, 
   const bool no = !iNo.empty() && iNo.find_first_not_of(" \t") != std::string::npos;
   const float yes_x = no ? -kButtonSize.x * 0.62f : 0.0f;
   const float no_x = yes ? kButtonSize.x * 0.62f : 0.0f;
-  // Button positions are relative to the window's centre, so they follow its scale.
+  // Buttons sit relative to the window's centre, so they follow its scale.
   if (yes) {
-    UIButton& b = UIButton::Create(window, "ButtonYes", iYes, {kWindowSize.x * 0.5f + yes_x, kWindowSize.y * 0.5f + kButtonY},
+    UIButton& b = UIButton::Create(window, "ButtonYes", iYes, {yes_x, kButtonY},
                                    kButtonSize, [this] { DecideYes(); });
     yes_ = b.HandleAs<UIButton>();
   }
   if (no) {
-    UIButton& b = UIButton::Create(window, "ButtonNo", iNo, {kWindowSize.x * 0.5f + no_x, kWindowSize.y * 0.5f + kButtonY},
+    UIButton& b = UIButton::Create(window, "ButtonNo", iNo, {no_x, kButtonY},
                                    kButtonSize, [this] { DecideNo(); });
     b.SetColors({112, 104, 120, 255}, {136, 128, 146, 255});
     no_ = b.HandleAs<UIButton>();

@@ -1,0 +1,79 @@
+// The confirmation dialog's rules, driven through the language question of the first launch.
+#include <gtest/gtest.h>
+
+#include "data/lang.h"
+#include "game_runner.h"
+#include "shell/util.h"
+#include "ui/confirm_dialog.h"
+#include "ui/ui_button.h"
+
+namespace alpenglow {
+namespace {
+
+using testing::FreshFolder;
+using testing::GameRunner;
+
+UIConfirmDialog* WaitForDialog(GameRunner& g, const std::string& title) {
+  g.RunUntil([&] {
+    UIConfirmDialog* d = UIConfirmDialog::Inst();
+    return d != nullptr && d->title_key() == title && d->state() == UIConfirmDialog::State::Wait;
+  }, 300);
+  UIConfirmDialog* d = UIConfirmDialog::Inst();
+  return d != nullptr && d->title_key() == title ? d : nullptr;
+}
+
+TEST(ConfirmDialog, ASecondConfirmationRunsTheActionFirstAndWaitReturnsToTheChoice) {
+  GameRunner g(FreshFolder("dialog_confirm"));
+  ASSERT_TRUE(g.started());
+  UIConfirmDialog* first = WaitForDialog(g, "LanguageSelect");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(Util::IsModal());
+
+  first->no_button()->Click();  // English: set at once, then "Confirm" in English
+  EXPECT_EQ(Lang::Now, Lang::Type::En);
+  EXPECT_EQ(first->state(), UIConfirmDialog::State::WaitConfirm);
+  UIConfirmDialog* second = WaitForDialog(g, "Confirm");
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second->no_button(), nullptr);
+  EXPECT_EQ(second->no_button()->text_key(), "Wait");
+
+  second->no_button()->Click();  // "Wait": back to the choice, the language still set
+  g.RunUntil([&] { return first->state() == UIConfirmDialog::State::Wait; }, 60);
+  EXPECT_EQ(first->state(), UIConfirmDialog::State::Wait);
+  EXPECT_EQ(first->SelectedResult, UIConfirmDialog::Result::No);
+  EXPECT_FALSE(first->IsDone);
+  EXPECT_EQ(Lang::Now, Lang::Type::En);
+
+  first->yes_button()->Click();  // Japanese this time, and "Ok"
+  EXPECT_EQ(Lang::Now, Lang::Type::Jp);
+  second = WaitForDialog(g, "Confirm");
+  ASSERT_NE(second, nullptr);
+  second->yes_button()->Click();
+  g.RunFrames(2);
+  EXPECT_TRUE(first->IsDone);
+  EXPECT_EQ(first->SelectedResult, UIConfirmDialog::Result::Yes);
+  ASSERT_TRUE(g.RunUntilScene("LoadSound", 200));
+}
+
+TEST(ConfirmDialog, OneButtonDialogsHideTheOtherButtonAndCancelNeedsPermission) {
+  GameRunner g(FreshFolder("dialog_one"));
+  ASSERT_TRUE(g.started());
+  ASSERT_NE(WaitForDialog(g, "LanguageSelect"), nullptr);
+  UIConfirmDialog* d = UIConfirmDialog::CreateOneButton("SaveDone", "Ok");
+  ASSERT_NE(d, nullptr);
+  EXPECT_NE(d->yes_button(), nullptr);
+  EXPECT_EQ(d->no_button(), nullptr);
+  g.RunFrames(30);
+  d->Cancel();  // not allowed: nothing happens
+  EXPECT_FALSE(d->IsDone);
+  d->CanCancel = true;
+  d->Cancel();
+  EXPECT_TRUE(d->IsDone);
+  EXPECT_EQ(d->SelectedResult, UIConfirmDialog::Result::Cancel);
+  engine::Handle<UIConfirmDialog> h = d->HandleAs<UIConfirmDialog>();
+  g.RunFrames(30);
+  EXPECT_EQ(h.Get(), nullptr);  // gone after its closing animation
+}
+
+}  // namespace
+}  // namespace alpenglow

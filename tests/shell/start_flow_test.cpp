@@ -1,0 +1,159 @@
+// The game from launch to the first playable scene, headless, as a player would go through it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game_runner.h"
+#include "progress/public_data.h"
+#include "progress/save_system.h"
+#include "shell/util.h"
+#include "ui/confirm_dialog.h"
+
+namespace alpenglow {
+namespace {
+
+using testing::FreshFolder;
+using testing::GameRunner;
+
+const char* kFirstLaunch = R"(
+scene LanguageSelect
+element LangEn
+wait 0.4
+tap LangEn
+element Ok
+wait 0.4
+tap Ok
+scene Title
+element Title_Start 10
+wait 1.5
+tap Title_Start
+)";
+
+const char* kStartAtTitle = R"(
+scene Title 20
+element Title_Start 10
+wait 1.5
+tap Title_Start
+)";
+
+SaveData ReadSave(const std::string& folder) {
+  SaveDecodeResult r = SaveSystem::ReadFile(folder + "/save.bytes");
+  EXPECT_TRUE(r.data) << r.reason;
+  return r.data.value_or(SaveData{});
+}
+
+void WriteSave(const std::string& folder, const SaveData& save) {
+  SaveSystem store(folder);
+  ASSERT_TRUE(store.Save(save).ok);
+}
+
+TEST(StartFlow, FirstLaunchChoosesALanguageAndGoesStraightToTheFirstClimb) {
+  const std::string dir = FreshFolder("first_launch");
+  {
+    GameRunner g(dir, kFirstLaunch);
+    ASSERT_TRUE(g.started()) << g.error();
+    ASSERT_TRUE(g.RunUntilScene("GameMain", 4000)) << g.game().scene_trace();
+    EXPECT_EQ(g.game().scene_trace(),
+              "scene: LanguageSelect\nscene: LoadSound\nscene: BeforeTitle\nscene: Title\nscene: GameMain\n");
+  }
+  SaveData save = ReadSave(dir);
+  EXPECT_TRUE(save.LanguageSelected);
+  EXPECT_TRUE(save.GetFlag(SaveFlags::FirstPlayed));
+  EXPECT_EQ(save.config_setting.Language, Lang::Type::En);
+
+  // The second launch passes the language scene in its first frames, without a dialog, and the
+  // title now leads to the world map.
+  GameRunner again(dir, kStartAtTitle);
+  ASSERT_TRUE(again.started());
+  EXPECT_TRUE(again.RunUntilScene("LoadSound", 3));
+  EXPECT_EQ(UIConfirmDialog::Inst(), nullptr);
+  ASSERT_TRUE(again.RunUntilScene("WorldMap", 4000)) << again.game().scene_trace();
+  EXPECT_EQ(Lang::Now, Lang::Type::En);
+}
+
+TEST(StartFlow, WithoutAScriptTheFirstLaunchWaitsAtTheLanguageDialog) {
+  GameRunner g(FreshFolder("waits"));
+  ASSERT_TRUE(g.started());
+  g.RunFrames(600);
+  EXPECT_EQ(g.scene(), "LanguageSelect");
+  ASSERT_NE(UIConfirmDialog::Inst(), nullptr);
+  EXPECT_EQ(UIConfirmDialog::Inst()->title_key(), "LanguageSelect");
+}
+
+TEST(StartFlow, TheTitleRoutesByTheSavedFlags) {
+  struct Case {
+    const char* name;
+    std::vector<SaveFlags> flags;
+    const char* next;
+  };
+  const Case cases[] = {
+      {"after the first summit, the companion's entry", {SaveFlags::FirstPlayed, SaveFlags::FujiCleared_A}, "FriendEntry"},
+      {"once the companion was shown, the map",
+       {SaveFlags::FirstPlayed, SaveFlags::FujiCleared_A, SaveFlags::FriendShowed}, "WorldMap"},
+      {"an ordinary start, the map", {SaveFlags::FirstPlayed}, "WorldMap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = FreshFolder("routing");
+    SaveData save;
+    save.LanguageSelected = true;
+    for (SaveFlags f : c.flags) save.SetFlag(f);
+    WriteSave(dir, save);
+    GameRunner g(dir, kStartAtTitle);
+    ASSERT_TRUE(g.started());
+    ASSERT_TRUE(g.RunUntil([&] { return g.scene() == c.next; }, 4000)) << g.game().scene_trace();
+  }
+}
+
+TEST(StartFlow, HoldingThePointerPassesTheBeforeTitleScreenInThreeFrames) {
+  const std::string dir = FreshFolder("hold");
+  SaveData save;
+  save.LanguageSelected = true;
+  WriteSave(dir, save);
+  GameRunner g(dir, "scene BeforeTitle\nframes 2\npress 960 540\n");
+  ASSERT_TRUE(g.started());
+  ASSERT_TRUE(g.RunUntilScene("BeforeTitle", 200));
+  const int at = g.frames();
+  ASSERT_TRUE(g.RunUntilScene("Title", 200));
+  EXPECT_LE(g.frames() - at, 2 + 1 + 3 + 1);  // the script's two frames, the press, three states, the load
+}
+
+TEST(StartFlow, ADamagedSaveIsKeptAsideAndThePlayerIsTold) {
+  const std::string dir = FreshFolder("damaged");
+  std::ofstream(dir + "/save.bytes", std::ios::binary) << "this is not a save file at all";
+  GameRunner g(dir);
+  ASSERT_TRUE(g.started());
+  ASSERT_TRUE(g.RunUntil([] { return UIConfirmDialog::Inst() != nullptr; }, 200));
+  EXPECT_EQ(UIConfirmDialog::Inst()->title_key(), "SaveDamaged_Title");
+  bool kept_aside = false;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    if (e.path().filename().string().rfind("save.bytes.damaged-", 0) == 0) kept_aside = true;
+  }
+  EXPECT_TRUE(kept_aside);
+  // The game waits for the player, then goes on with a fresh record: the language question.
+  g.RunFrames(60);
+  EXPECT_EQ(UIConfirmDialog::Inst()->title_key(), "SaveDamaged_Title");
+  UIConfirmDialog::Inst()->DecideYes();
+  ASSERT_TRUE(g.RunUntil(
+      [] { return UIConfirmDialog::Inst() != nullptr && UIConfirmDialog::Inst()->title_key() == "LanguageSelect"; }, 300));
+}
+
+TEST(StartFlow, SceneChangesKeepThePersistentObjects) {
+  const std::string dir = FreshFolder("persistent");
+  GameRunner g(dir);
+  ASSERT_TRUE(g.started());
+  g.RunFrames(2);
+  PublicData* pd = PublicData::Inst();
+  ASSERT_NE(pd, nullptr);
+  pd->SetMountainLabel("A03");
+  Util::ChangeScene(Util::Scenes::WorldMap);
+  EXPECT_EQ(g.scene(), "LanguageSelect");  // the change waits for the end of the frame
+  ASSERT_TRUE(g.RunUntilScene("WorldMap", 3));
+  EXPECT_EQ(PublicData::Inst(), pd);
+  EXPECT_EQ(PublicData::Inst()->MountainLabel(), "A03");
+  EXPECT_EQ(g.world().FindWithTag("ModalRoot")->scene_id(), g.world().scenes().active()->id);
+}
+
+}  // namespace
+}  // namespace alpenglow

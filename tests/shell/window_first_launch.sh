@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The first launch in a real window: under Xvfb when there is no display. Takes screenshots of
+# the language dialog and the title in both languages, and checks that they were written.
+set -euo pipefail
+game=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out"
+
+run() {
+  local name=$1 lang_button=$2
+  local data="$out/$name-data"
+  mkdir -p "$data"
+  cat > "$out/$name.script" <<SCRIPT
+scene LanguageSelect
+element $lang_button
+wait 0.5
+screenshot $out/$name-language.png
+wait 0.1
+tap $lang_button
+element Ok
+wait 0.4
+tap Ok
+scene Title 20
+element Title_Start 10
+wait 2.5
+screenshot $out/$name-title.png
+wait 0.2
+tap Title_Start
+scene GameMain 20
+SCRIPT
+  local cmd=("$game" --data-dir "$data" --window 1280x720 --script "$out/$name.script" --until-scene GameMain --frames 6000)
+  if [ -n "${DISPLAY:-}" ]; then
+    "${cmd[@]}"
+  else
+    xvfb-run -a -s "-screen 0 1920x1080x24" "${cmd[@]}"
+  fi
+}
+
+run en LangEn
+run jp LangJp
+for f in en-language en-title jp-language jp-title; do
+  if [ ! -s "$out/$f.png" ]; then
+    echo "missing screenshot $out/$f.png" >&2
+    exit 1
+  fi
+done
+echo "screenshots in $out"
