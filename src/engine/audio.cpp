@@ -29,19 +29,19 @@ bool Audio::RegisterCue(std::string name, PcmBuffer pcm) {
 }
 
 bool Audio::RegisterCueFromWav(std::string name, const std::string& wav_path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(wav_path.c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(wav_path.c_str(), &wav, &data, &length)) {
     Log::Error("audio: cannot read " + wav_path + ": " + SDL_GetError());
     return false;
   }
   PcmBuffer pcm;
-  pcm.sample_rate = spec.freq;
-  pcm.channels = std::min<int>(spec.channels, 2);
+  pcm.sample_rate = wav.freq;
+  pcm.channels = std::min<int>(wav.channels, 2);
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(pcm.channels),
-                        spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, static_cast<Uint8>(pcm.channels),
+                        wav.freq) < 0) {
     Log::Error("audio: cannot convert " + wav_path + ": " + SDL_GetError());
     SDL_FreeWAV(data);
     return false;
