@@ -78,6 +78,9 @@ TEST(Cards, TheFallbackCardAlwaysEndsTheTurnAndLeavesNoTrace) {
     // Played it is consumed; left in the hand it is gone too (an Ether card with Discard).
     EXPECT_TRUE(r->Discard);
     EXPECT_TRUE(r->Ether);
+    // Swapped away by a friend call it waits in the trash pile, which rejoins the deck at the end of
+    // the round; only a Penalty card is taken out of the deck there.
+    EXPECT_EQ(r->Rarity, Card::Rarity::Penalty);
   }
 }
 
