@@ -8,3 +8,5 @@ for b in "$dir"/bench/alpenglow-bench-*; do
   echo "== $(basename "$b")"
   (cd "$dir" && "./bench/$(basename "$b")" --benchmark_min_time=0.2)
 done
+echo "== start-up"
+bash "$(dirname "$0")/bench-startup.sh" "$dir"

@@ -54,7 +54,6 @@ TEST(Import, ErrorsPointAtTheCell) {
       {"mountain reference", "Gear", "Type,Mountain\nLamp,A99\n", "Gear.csv:2:4: Mountain: \"A99\" has no record in Mountain.csv"},
       {"deck of an unknown round", "EnemyDeck", "Label,Type\nA00_0,Slope\n",
        "EnemyDeck.csv:2:1: Label: \"A00_0\" is not a round of Enemy.csv"},
-      {"empty key", "Text", "Label,Text,Text_en\n,a,b\n", "Text.csv:59:1: Label: the key is empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -67,6 +66,14 @@ TEST(Import, ErrorsPointAtTheCell) {
       EXPECT_THAT(lines, ::testing::Contains(std::string(c.expected)));
     }
   }
+}
+
+TEST(Import, AnEmptyKeyIsReported) {
+  MasterFixture f;
+  f.Rows("Text", "Label,Text,Text_en\n,a,b\n");
+  // The fixture's required texts come first (rows 2 onwards), the broken row after them.
+  const std::string row = std::to_string(2 + RequiredTextKeys().size());
+  EXPECT_THAT(ErrorLines(f.Build()), ::testing::Contains("Text.csv:" + row + ":1: Label: the key is empty"));
 }
 
 TEST(Import, HeaderProblemsAreListedAllAtOnce) {

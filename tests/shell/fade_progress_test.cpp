@@ -69,3 +69,33 @@ TEST(FadeProgress, ANewFadeReplacesTheRunningOne) {
 
 }  // namespace
 }  // namespace alpenglow
+
+// The group fade-in of interface elements, on a bare world.
+#include "engine/draw_components.h"
+#include "engine/world.h"
+#include "shell/ui_fader.h"
+
+namespace alpenglow {
+namespace {
+
+TEST(UIFader, ElementsReachTheirOwnOpacityAndAClickShowsThemAtOnce) {
+  engine::World world;
+  engine::GameObject& group = world.CreateObject("Group");
+  engine::GameObject& label = world.CreateObject("Label", &group);
+  engine::TextView& text = label.AddComponent<engine::TextView>("hello");
+  engine::GameObject& icon = world.CreateObject("Icon", &group);
+  engine::ImageView& image = icon.AddComponent<engine::ImageView>(engine::Color{255, 255, 255, 128});
+  group.AddComponent<UIFader>(2.0f);
+  EXPECT_FLOAT_EQ(text.options().alpha, 0.0f);
+  EXPECT_EQ(image.color().a, 0);
+  for (int i = 0; i < 60; ++i) world.Tick(1.0f / 60.0f);  // one second of two
+  EXPECT_NEAR(text.options().alpha, 0.5f, 0.02f);
+  EXPECT_NEAR(image.color().a, 64, 2);
+  world.input().PressPointer();
+  world.Tick(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(text.options().alpha, 1.0f);
+  EXPECT_EQ(image.color().a, 128);
+}
+
+}  // namespace
+}  // namespace alpenglow
