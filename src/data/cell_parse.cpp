@@ -124,6 +124,10 @@ std::string ClosestName(std::string_view word, const char* const* names, int cou
   std::string best;
   size_t best_distance = std::max<size_t>(2, word.size() / 3) + 1;
   for (int i = 0; i < count; ++i) {
+    // The distance is at least the difference in length: long garbage costs nothing to reject.
+    const size_t length = std::char_traits<char>::length(names[i]);
+    const size_t gap = word.size() > length ? word.size() - length : length - word.size();
+    if (gap >= best_distance) continue;
     const size_t d = EditDistance(word, names[i]);
     if (d < best_distance) {
       best_distance = d;
