@@ -23,9 +23,14 @@ bool PlayerStatus::IsBadCondition(Condition::Type iType) {
   return r != nullptr && r->Category == Condition::Category::Bad;
 }
 
+bool PlayerStatus::IsBad(Condition::Type iType) const {
+  const MstConditionEntity* r = mRecords.Condition(iType);
+  return r != nullptr && r->Category == Condition::Category::Bad;
+}
+
 int PlayerStatus::CountBadConditions() const {
   int n = 0;
-  Conditions.ForEach([&n](T t, int) { n += IsBadCondition(t) ? 1 : 0; });
+  Conditions.ForEach([&](T t, int) { n += IsBad(t) ? 1 : 0; });
   return n;
 }
 
@@ -63,7 +68,7 @@ void PlayerStatus::AddCondition(Condition::Type type, int iAdd) {
   }
 
   // One Prevent stack blocks a whole addition, even one the rain gear already emptied.
-  if (IsBadCondition(type) && Conditions.Has(T::Prevent)) {
+  if (IsBad(type) && Conditions.Has(T::Prevent)) {
     ReduceCondition(T::Prevent, 1);
     return;
   }
@@ -115,14 +120,15 @@ void PlayerStatus::AddCondition(const MstEnemyDeckEntity& e) {
 void PlayerStatus::AdjustCondition(Condition::TimingType iType) {
   // While the aurora lasts nothing else counts down.
   if (Conditions.Has(T::Aurora)) {
-    const MstConditionEntity* aurora = DB::Condition(T::Aurora);
+    const MstConditionEntity* aurora = mRecords.Condition(T::Aurora);
     if (aurora != nullptr && aurora->Timing == iType) ReduceCondition(T::Aurora, 1);
     return;
   }
   const int a = HasGearEffect(S::ReduceHotColdByTurn) ? GearEffectSumInt1(S::ReduceHotColdByTurn) : 1;
-  for (T t : Conditions.Keys()) {
-    const MstConditionEntity* r = DB::Condition(t);
-    if (r == nullptr || r->Timing != iType) continue;
+  const ConditionMap snapshot = Conditions;
+  snapshot.ForEach([&](T t, int) {
+    const MstConditionEntity* r = mRecords.Condition(t);
+    if (r == nullptr || r->Timing != iType) return;
     if (t == T::SlipDmg || t == T::DamageUp) {
       Conditions.Set(t, Conditions.Get(t) - a);
       // The lookup logs a missing record; the countdown goes on without the flash.
@@ -130,7 +136,7 @@ void PlayerStatus::AdjustCondition(Condition::TimingType iType) {
     } else {
       Conditions.Set(t, Conditions.Get(t) - 1);
     }
-  }
+  });
 }
 
 void PlayerStatus::ReduceCondition(Condition::Type iCond, int iValue) {
@@ -140,7 +146,7 @@ void PlayerStatus::ReduceCondition(Condition::Type iCond, int iValue) {
 
 void PlayerStatus::ReduceBadCondition(int iValue) {
   for (T t : Conditions.Keys()) {
-    if (IsBadCondition(t)) ReduceCondition(t, iValue);
+    if (IsBad(t)) ReduceCondition(t, iValue);
   }
 }
 

@@ -36,8 +36,7 @@ ExchangeResult Exchange::Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEnt
   r.Cleared = enemy.HP <= 0;
   ctx.Height += r.Climbed;
 
-  for (Gear::Type g : ps.Gears) {
-    MstGearEntity* rec = DB::Gear(g);
+  for (MstGearEntity* rec : ps.OwnedGearRecords()) {
     if (rec == nullptr) continue;
     if (rec->SPType == S::AtkNextPlusByOverDef && r.FullGuard && ps.SurplusDef >= 1) {
       ps.BuffNextTemp.Attack += TruncToInt(rec->SPValueF * static_cast<float>(ps.SurplusDef));

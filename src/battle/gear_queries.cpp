@@ -7,17 +7,14 @@
 namespace alpenglow {
 
 bool PlayerStatus::HasGearEffect(Gear::SpecialType iS) const {
-  for (Gear::Type g : Gears) {
-    const MstGearEntity* r = DB::Gear(g);
-    if (r != nullptr && r->SPType == iS) return true;
-  }
-  return false;
+  const int s = static_cast<int>(iS);
+  const RecordCache::SpecialSet& owned = OwnedSpecials();
+  return s >= 0 && s < static_cast<int>(owned.size()) && owned.test(s);
 }
 
 int PlayerStatus::GearEffectSumFuncInt(Gear::SpecialType iS, int (*iFunc)(const MstGearEntity&)) const {
   int sum = 0;
-  for (Gear::Type g : Gears) {
-    const MstGearEntity* r = DB::Gear(g);
+  for (const MstGearEntity* r : OwnedGearRecords()) {
     if (r != nullptr && r->SPType == iS) sum += iFunc(*r);
   }
   return sum;
@@ -25,16 +22,14 @@ int PlayerStatus::GearEffectSumFuncInt(Gear::SpecialType iS, int (*iFunc)(const 
 
 float PlayerStatus::GearEffectSumFuncFloat(Gear::SpecialType iS, float (*iFunc)(const MstGearEntity&)) const {
   float sum = 0.0f;
-  for (Gear::Type g : Gears) {
-    const MstGearEntity* r = DB::Gear(g);
+  for (const MstGearEntity* r : OwnedGearRecords()) {
     if (r != nullptr && r->SPType == iS) sum += iFunc(*r);
   }
   return sum;
 }
 
 void PlayerStatus::GearCounterProgress(Gear::SpecialType iS, int iV) {
-  for (Gear::Type g : Gears) {
-    MstGearEntity* r = DB::Gear(g);
+  for (MstGearEntity* r : OwnedGearRecords()) {
     if (r != nullptr && r->SPType == iS) r->Progress(iV);
   }
 }

@@ -63,8 +63,8 @@ void PlayerStatus::AddGear(Gear::Type iType, Vector3f iPosFrom) {
 void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
   using E = BattleEvent;
   // Index loop: a reaction may gain nothing, but keep to the list as it is at each step.
-  for (size_t i = 0; i < Gears.size(); ++i) {
-    MstGearEntity* r = DB::Gear(Gears[i]);
+  for (size_t i = 0; i < OwnedGearRecords().size(); ++i) {
+    MstGearEntity* r = OwnedGearRecords()[i];
     if (r == nullptr) {
       Log::Warning("Null Gear!");
       continue;
@@ -233,16 +233,15 @@ void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
 }
 
 void PlayerStatus::ClearGearActivate() {
-  for (Gear::Type g : Gears) {
-    if (MstGearEntity* r = DB::Gear(g)) r->Activate = false;
+  for (MstGearEntity* r : OwnedGearRecords()) {
+    if (r != nullptr) r->Activate = false;
   }
 }
 
 void PlayerStatus::UpdateGearActivate() {
   ClearGearActivate();
   const bool bad = CountBadConditions() > 0;
-  for (Gear::Type g : Gears) {
-    MstGearEntity* r = DB::Gear(g);
+  for (MstGearEntity* r : OwnedGearRecords()) {
     if (r == nullptr) continue;
     bool on = false;
     switch (r->SPType) {

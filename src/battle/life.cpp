@@ -37,8 +37,7 @@ void PlayerStatus::Damage(int iDmg, DamageType iType) {
   const bool fromMountain = iType == DamageType::Mountain;
   int d = iDmg;
   // Each reaction sees the damage as the reactions before it left it.
-  for (Gear::Type g : Gears) {
-    MstGearEntity* r = DB::Gear(g);
+  for (MstGearEntity* r : OwnedGearRecords()) {
     if (r == nullptr) continue;
     switch (r->SPType) {
       case S::DefNextTempByNoDamage:

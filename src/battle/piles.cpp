@@ -57,7 +57,7 @@ void PlayerStatus::DrawHandAll(int iCount) {
 
 void PlayerStatus::AddHand(Card::Type iCard) {
   CardHand.push_back(iCard);
-  const MstCardEntity* rec = DB::Card(iCard);
+  const MstCardEntity* rec = CardRecord(iCard);
   if (rec == nullptr) return;
   if (rec->Category == Card::Category::CantUse && Context().Save != nullptr) Context().Save->AddCard(iCard);
   CheckDrawEffect(*rec);
@@ -81,7 +81,7 @@ Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed, const std::vector<bool>
   std::vector<Card::Type> rest;
   for (size_t i = 0; i < CardHand.size(); ++i) {
     const Card::Type t = CardHand[i];
-    const MstCardEntity* rec = DB::Card(t);
+    const MstCardEntity* rec = CardRecord(t);
     const bool discard = rec != nullptr && rec->Discard;
     const bool ether = rec != nullptr && rec->Ether;
     const bool played = t == iPlayed;

@@ -66,8 +66,8 @@ void PlayerStatus::StartRound() {
   Conditions.Clear();
   RestHandChange = HandChangeMax;
   ShuffleDeck(false);
-  for (Gear::Type g : Gears) {
-    if (MstGearEntity* r = DB::Gear(g)) r->StartRound();
+  for (MstGearEntity* r : OwnedGearRecords()) {
+    if (r != nullptr) r->StartRound();
   }
   CardHand.clear();
   CardUsed.clear();
@@ -101,8 +101,8 @@ void PlayerStatus::StartTurn() {
 }
 
 void PlayerStatus::EndRound() {
-  std::erase_if(Deck, [](Card::Type t) {
-    const MstCardEntity* c = DB::Card(t);
+  std::erase_if(Deck, [this](Card::Type t) {
+    const MstCardEntity* c = CardRecord(t);
     return c != nullptr && c->Rarity == Card::Rarity::Penalty;
   });
 }

@@ -10,6 +10,8 @@
 #include "battle/buff.h"
 #include "battle/climb_context.h"
 #include "battle/condition_map.h"
+#include "battle/gear_list.h"
+#include "battle/record_cache.h"
 #include "data/enums.h"
 #include "data/records.h"
 
@@ -52,7 +54,7 @@ class PlayerStatus {
   std::vector<Card::Type> CardTrash;
   std::map<Card::Type, int> DicUseCards;
   std::map<Card::Type, int> DicAttackCards;
-  std::vector<Gear::Type> Gears;  // in order of gain
+  GearList Gears;  // in order of gain
   std::vector<AutoGearType> AutoGears;  // oldest first
   int SurplusDef = 0;
 
@@ -175,6 +177,13 @@ class PlayerStatus {
   // End of a won round: every auto gear goes without effect.
   void ClearAutoGears();
 
+  // Master records through the climber's cache: the owned gears' records (parallel to Gears,
+  // null where a type has none), a card's record, and whether a kind is a bad condition.
+  const std::vector<MstGearEntity*>& OwnedGearRecords() const { return mRecords.Gears(Gears); }
+  const RecordCache::SpecialSet& OwnedSpecials() const { return mRecords.Specials(Gears); }
+  const MstCardEntity* CardRecord(Card::Type iType) const { return mRecords.Card(iType); }
+  bool IsBad(Condition::Type iType) const;
+
   // Marks a gear record to flash and tells the screen.
   void Flash(MstGearEntity& r) const;
   void Flash(MstAutoGearEntity& r) const;
@@ -187,6 +196,7 @@ class PlayerStatus {
   void HalveEverything();
 
   ClimbContext* mContext;
+  mutable RecordCache mRecords;
 };
 
 }  // namespace alpenglow

@@ -23,12 +23,12 @@ std::vector<Condition::Type> PlayerStatus::UpdateSeal(int& ioSealedIndex, const 
   }
   const bool cantItem = Conditions.Has(T::CantItem);
   for (size_t i = 0; i < CardHand.size(); ++i) {
-    const MstCardEntity* rec = DB::Card(CardHand[i]);
+    const MstCardEntity* rec = CardRecord(CardHand[i]);
     if (rec == nullptr) continue;
     if (cantItem && rec->Category == Card::Category::Item) seals[i] = T::CantItem;
   }
   for (size_t i = 0; i < CardHand.size(); ++i) {
-    const MstCardEntity* rec = DB::Card(CardHand[i]);
+    const MstCardEntity* rec = CardRecord(CardHand[i]);
     if (rec == nullptr || !IsActive(iActive, i)) continue;
     if (BP < GetTotalBP(*rec)) seals[i] = T::LackBattery;
   }
@@ -37,14 +37,14 @@ std::vector<Condition::Type> PlayerStatus::UpdateSeal(int& ioSealedIndex, const 
 
 bool PlayerStatus::SafeDraw(const std::vector<Condition::Type>& iSeals, const std::vector<bool>& iActive) {
   for (size_t i = 0; i < CardHand.size(); ++i) {
-    const MstCardEntity* rec = DB::Card(CardHand[i]);
+    const MstCardEntity* rec = CardRecord(CardHand[i]);
     const bool sealed = i < iSeals.size() && iSeals[i] != Condition::Type::None;
     if (rec != nullptr && IsActive(iActive, i) && !sealed && rec->Category != Card::Category::CantUse) return false;
   }
   const Card::Type fallback = Context().IsFriend() ? Card::Type::FNullity : Card::Type::Nullity;
   CardHand.push_back(fallback);
   // The fallback card has no draw effects; a card that cannot be used is still collected.
-  const MstCardEntity* rec = DB::Card(fallback);
+  const MstCardEntity* rec = CardRecord(fallback);
   if (rec != nullptr && rec->Category == Card::Category::CantUse && Context().Save != nullptr) {
     Context().Save->AddCard(fallback);
   }

@@ -13,14 +13,20 @@ using S = Gear::SpecialType;
 
 // Sum of one "while in the hand" field over the hand (the played card counts while it is there).
 template <typename Field>
-int HandSum(const std::vector<Card::Type>& hand, Field field) {
+int HandSum(const PlayerStatus& ps, Field field) {
   int sum = 0;
-  for (Card::Type t : hand) {
-    const MstCardEntity* c = DB::Card(t);
+  for (Card::Type t : ps.CardHand) {
+    const MstCardEntity* c = ps.CardRecord(t);
     if (c != nullptr && c->*field > 0) sum += c->*field;
   }
   return sum;
 }
+
+// One look at the owned gears for a whole total.
+struct OwnedTest {
+  const RecordCache::SpecialSet& owned;
+  bool operator()(S s) const { return owned.test(static_cast<size_t>(s)); }
+};
 
 FontColorType BonusColor(int bonus, int permanent) {
   if (bonus < permanent) return FontColorType::StatusNumDown;
@@ -32,11 +38,12 @@ FontColorType BonusColor(int bonus, int permanent) {
 
 int PlayerStatus::GetTotalAttack(const MstCardEntity& iCard) const {
   const ClimbContext& ctx = Context();
+  const OwnedTest has{OwnedSpecials()};
   int v = iCard.Attack + Attack;
   if (iCard.AtkByDef > 0) v += iCard.AtkByDef * GetTotalDefence(iCard, true);
-  if (iCard.Type == Card::Type::Walk && HasGearEffect(S::AtkDefByWalk)) v += 1;
-  v += HandSum(CardHand, &MstCardEntity::AtkDefByInHand);
-  v += HandSum(CardHand, &MstCardEntity::AtkByInHand);
+  if (iCard.Type == Card::Type::Walk && has(S::AtkDefByWalk)) v += 1;
+  v += HandSum(*this, &MstCardEntity::AtkDefByInHand);
+  v += HandSum(*this, &MstCardEntity::AtkByInHand);
   if (iCard.ChainPow > 0) v += ChainPowCount;
   if (iCard.ChainMulti > 0) v += iCard.ChainMulti * ChainPowCount;
   if (ctx.InBattle) v += iCard.AttackTurn * (ctx.Turn - AtkChargeUseTurn + 1);
@@ -48,35 +55,36 @@ int PlayerStatus::GetTotalAttack(const MstCardEntity& iCard) const {
   if (iCard.AtkByAutoGear > 0) a += iCard.AtkByAutoGear * static_cast<int>(AutoGears.size());
   if (iCard.AtkByBattery > 0) a += iCard.AtkByBattery * BP;
   if (iCard.AtkDefByBattery > 0) a += iCard.AtkDefByBattery * BP;
-  if (HasGearEffect(S::AtkByBatMax) && BP == MBP) a += GearEffectSumInt1(S::AtkByBatMax);
-  if (HasGearEffect(S::AtkPlusByMulti)) {
+  if (has(S::AtkByBatMax) && BP == MBP) a += GearEffectSumInt1(S::AtkByBatMax);
+  if (has(S::AtkPlusByMulti)) {
     if (const MstGearEntity* r = FirstGearOf(S::AtkPlusByMulti)) a += r->SPValue1 * CountBadConditions();
   }
-  if (HasGearEffect(S::AtkPlusBySpAtk) && ctx.CurrentEnemy != nullptr && ctx.CurrentEnemy->NextAttack != nullptr &&
+  if (has(S::AtkPlusBySpAtk) && ctx.CurrentEnemy != nullptr && ctx.CurrentEnemy->NextAttack != nullptr &&
       ctx.CurrentEnemy->NextAttack->Type != EnemyAttack::Type::Slope) {
     if (const MstGearEntity* r = FirstGearOf(S::AtkPlusBySpAtk)) a += r->SPValue1;
   }
   if (Conditions.Has(Condition::Type::AtkDownTurn)) a -= Conditions.Get(Condition::Type::AtkDownTurn);
   if (Conditions.Has(Condition::Type::AtkReduce)) a = TruncToInt(static_cast<float>(a) * 0.75f);
-  if (iCard.Type != Card::Type::None && HasGearEffect(S::DoubleAtkFirst)) return DoubleAttackFirstUsed ? a : a * 2;
+  if (iCard.Type != Card::Type::None && has(S::DoubleAtkFirst)) return DoubleAttackFirstUsed ? a : a * 2;
   return a;
 }
 
 int PlayerStatus::GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) const {
   const ClimbContext& ctx = Context();
+  const OwnedTest has{OwnedSpecials()};
   int v = iCard.Defence + Defence;
-  if (iCard.Type == Card::Type::Walk && HasGearEffect(S::AtkDefByWalk)) v += 1;
-  v += HandSum(CardHand, &MstCardEntity::AtkDefByInHand);
-  v += HandSum(CardHand, &MstCardEntity::DefByInHand);
+  if (iCard.Type == Card::Type::Walk && has(S::AtkDefByWalk)) v += 1;
+  v += HandSum(*this, &MstCardEntity::AtkDefByInHand);
+  v += HandSum(*this, &MstCardEntity::DefByInHand);
   if (iCard.ChainPow > 0) v += ChainPowCount;
-  if (HasGearEffect(S::DefByHot) && Conditions.Has(Condition::Type::DamageUp)) v += GearEffectSumInt1(S::DefByHot);
-  if (HasGearEffect(S::DefByBatEmpty) && BP == 0) v += GearEffectSumInt1(S::DefByBatEmpty);
-  if (HasGearEffect(S::DefByNullity) && (iCard.Type == Card::Type::Nullity || iCard.Type == Card::Type::FNullity)) {
+  if (has(S::DefByHot) && Conditions.Has(Condition::Type::DamageUp)) v += GearEffectSumInt1(S::DefByHot);
+  if (has(S::DefByBatEmpty) && BP == 0) v += GearEffectSumInt1(S::DefByBatEmpty);
+  if (has(S::DefByNullity) && (iCard.Type == Card::Type::Nullity || iCard.Type == Card::Type::FNullity)) {
     v += GearEffectSumInt1(S::DefByNullity);
   }
   // Inside the attack total these two would ask for the attack total again.
   if (!iFromAttack) {
-    if (HasGearEffect(S::DefBySmallAtk)) {
+    if (has(S::DefBySmallAtk)) {
       if (const MstGearEntity* r = FirstGearOf(S::DefBySmallAtk)) {
         if (GetTotalAttack(iCard) <= r->SPValue2) v += r->SPValue1;
       }
@@ -87,9 +95,9 @@ int PlayerStatus::GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) 
   if (iCard.AtkDefByHand > 0) v += iCard.AtkDefByHand * ctx.BattleActiveHand();
   if (iCard.DefByBattery > 0) v += iCard.DefByBattery * BP;
   if (iCard.AtkDefByBattery > 0) v += iCard.AtkDefByBattery * BP;
-  if (HasGearEffect(S::DefByMulti)) v += std::min(CountPositiveStates(), GearEffectSumInt2(S::DefByMulti));
-  if (HasGearEffect(S::DefByMultiBad)) v += CountBadConditions();
-  if (HasGearEffect(S::DefPlusByRoundCount)) {
+  if (has(S::DefByMulti)) v += std::min(CountPositiveStates(), GearEffectSumInt2(S::DefByMulti));
+  if (has(S::DefByMultiBad)) v += CountBadConditions();
+  if (has(S::DefPlusByRoundCount)) {
     if (const MstGearEntity* r = FirstGearOf(S::DefPlusByRoundCount)) {
       if (r->Counter >= r->SPValue2) v += r->SPValue1;
     }
@@ -101,14 +109,13 @@ int PlayerStatus::GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) 
 int PlayerStatus::GetTotalHeal(int iHeal) const {
   int h = iHeal;
   if (HasGearEffect(S::HealByUseHealItem)) h += GearEffectSumInt1(S::HealByUseHealItem);
-  h += HandSum(CardHand, &MstCardEntity::HealUpByInHand);
+  h += HandSum(*this, &MstCardEntity::HealUpByInHand);
   return h;
 }
 
 int PlayerStatus::GetBoostedHeal(int iValue) const {
   int v = iValue;
-  for (Gear::Type g : Gears) {
-    const MstGearEntity* r = DB::Gear(g);
+  for (const MstGearEntity* r : OwnedGearRecords()) {
     if (r != nullptr && r->SPType == S::HealBoost) v = TruncToInt(r->SPValueF * static_cast<float>(v));
   }
   return v;
