@@ -125,7 +125,7 @@ int ChooseCard(PlayerStatus& ps, int& sealed) {
   int best = -1;
   int bestAtk = 0;
   for (size_t i = 0; i < ps.CardHand.size(); ++i) {
-    const MstCardEntity* c = DB::Card(ps.CardHand[i]);
+    const MstCardEntity* c = ps.CardRecord(ps.CardHand[i]);
     if (c == nullptr || c->Category != Card::Category::Attack || seals[i] != Condition::Type::None) continue;
     const int atk = ps.GetTotalAttack(*c);
     if (best < 0 || atk > bestAtk) {
@@ -168,7 +168,7 @@ void Climb(ClimbContext& ctx, ClimbStats& stats) {
       int sealed = ps.Conditions.Has(Condition::Type::HandSeal) ? 0 : -1;
       const int slot = ChooseCard(ps, sealed);
       if (slot < 0) break;
-      const MstCardEntity& card = *DB::Card(ps.CardHand[slot]);
+      const MstCardEntity& card = *ps.CardRecord(ps.CardHand[slot]);
       const ExchangeResult r = Exchange::Strike(ps, enemy, card, stones);
       stones.LandAll();
       const C held = ps.DiscardHand(card.Type);

@@ -63,8 +63,10 @@ void PlayerStatus::AddGear(Gear::Type iType, Vector3f iPosFrom) {
 void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
   using E = BattleEvent;
   // Index loop: a reaction may gain nothing, but keep to the list as it is at each step.
-  for (size_t i = 0; i < OwnedGearRecords().size(); ++i) {
-    MstGearEntity* r = OwnedGearRecords()[i];
+  // No reaction gains or loses a gear, so the records stay as they are for the whole visit.
+  const std::vector<MstGearEntity*>& records = OwnedGearRecords();
+  for (size_t i = 0; i < records.size(); ++i) {
+    MstGearEntity* r = records[i];
     if (r == nullptr) {
       Log::Warning("Null Gear!");
       continue;

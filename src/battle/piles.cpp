@@ -4,6 +4,7 @@
 
 #include "battle/enemy.h"
 #include "battle/player_status.h"
+#include "battle/shuffle_keys.h"
 #include "core/log.h"
 #include "data/db.h"
 #include "progress/save_data.h"
@@ -12,10 +13,10 @@ namespace alpenglow {
 
 void PlayerStatus::ShuffleDeck(bool inBattle) {
   if (inBattle) CallGearEvent(BattleEvent::DeckShuffled);
-  Context().Rand().ShuffleByKeys(Deck);
+  ShufflePile(Context().Rand(), Deck);
 }
 
-void PlayerStatus::ShuffleHand() { Context().Rand().ShuffleByKeys(CardHand); }
+void PlayerStatus::ShuffleHand() { ShufflePile(Context().Rand(), CardHand); }
 
 void PlayerStatus::AddPick(Card::Type iType) { Deck_Picked.push_back(iType); }
 

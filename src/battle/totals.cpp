@@ -11,15 +11,21 @@ namespace {
 
 using S = Gear::SpecialType;
 
-// Sum of one "while in the hand" field over the hand (the played card counts while it is there).
-template <typename Field>
-int HandSum(const PlayerStatus& ps, Field field) {
-  int sum = 0;
+// The "while in the hand" bonuses of the hand (the played card counts while it is there).
+struct HandBonus {
+  int AtkDef = 0, Atk = 0, Def = 0, Heal = 0;
+};
+HandBonus HandSum(const PlayerStatus& ps) {
+  HandBonus b;
   for (Card::Type t : ps.CardHand) {
     const MstCardEntity* c = ps.CardRecord(t);
-    if (c != nullptr && c->*field > 0) sum += c->*field;
+    if (c == nullptr) continue;
+    if (c->AtkDefByInHand > 0) b.AtkDef += c->AtkDefByInHand;
+    if (c->AtkByInHand > 0) b.Atk += c->AtkByInHand;
+    if (c->DefByInHand > 0) b.Def += c->DefByInHand;
+    if (c->HealUpByInHand > 0) b.Heal += c->HealUpByInHand;
   }
-  return sum;
+  return b;
 }
 
 // One look at the owned gears for a whole total.
@@ -42,8 +48,9 @@ int PlayerStatus::GetTotalAttack(const MstCardEntity& iCard) const {
   int v = iCard.Attack + Attack;
   if (iCard.AtkByDef > 0) v += iCard.AtkByDef * GetTotalDefence(iCard, true);
   if (iCard.Type == Card::Type::Walk && has(S::AtkDefByWalk)) v += 1;
-  v += HandSum(*this, &MstCardEntity::AtkDefByInHand);
-  v += HandSum(*this, &MstCardEntity::AtkByInHand);
+  const HandBonus hand = HandSum(*this);
+  v += hand.AtkDef;
+  v += hand.Atk;
   if (iCard.ChainPow > 0) v += ChainPowCount;
   if (iCard.ChainMulti > 0) v += iCard.ChainMulti * ChainPowCount;
   if (ctx.InBattle) v += iCard.AttackTurn * (ctx.Turn - AtkChargeUseTurn + 1);
@@ -74,8 +81,9 @@ int PlayerStatus::GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) 
   const OwnedTest has{OwnedSpecials()};
   int v = iCard.Defence + Defence;
   if (iCard.Type == Card::Type::Walk && has(S::AtkDefByWalk)) v += 1;
-  v += HandSum(*this, &MstCardEntity::AtkDefByInHand);
-  v += HandSum(*this, &MstCardEntity::DefByInHand);
+  const HandBonus hand = HandSum(*this);
+  v += hand.AtkDef;
+  v += hand.Def;
   if (iCard.ChainPow > 0) v += ChainPowCount;
   if (has(S::DefByHot) && Conditions.Has(Condition::Type::DamageUp)) v += GearEffectSumInt1(S::DefByHot);
   if (has(S::DefByBatEmpty) && BP == 0) v += GearEffectSumInt1(S::DefByBatEmpty);
@@ -109,7 +117,7 @@ int PlayerStatus::GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) 
 int PlayerStatus::GetTotalHeal(int iHeal) const {
   int h = iHeal;
   if (HasGearEffect(S::HealByUseHealItem)) h += GearEffectSumInt1(S::HealByUseHealItem);
-  h += HandSum(*this, &MstCardEntity::HealUpByInHand);
+  h += HandSum(*this).Heal;
   return h;
 }
 

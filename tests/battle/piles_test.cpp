@@ -1,4 +1,5 @@
 // The climber's lifecycle, the piles and the draw contract.
+#include "battle/shuffle_keys.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {
@@ -314,6 +315,24 @@ TEST_F(PilesTest, AnUnusableHandGetsTheClimbersFallbackCard) {
     EXPECT_FALSE(p.SafeDraw({Condition::Type::None}));
     EXPECT_TRUE(p.SafeDraw({Condition::Type::HandSeal}));
     EXPECT_EQ(p.CardHand.back(), asFriend ? C::FNullity : C::Nullity);
+  }
+}
+
+}  // namespace
+}  // namespace alpenglow::testing
+
+namespace alpenglow::testing {
+namespace {
+
+TEST(ShufflePile, GivesTheOrderOfTheGameWideShuffleFromTheSameKeys) {
+  for (size_t n : {0u, 1u, 2u, 7u, 32u, 33u, 120u}) {
+    std::vector<Card::Type> a;
+    for (size_t i = 0; i < n; ++i) a.push_back(static_cast<Card::Type>(i % 96));
+    std::vector<Card::Type> b = a;
+    Random r1(42 + n), r2(42 + n);
+    r1.ShuffleByKeys(a);
+    ShufflePile(r2, b);
+    EXPECT_EQ(a, b) << n;
   }
 }
 
