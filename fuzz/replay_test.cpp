@@ -43,7 +43,7 @@ class FuzzCorpus : public ::testing::TestWithParam<std::string> {
   }
 };
 
-TEST(FuzzCorpusFolder, HasInputs) { EXPECT_FALSE(CorpusFiles().empty()) << ALPENGLOW_FUZZ_CORPUS_DIR; }
+TEST(ALPENGLOW_FUZZ_TARGET, CorpusFolderHasInputs) { EXPECT_FALSE(CorpusFiles().empty()) << ALPENGLOW_FUZZ_CORPUS_DIR; }
 
 TEST_P(FuzzCorpus, RunsCleanly) {
   const std::string path = std::string(ALPENGLOW_FUZZ_CORPUS_DIR) + "/" + GetParam();

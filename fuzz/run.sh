@@ -26,6 +26,7 @@ run_one() {
   local t="$1" exe="$build/fuzz_$1"
   local work="$build/corpus/$t" art="$build/artifacts/$t" log="$build/logs/$t.log"
   mkdir -p "$work" "$art" "$build/logs"
+  rm -f "$build/logs/$t.rc"
   local dict=()
   [ -f "$here/dict/$t.dict" ] && dict=("-dict=$here/dict/$t.dict")
   "$exe" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
