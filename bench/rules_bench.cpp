@@ -105,7 +105,7 @@ std::shared_ptr<MstCard> BenchData() {
       MstEnemyDeckEntity h;
       h.Label = label;
       h.Type = pattern[(round + i) % 8];
-      h.Rank = 1 + round / 4 + i % 3;
+      h.Rank = 1 + round / 5 + i % 3;
       h.Ex1 = 1;
       d->EnemyDeck.push_back(h);
     }
@@ -198,7 +198,7 @@ void Climb(ClimbContext& ctx, ClimbStats& stats) {
     ps.CallGearEvent(BattleEvent::RoundCleared);
     ps.ClearAutoGears();
     stones.PayOut(ps);
-    ps.Heal(ps.MHP / 4, false, true);  // a short rest between rounds
+    ps.Heal(ps.MHP / 3, false, true);  // a short rest between rounds
     const std::vector<C> reward = GetWinCards(ps);
     if (!reward.empty()) {
       ps.Deck.push_back(reward.front());

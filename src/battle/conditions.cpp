@@ -124,12 +124,18 @@ void PlayerStatus::AdjustCondition(Condition::TimingType iType) {
     if (aurora != nullptr && aurora->Timing == iType) ReduceCondition(T::Aurora, 1);
     return;
   }
-  const int a = HasGearEffect(S::ReduceHotColdByTurn) ? GearEffectSumInt1(S::ReduceHotColdByTurn) : 1;
+  if (Conditions.Empty()) return;
+  int a = 1;
+  bool aKnown = false;  // the gear sum is looked up only when heat or cold counts down
   const ConditionMap snapshot = Conditions;
   snapshot.ForEach([&](T t, int) {
     const MstConditionEntity* r = mRecords.Condition(t);
     if (r == nullptr || r->Timing != iType) return;
     if (t == T::SlipDmg || t == T::DamageUp) {
+      if (!aKnown) {
+        a = HasGearEffect(S::ReduceHotColdByTurn) ? GearEffectSumInt1(S::ReduceHotColdByTurn) : 1;
+        aKnown = true;
+      }
       Conditions.Set(t, Conditions.Get(t) - a);
       // The lookup logs a missing record; the countdown goes on without the flash.
       if (MstGearEntity* g = FirstGearOf(S::ReduceHotColdByTurn)) Flash(*g);

@@ -34,8 +34,6 @@ void PlayerStatus::GearCounterProgress(Gear::SpecialType iS, int iV) {
   }
 }
 
-MstGearEntity* PlayerStatus::FirstGearOf(Gear::SpecialType iS) { return DB::Gear(iS); }
-
 void PlayerStatus::Flash(MstGearEntity& r) const {
   r.NeedFlash = true;
   Context().Screen().GearFlash(r.Type);

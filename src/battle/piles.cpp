@@ -79,7 +79,8 @@ void PlayerStatus::CheckDrawEffect(const MstCardEntity& iCard) {
 }
 
 Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed, const std::vector<bool>& iActive) {
-  std::vector<Card::Type> rest;
+  thread_local std::vector<Card::Type> rest;  // reused: the hand is put away every turn
+  rest.clear();
   for (size_t i = 0; i < CardHand.size(); ++i) {
     const Card::Type t = CardHand[i];
     const MstCardEntity* rec = CardRecord(t);

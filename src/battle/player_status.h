@@ -190,7 +190,7 @@ class PlayerStatus {
 
  private:
   // The first gear record of a special type (master list order).
-  static MstGearEntity* FirstGearOf(Gear::SpecialType iS);
+  MstGearEntity* FirstGearOf(Gear::SpecialType iS) const { return mRecords.FirstGear(iS); }
   // Interval counter: +1, and when it reaches iInterval it drops by iInterval and fires.
   static bool IntervalStep(int& ioCounter, int iInterval);
   void HalveEverything();

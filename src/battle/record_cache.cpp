@@ -1,21 +1,14 @@
 #include "battle/record_cache.h"
 
-#include "data/db.h"
-
 namespace alpenglow {
-namespace {
-
-const MstCard kNoData;
-
-}  // namespace
 
 const std::vector<MstGearEntity*>& RecordCache::Gears(const GearList& gears) {
   const MstCard* data = DB::Data();
-  const MstCard& tables = data != nullptr ? *data : kNoData;
-  if (mGearsKnown && mGearsFor == &gears && mGearsVersion == gears.Version() && mGearStamp.Matches(data, tables.Gear)) {
+  const std::vector<MstGearEntity>* table = data != nullptr ? &data->Gear : nullptr;
+  if (mGearsKnown && mGearsFor == &gears && mGearsVersion == gears.Version() && mGearStamp.Matches(data, table)) {
     return mGears;
   }
-  mGearStamp.Take(data, tables.Gear);
+  mGearStamp.Take(data, table);
   mGearsFor = &gears;
   mGearsVersion = gears.Version();
   mGears.clear();
@@ -35,13 +28,13 @@ const RecordCache::SpecialSet& RecordCache::Specials(const GearList& gears) {
   return mSpecials;
 }
 
-const MstCardEntity* RecordCache::Card(Card::Type t) {
-  const int i = static_cast<int>(t);
-  if (i < 0 || i >= static_cast<int>(mCards.size())) return DB::Card(t);
+const MstCardEntity* RecordCache::CardSlow(Card::Type t) {
+  const size_t i = static_cast<size_t>(t);
+  if (i >= mCards.size()) return DB::Card(t);
   const MstCard* data = DB::Data();
-  const MstCard& tables = data != nullptr ? *data : kNoData;
-  if (!mCardStamp.Matches(data, tables.Card)) {
-    mCardStamp.Take(data, tables.Card);
+  const std::vector<MstCardEntity>* table = data != nullptr ? &data->Card : nullptr;
+  if (!mCardStamp.Matches(data, table)) {
+    mCardStamp.Take(data, table);
     mCardKnown.fill(false);
   }
   if (!mCardKnown[i]) {
@@ -51,13 +44,13 @@ const MstCardEntity* RecordCache::Card(Card::Type t) {
   return mCards[i];
 }
 
-const MstConditionEntity* RecordCache::Condition(Condition::Type t) {
-  const int i = static_cast<int>(t);
-  if (i < 0 || i >= static_cast<int>(mConditions.size())) return DB::Condition(t);
+const MstConditionEntity* RecordCache::ConditionSlow(Condition::Type t) {
+  const size_t i = static_cast<size_t>(t);
+  if (i >= mConditions.size()) return DB::Condition(t);
   const MstCard* data = DB::Data();
-  const MstCard& tables = data != nullptr ? *data : kNoData;
-  if (!mConditionStamp.Matches(data, tables.Condition)) {
-    mConditionStamp.Take(data, tables.Condition);
+  const std::vector<MstConditionEntity>* table = data != nullptr ? &data->Condition : nullptr;
+  if (!mConditionStamp.Matches(data, table)) {
+    mConditionStamp.Take(data, table);
     mConditionKnown.fill(false);
   }
   if (!mConditionKnown[i]) {
@@ -65,6 +58,23 @@ const MstConditionEntity* RecordCache::Condition(Condition::Type t) {
     mConditionKnown[i] = true;
   }
   return mConditions[i];
+}
+
+MstGearEntity* RecordCache::FirstGear(Gear::SpecialType s) {
+  const size_t i = static_cast<size_t>(s);
+  if (i >= mFirstGears.size()) return DB::Gear(s);
+  const MstCard* data = DB::Data();
+  const std::vector<MstGearEntity>* table = data != nullptr ? &data->Gear : nullptr;
+  if (!mFirstGearStamp.Matches(data, table)) {
+    mFirstGearStamp.Take(data, table);
+    mFirstGearKnown.fill(false);
+  }
+  // A miss is asked again (and logged again) every time, as the lookup itself would.
+  if (!mFirstGearKnown[i]) {
+    mFirstGears[i] = DB::Gear(s);
+    mFirstGearKnown[i] = mFirstGears[i] != nullptr;
+  }
+  return mFirstGears[i];
 }
 
 }  // namespace alpenglow

@@ -1,13 +1,14 @@
 #pragma once
 // The master records a climber asks for again and again (its gears, the cards in its piles, the
-// condition kinds), looked up once and kept. The master data is installed once and never
-// changes; the cache still starts a table over when the installed data or that table's storage
-// differ, and the gears when the owned gear list changes.
+// condition kinds, the first gear of a special type), looked up once and kept. The master data
+// is installed once and never changes; the cache still starts a table over when the installed
+// data or that table's storage differ, and the owned gears when the gear list changes.
 #include <array>
 #include <bitset>
 #include <vector>
 
 #include "battle/gear_list.h"
+#include "data/db.h"
 #include "data/enums.h"
 #include "data/master_data.h"
 
@@ -21,8 +22,23 @@ class RecordCache {
   const std::vector<MstGearEntity*>& Gears(const GearList& gears);
   // The special types among the owned gears' records.
   const SpecialSet& Specials(const GearList& gears);
-  const MstCardEntity* Card(Card::Type t);
-  const MstConditionEntity* Condition(Condition::Type t);
+
+  const MstCardEntity* Card(Card::Type t) {
+    const size_t i = static_cast<size_t>(t);
+    const MstCard* d = DB::Data();
+    if (i < mCards.size() && mCardKnown[i] && mCardStamp.Matches(d, d != nullptr ? &d->Card : nullptr)) return mCards[i];
+    return CardSlow(t);
+  }
+  const MstConditionEntity* Condition(Condition::Type t) {
+    const size_t i = static_cast<size_t>(t);
+    const MstCard* d = DB::Data();
+    if (i < mConditions.size() && mConditionKnown[i] && mConditionStamp.Matches(d, d != nullptr ? &d->Condition : nullptr)) {
+      return mConditions[i];
+    }
+    return ConditionSlow(t);
+  }
+  // The first gear record of a special type in master list order (null, logged, when none).
+  MstGearEntity* FirstGear(Gear::SpecialType s);
 
  private:
   // Where a table lived when its records were taken.
@@ -31,18 +47,21 @@ class RecordCache {
     const void* store = nullptr;
     size_t count = 0;
     template <typename R>
-    bool Matches(const MstCard* d, const std::vector<R>& table) const {
-      return d == data && table.data() == store && table.size() == count;
+    bool Matches(const MstCard* d, const std::vector<R>* table) const {
+      return d == data && table != nullptr && table->data() == store && table->size() == count;
     }
     template <typename R>
-    void Take(const MstCard* d, const std::vector<R>& table) {
+    void Take(const MstCard* d, const std::vector<R>* table) {
       data = d;
-      store = table.data();
-      count = table.size();
+      store = table != nullptr ? table->data() : nullptr;
+      count = table != nullptr ? table->size() : 0;
     }
   };
 
-  Stamp mGearStamp, mCardStamp, mConditionStamp;
+  const MstCardEntity* CardSlow(Card::Type t);
+  const MstConditionEntity* ConditionSlow(Condition::Type t);
+
+  Stamp mGearStamp, mCardStamp, mConditionStamp, mFirstGearStamp;
   const GearList* mGearsFor = nullptr;
   uint64_t mGearsVersion = 0;
   bool mGearsKnown = false;
@@ -52,6 +71,8 @@ class RecordCache {
   std::array<bool, EnumCount<::alpenglow::Card::Type>()> mCardKnown{};
   std::array<const MstConditionEntity*, EnumCount<::alpenglow::Condition::Type>()> mConditions{};
   std::array<bool, EnumCount<::alpenglow::Condition::Type>()> mConditionKnown{};
+  std::array<MstGearEntity*, EnumCount<Gear::SpecialType>()> mFirstGears{};
+  std::array<bool, EnumCount<Gear::SpecialType>()> mFirstGearKnown{};
 };
 
 }  // namespace alpenglow
