@@ -1,6 +1,7 @@
 #include "battle/card_lottery.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "battle/player_status.h"
 #include "data/db.h"
@@ -37,9 +38,14 @@ void SetupCard(WeightBox<Card::Type>& rWb, GetGearType iType, const PlayerStatus
       r->Activate = true;
     }
   }
+  // The unlocked cards, read from the save once for the whole filling.
+  std::bitset<EnumCount<C>()> unlocked;
+  for (C t : ctx.Save->enabled_cards) {
+    if (IsEnumMember<C>(static_cast<int>(t))) unlocked.set(static_cast<size_t>(t));
+  }
   for (int value = 1; value < EnumCount<C>(); ++value) {  // None is never offered
     const C t = static_cast<C>(value);
-    if (!ctx.Save->IsEnableCard(t)) continue;
+    if (!unlocked.test(static_cast<size_t>(value))) continue;
     const int copies = static_cast<int>(std::count(rPs.Deck.begin(), rPs.Deck.end(), t));
     int b = 100;
     if (copies > 0) {

@@ -51,9 +51,7 @@ ExchangeResult Exchange::Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEnt
   r.Stones = StonesForAttack(ps, card, hazard, r.Attack);
   stones.Throw(r.Stones, r.Attack);
 
-  if (ctx.Save != nullptr) {
-    for (Card::Type c : ps.Deck) ctx.Save->AddCard(c);
-  }
+  ps.CollectDeck();
   return r;
 }
 

@@ -78,6 +78,27 @@ void PlayerStatus::CheckDrawEffect(const MstCardEntity& iCard) {
   if (iCard.DrawDefBuffNextTemp > 0) BuffNextTemp.Defence += iCard.DrawDefBuffNextTemp;
 }
 
+void PlayerStatus::CollectDeck() {
+  SaveData* save = Context().Save;
+  if (save == nullptr) return;
+  // Adding is idempotent; while the collection only grows through us, a card found once need not
+  // be looked for again. Any other change to the list (another save, a reset) starts over.
+  if (save != mCollectedSave || save->used_cards.size() != mCollectedSize) {
+    mCollected.reset();
+    for (Card::Type c : save->used_cards) {
+      if (IsEnumMember<Card::Type>(static_cast<int>(c))) mCollected.set(static_cast<size_t>(c));
+    }
+    mCollectedSave = save;
+  }
+  for (Card::Type c : Deck) {
+    const int i = static_cast<int>(c);
+    if (IsEnumMember<Card::Type>(i) && mCollected.test(static_cast<size_t>(i))) continue;
+    save->AddCard(c);
+    if (IsEnumMember<Card::Type>(i)) mCollected.set(static_cast<size_t>(i));
+  }
+  mCollectedSize = save->used_cards.size();
+}
+
 Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed, const std::vector<bool>& iActive) {
   thread_local std::vector<Card::Type> rest;  // reused: the hand is put away every turn
   rest.clear();

@@ -3,6 +3,7 @@
 // card piles, gears and auto gears, and the statistics. One instance at a time, owned by the run
 // state. Its operations are split by concept over several files (piles, life, battery, totals,
 // conditions, gears, auto gears, seals, card results).
+#include <bitset>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ class PlayerStatus {
   // (slots past the end count as active). Returns the card the Hold condition keeps for the
   // next hand, or None.
   Card::Type DiscardHand(Card::Type iPlayed, const std::vector<bool>& iActive = {});
+  // Records every card of the deck in the save's card collection.
+  void CollectDeck();
 
   // Seals of the hand slots (None: usable). ioSealedIndex is the slot sealed by HandSeal, -1
   // for none; a bad index is reported and replaced by 0.
@@ -197,6 +200,10 @@ class PlayerStatus {
 
   ClimbContext* mContext;
   mutable RecordCache mRecords;
+  // The card types the save's collection is known to hold (CollectDeck looks for each once).
+  std::bitset<EnumCount<Card::Type>()> mCollected;
+  const void* mCollectedSave = nullptr;
+  size_t mCollectedSize = 0;
 };
 
 }  // namespace alpenglow

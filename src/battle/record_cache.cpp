@@ -2,12 +2,9 @@
 
 namespace alpenglow {
 
-const std::vector<MstGearEntity*>& RecordCache::Gears(const GearList& gears) {
+const std::vector<MstGearEntity*>& RecordCache::GearsSlow(const GearList& gears) {
   const MstCard* data = DB::Data();
   const std::vector<MstGearEntity>* table = data != nullptr ? &data->Gear : nullptr;
-  if (mGearsKnown && mGearsFor == &gears && mGearsVersion == gears.Version() && mGearStamp.Matches(data, table)) {
-    return mGears;
-  }
   mGearStamp.Take(data, table);
   mGearsFor = &gears;
   mGearsVersion = gears.Version();

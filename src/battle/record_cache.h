@@ -19,7 +19,14 @@ class RecordCache {
   using SpecialSet = std::bitset<EnumCount<Gear::SpecialType>()>;
 
   // The records of the owned gears, parallel to `gears` (null where a type has no record).
-  const std::vector<MstGearEntity*>& Gears(const GearList& gears);
+  const std::vector<MstGearEntity*>& Gears(const GearList& gears) {
+    const MstCard* d = DB::Data();
+    if (mGearsKnown && mGearsFor == &gears && mGearsVersion == gears.Version() &&
+        mGearStamp.Matches(d, d != nullptr ? &d->Gear : nullptr)) {
+      return mGears;
+    }
+    return GearsSlow(gears);
+  }
   // The special types among the owned gears' records.
   const SpecialSet& Specials(const GearList& gears);
 
@@ -58,6 +65,7 @@ class RecordCache {
     }
   };
 
+  const std::vector<MstGearEntity*>& GearsSlow(const GearList& gears);
   const MstCardEntity* CardSlow(Card::Type t);
   const MstConditionEntity* ConditionSlow(Condition::Type t);
 

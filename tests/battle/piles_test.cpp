@@ -338,3 +338,25 @@ TEST(ShufflePile, GivesTheOrderOfTheGameWideShuffleFromTheSameKeys) {
 
 }  // namespace
 }  // namespace alpenglow::testing
+
+namespace alpenglow::testing {
+namespace {
+
+class CollectTest : public RulesTest {};
+
+TEST_F(CollectTest, TheDeckIsCollectedOnceAndAgainAfterTheCollectionChanges) {
+  ps->Deck = {C::Walk, C::Run, C::Walk};
+  ps->CollectDeck();
+  EXPECT_EQ(save.used_cards, (std::vector<C>{C::Walk, C::Run}));
+  save.used_cards.clear();  // erased elsewhere: found again
+  ps->Deck = {C::Run, C::Jump};
+  ps->CollectDeck();
+  EXPECT_EQ(save.used_cards, (std::vector<C>{C::Run, C::Jump}));
+  SaveData other;
+  ctx.Save = &other;
+  ps->CollectDeck();
+  EXPECT_EQ(other.used_cards, (std::vector<C>{C::Run, C::Jump}));
+}
+
+}  // namespace
+}  // namespace alpenglow::testing
