@@ -223,3 +223,31 @@ TEST_F(ExchangeTest, TheCommandPhaseDealsAfterSlipDamageAndTheAutoGears) {
 
 }  // namespace
 }  // namespace alpenglow::testing
+
+namespace alpenglow::testing {
+namespace {
+
+class EmptyDeckExchangeTest : public RulesTest {};
+
+TEST_F(EmptyDeckExchangeTest, AStrikeWithoutAHazardIsReportedAndGoesOn) {
+  Round("A00_0", 20);
+  LogCapture log;
+  Enemy enemy(ctx, *ps);
+  ctx.CurrentEnemy = &enemy;
+  enemy.Create("A00", 0);
+  StonePool stones(ctx);
+  MstCardEntity& card = Card(Card::Type::Run, 6);
+  ps->CardHand = {Card::Type::Run};
+  const ExchangeResult r = Exchange::Strike(*ps, enemy, card, stones);
+  EXPECT_EQ(r.Hazard, nullptr);
+  EXPECT_EQ(r.Hit, 0);
+  EXPECT_EQ(r.Climbed, 6);
+  EXPECT_TRUE(log.Has("敵のデッキが空"));
+  ps->DiscardHand(card.Type);
+  Exchange::Settle(*ps, enemy, card, r);
+  EXPECT_EQ(enemy.HP, 14);
+  EXPECT_TRUE(save.found_enemy_attacks.empty());
+}
+
+}  // namespace
+}  // namespace alpenglow::testing

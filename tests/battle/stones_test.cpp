@@ -1,5 +1,9 @@
-// The stone pool: thrown stones are never lost.
+// The stone pool: thrown stones are never lost (and the small collection helpers).
 #include "battle/stones.h"
+
+#include <map>
+
+#include "battle/collection_ext.h"
 
 #include "rules_fixture.h"
 
@@ -54,6 +58,25 @@ TEST_F(StonesTest, PayingOutLandsTheRestFirst) {
     EXPECT_EQ(s.Pool(), 0);
     EXPECT_EQ(s.InFlight(), 0);
   }
+}
+
+}  // namespace
+}  // namespace alpenglow::testing
+
+
+namespace alpenglow::testing {
+namespace {
+
+TEST(CollectionExt, OrEmptyIfNullGivesTheCollectionOrAnEmptyOne) {
+  const std::vector<int> v = {1, 2};
+  EXPECT_EQ(OrEmptyIfNull(&v).size(), 2u);
+  EXPECT_TRUE(OrEmptyIfNull<std::vector<int>>(nullptr).empty());
+}
+
+TEST(CollectionExt, RemoveTakesEveryMatchingKey) {
+  std::map<int, int> m = {{1, 10}, {2, 0}, {3, 30}, {4, 0}};
+  DictionaryExtension::Remove(m, [](int, int value) { return value == 0; });
+  EXPECT_EQ(m, (std::map<int, int>{{1, 10}, {3, 30}}));
 }
 
 }  // namespace
