@@ -12,6 +12,7 @@
 #include "data/data_asset.h"
 #include "data/db.h"
 #include "engine/app.h"
+#include "flow/flow_scenes.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
 #include "shell/scene_list.h"
@@ -117,6 +118,7 @@ bool Game::Start(std::string& error) {
   } else {
     PublicData::SetScreenApplier(nullptr);
   }
+  InstallFlowSceneBuilders();
   RegisterGameScenes(world);
   CreatePersistentObjects(world);
   world.scenes().LoadNow("LanguageSelect");

@@ -1,5 +1,6 @@
 #include "shell/scene_list.h"
 
+#include <map>
 #include <string>
 
 #include "engine/game_object.h"
@@ -8,6 +9,7 @@
 #include "shell/fade_system.h"
 #include "shell/placeholder_scene.h"
 #include "shell/save_notice.h"
+#include "shell/scene_registry.h"
 #include "shell/start_sequences.h"
 #include "shell/title_backdrop.h"
 #include "shell/util.h"
@@ -22,8 +24,26 @@ using engine::GameObject;
 using engine::SceneInfo;
 using engine::World;
 
+std::map<int, engine::SceneManager::Factory>& Builders() {
+  static std::map<int, engine::SceneManager::Factory> builders;
+  return builders;
+}
+
+void BuildRoots(World& w) { BuildSceneRoots(w); }
+
+}  // namespace
+
+void SetSceneBuilder(Util::Scenes iScene, engine::SceneManager::Factory iFactory) {
+  Builders()[static_cast<int>(iScene)] = std::move(iFactory);
+}
+
+engine::SceneManager::Factory SceneBuilder(Util::Scenes iScene) {
+  auto it = Builders().find(static_cast<int>(iScene));
+  return it == Builders().end() ? engine::SceneManager::Factory{} : it->second;
+}
+
 // Every scene has an interface root and a modal root above it for its dialogs.
-void BuildRoots(World& w) {
+void BuildSceneRoots(World& w) {
   GameObject& ui = w.CreateObject("UIRoot");
   ui.SetTag("UIRoot");
   ui.SetDrawOrder(1000);
@@ -31,6 +51,8 @@ void BuildRoots(World& w) {
   modal.SetTag("ModalRoot");
   modal.SetDrawOrder(50000);
 }
+
+namespace {
 
 GameObject& Driver(World& w, const char* name) {
   GameObject& o = w.CreateObject(name);
@@ -91,7 +113,8 @@ void RegisterGameScenes(World& world) {
   for (Util::Scenes s : {Util::Scenes::GameDeal, Util::Scenes::GameMain, Util::Scenes::GameCamp,
                          Util::Scenes::GameStaffRoll, Util::Scenes::WorldMap, Util::Scenes::FriendEntry,
                          Util::Scenes::AllCleared, Util::Scenes::GrandEnding, Util::Scenes::GameMusic}) {
-    reg(s, Placeholder(Util::SceneName(s)));
+    engine::SceneManager::Factory builder = SceneBuilder(s);
+    reg(s, builder ? builder : Placeholder(Util::SceneName(s)));
   }
   for (int i = static_cast<int>(Util::Scenes::Ending00); i <= static_cast<int>(Util::Scenes::Ending34); ++i) {
     reg(static_cast<Util::Scenes>(i), Placeholder(Util::SceneName(static_cast<Util::Scenes>(i))));

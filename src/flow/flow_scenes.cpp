@@ -1,0 +1,11 @@
+#include "flow/flow_scenes.h"
+
+#include "shell/scene_registry.h"
+
+namespace alpenglow {
+
+void InstallFlowSceneBuilders() {
+  // The deal, battle and camp drivers register their scenes here with SetSceneBuilder.
+}
+
+}  // namespace alpenglow
