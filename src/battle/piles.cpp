@@ -64,6 +64,35 @@ void PlayerStatus::AddHand(Card::Type iCard) {
   CheckDrawEffect(*rec);
 }
 
+bool PlayerStatus::ChangeOneHand(int iIndex) {
+  if (iIndex < 0 || iIndex >= static_cast<int>(CardHand.size())) return false;
+  while (true) {
+    if (!Deck.empty()) {
+      CardHand[iIndex] = Deck.front();
+      Deck.erase(Deck.begin());
+      if (const MstCardEntity* rec = CardRecord(CardHand[iIndex])) CheckDrawEffect(*rec);
+      return true;
+    }
+    Deck.insert(Deck.end(), CardUsed.begin(), CardUsed.end());
+    ShuffleDeck(true);
+    CardUsed.clear();
+    if (Deck.empty()) break;
+  }
+  Log::Warning("ChangeOneHand : ドローの限界");
+  return false;
+}
+
+bool PlayerStatus::TakeSearched(int iIndex, Card::Type iCard, bool iFromDeck) {
+  if (iIndex < 0 || iIndex >= static_cast<int>(CardHand.size())) return false;
+  std::vector<Card::Type>& pile = iFromDeck ? Deck : CardUsed;
+  auto it = std::find(pile.begin(), pile.end(), iCard);
+  if (it == pile.end()) return false;
+  pile.erase(it);
+  CardHand[iIndex] = iCard;
+  if (const MstCardEntity* rec = CardRecord(iCard)) CheckDrawEffect(*rec);
+  return true;
+}
+
 void PlayerStatus::CheckDrawEffect(const MstCardEntity& iCard) {
   using T = Condition::Type;
   if (iCard.DrawHot > 0) AddCondition(T::DamageUp, iCard.DrawHot);

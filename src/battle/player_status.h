@@ -82,6 +82,12 @@ class PlayerStatus {
   void DrawHandAll(int iCount);
   // Appends a card to the hand with its draw effects.
   void AddHand(Card::Type iCard);
+  // Puts the top card into hand slot iIndex (refilling the deck from the used pile as needed),
+  // with its draw effects; false ("ChangeOneHand : ドローの限界") when nothing can be drawn.
+  bool ChangeOneHand(int iIndex);
+  // A card picked in a search: it takes slot iIndex and one copy leaves the deck (iFromDeck) or
+  // the used pile; false when the pile holds no copy.
+  bool TakeSearched(int iIndex, Card::Type iCard, bool iFromDeck);
   void CheckDrawEffect(const MstCardEntity& iCard);
   // Puts the hand away after an action. iActive[i] false: slot i's item was already placed
   // (slots past the end count as active). Returns the card the Hold condition keeps for the
