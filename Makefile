@@ -15,6 +15,10 @@ SANITIZE_ENV  ?= ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:de
                  LSAN_OPTIONS=suppressions=$(abspath $(SANITIZE_DIR))/sanitizer/lsan.supp:print_suppressions=0 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                  SDL_VIDEODRIVER=dummy
+# Tests left out of the sanitizer run, as a CTest regular expression. SaveSystemKill kills its
+# writer within 6 ms, before a sanitized writer has finished its first save, so it cannot pass
+# there; tests/stress/save_kill_loop_test.cpp checks the same under the sanitizers.
+SANITIZE_SKIP ?= ^SaveSystemKill\.
 
 .PHONY: all deps configure build play test bench clean
 
@@ -48,7 +52,7 @@ bench: deps
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DALPENGLOW_SANITIZE=ON -DALPENGLOW_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE window
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE window $(if $(SANITIZE_SKIP),-E '$(SANITIZE_SKIP)')
 
 # Builds the libFuzzer targets with clang (in $(FUZZ_DIR)) and runs each for FUZZ_SECONDS.
 .PHONY: fuzz
