@@ -20,8 +20,13 @@ measure() {
   for _ in 1 2 3 4 5; do
     local t0 t1 out
     t0=$(date +%s%N)
-    /usr/bin/time -o "$work/rss" -f '%M' "$@" --data-dir "$work/data" --script "$work/hold.script" --until-scene Title >/dev/null 2>&1
-    out=$(tail -1 "$work/rss")
+    if [ -x /usr/bin/time ]; then
+      /usr/bin/time -o "$work/rss" -f '%M' "$@" --data-dir "$work/data" --script "$work/hold.script" --until-scene Title >/dev/null 2>&1
+      out=$(tail -1 "$work/rss")
+    else
+      "$@" --data-dir "$work/data" --script "$work/hold.script" --until-scene Title >/dev/null 2>&1
+      out=0  # GNU time is not installed: no memory figure
+    fi
     t1=$(date +%s%N)
     local ms=$(( (t1 - t0) / 1000000 ))
     if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; rss=$out; fi
