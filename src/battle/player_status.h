@@ -192,6 +192,7 @@ class PlayerStatus {
   const RecordCache::SpecialSet& OwnedSpecials() const { return mRecords.Specials(Gears); }
   const MstCardEntity* CardRecord(Card::Type iType) const { return mRecords.Card(iType); }
   bool IsBad(Condition::Type iType) const;
+  const HandBonus& HandBonuses() const { return mRecords.Hand(CardHand); }
 
   // Marks a gear record to flash and tells the screen.
   void Flash(MstGearEntity& r) const;

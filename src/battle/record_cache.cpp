@@ -57,6 +57,25 @@ const MstConditionEntity* RecordCache::ConditionSlow(Condition::Type t) {
   return mConditions[i];
 }
 
+const HandBonus& RecordCache::Hand(const std::vector<Card::Type>& hand) {
+  const MstCard* data = DB::Data();
+  if (mHandKnown && hand == mHandFor && mCardStamp.Matches(data, data != nullptr ? &data->Card : nullptr)) return mHand;
+  HandBonus b;
+  for (Card::Type t : hand) {
+    const MstCardEntity* c = Card(t);
+    if (c == nullptr) continue;
+    if (c->AtkDefByInHand > 0) b.AtkDef += c->AtkDefByInHand;
+    if (c->AtkByInHand > 0) b.Atk += c->AtkByInHand;
+    if (c->DefByInHand > 0) b.Def += c->DefByInHand;
+    if (c->HealUpByInHand > 0) b.Heal += c->HealUpByInHand;
+  }
+  mHand = b;
+  mHandFor = hand;
+  // Known only when the card stamp is current (an empty hand looks no card up).
+  mHandKnown = mCardStamp.Matches(data, data != nullptr ? &data->Card : nullptr);
+  return mHand;
+}
+
 MstGearEntity* RecordCache::FirstGear(Gear::SpecialType s) {
   const size_t i = static_cast<size_t>(s);
   if (i >= mFirstGears.size()) return DB::Gear(s);

@@ -14,6 +14,11 @@
 
 namespace alpenglow {
 
+// The "while in the hand" bonuses of a hand.
+struct HandBonus {
+  int AtkDef = 0, Atk = 0, Def = 0, Heal = 0;
+};
+
 class RecordCache {
  public:
   using SpecialSet = std::bitset<EnumCount<Gear::SpecialType>()>;
@@ -46,6 +51,8 @@ class RecordCache {
   }
   // The first gear record of a special type in master list order (null, logged, when none).
   MstGearEntity* FirstGear(Gear::SpecialType s);
+  // The bonuses of the hand's cards (every total asks; the hand changes far less often).
+  const HandBonus& Hand(const std::vector<Card::Type>& hand);
 
  private:
   // Where a table lived when its records were taken.
@@ -79,6 +86,9 @@ class RecordCache {
   std::array<bool, EnumCount<::alpenglow::Card::Type>()> mCardKnown{};
   std::array<const MstConditionEntity*, EnumCount<::alpenglow::Condition::Type>()> mConditions{};
   std::array<bool, EnumCount<::alpenglow::Condition::Type>()> mConditionKnown{};
+  std::vector<Card::Type> mHandFor;
+  HandBonus mHand;
+  bool mHandKnown = false;
   std::array<MstGearEntity*, EnumCount<Gear::SpecialType>()> mFirstGears{};
   std::array<bool, EnumCount<Gear::SpecialType>()> mFirstGearKnown{};
 };

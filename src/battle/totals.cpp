@@ -11,22 +11,8 @@ namespace {
 
 using S = Gear::SpecialType;
 
-// The "while in the hand" bonuses of the hand (the played card counts while it is there).
-struct HandBonus {
-  int AtkDef = 0, Atk = 0, Def = 0, Heal = 0;
-};
-HandBonus HandSum(const PlayerStatus& ps) {
-  HandBonus b;
-  for (Card::Type t : ps.CardHand) {
-    const MstCardEntity* c = ps.CardRecord(t);
-    if (c == nullptr) continue;
-    if (c->AtkDefByInHand > 0) b.AtkDef += c->AtkDefByInHand;
-    if (c->AtkByInHand > 0) b.Atk += c->AtkByInHand;
-    if (c->DefByInHand > 0) b.Def += c->DefByInHand;
-    if (c->HealUpByInHand > 0) b.Heal += c->HealUpByInHand;
-  }
-  return b;
-}
+// The "while in the hand" bonuses (the played card counts while it is in the hand).
+const HandBonus& HandSum(const PlayerStatus& ps) { return ps.HandBonuses(); }
 
 // One look at the owned gears for a whole total.
 struct OwnedTest {
