@@ -1,4 +1,7 @@
 // Gears: gaining one, the battle events that owned gears react to, and their highlights.
+#include <array>
+#include <initializer_list>
+
 #include "battle/arithmetic.h"
 #include "battle/enemy.h"
 #include "battle/player_status.h"
@@ -12,6 +15,46 @@ namespace {
 
 using S = Gear::SpecialType;
 using T = Condition::Type;
+using E = BattleEvent;
+
+RecordCache::SpecialSet Of(std::initializer_list<S> list) {
+  RecordCache::SpecialSet set;
+  for (S s : list) set.set(static_cast<size_t>(s));
+  return set;
+}
+
+// The special types that react to an event.
+RecordCache::SpecialSet Reacting(E e) {
+  switch (e) {
+    case E::DeckShuffled: return Of({S::DrawPlusByShuffle, S::HealDeckByShufle});
+    case E::StartTurn:
+      return Of({S::ChainAddByFirst, S::HealByTurn, S::BatPlusByHot, S::BatPlusByCold, S::BatPlusByTurn, S::HoldByTurn});
+    case E::FirstTurn:
+      return Of({S::DefTempByFirst, S::DefRoundAndSnowFirst, S::AtkTempByFirst, S::AtkRoundAndHotFirst,
+                 S::AtkRoundAndColdFirst, S::BatPlusByFirst, S::PreventFirst});
+    case E::UseItem: return Of({S::DefTempByUseItem});
+    case E::FriendCall: return Of({S::DefTempByFriend, S::AtkTempByFriend, S::AtkRoundByFriend});
+    case E::DrawPenalty: return Of({S::DefTempByPenalty, S::AtkRoundByDrawPenalty});
+    case E::UseCard: return Of({S::AtkPlusRoundByPlayCard});
+    case E::CreateAutoGear: return Of({S::AtkRoundByAutoGear, S::BatReduceByAutoGear});
+    case E::RoundCleared: return Of({S::DefPlusByRoundCount, S::MHPPlusByRound});
+    case E::Attack: return Of({S::DoubleAtkFirst, S::HealByAtkTime});
+    case E::CardHeal: return Of({S::HealByUseHealItem});
+    case E::Release: break;
+  }
+  return {};
+}
+
+const RecordCache::SpecialSet& ReactingTo(E e) {
+  static const std::array<RecordCache::SpecialSet, EnumCount<E>()> table = [] {
+    std::array<RecordCache::SpecialSet, EnumCount<E>()> t;
+    for (int i = 0; i < EnumCount<E>(); ++i) t[i] = Reacting(static_cast<E>(i));
+    return t;
+  }();
+  const size_t i = static_cast<size_t>(e);
+  static const RecordCache::SpecialSet kNone;
+  return i < table.size() ? table[i] : kNone;
+}
 
 }  // namespace
 
@@ -61,7 +104,8 @@ void PlayerStatus::AddGear(Gear::Type iType, Vector3f iPosFrom) {
 }
 
 void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
-  using E = BattleEvent;
+  // Nothing to visit when no owned gear reacts (a gear without a record is still reported).
+  if ((OwnedSpecials() & ReactingTo(iEvent)).none() && !mRecords.MissingGear(Gears)) return;
   // Index loop: a reaction may gain nothing, but keep to the list as it is at each step.
   // No reaction gains or loses a gear, so the records stay as they are for the whole visit.
   const std::vector<MstGearEntity*>& records = OwnedGearRecords();

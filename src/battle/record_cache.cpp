@@ -10,9 +10,11 @@ const std::vector<MstGearEntity*>& RecordCache::GearsSlow(const GearList& gears)
   mGearsVersion = gears.Version();
   mGears.clear();
   mSpecials.reset();
+  mMissingGear = false;
   for (Gear::Type g : gears) {
     MstGearEntity* r = DB::Gear(g);
     mGears.push_back(r);
+    mMissingGear = mMissingGear || r == nullptr;
     const int s = r != nullptr ? static_cast<int>(r->SPType) : -1;
     if (s >= 0 && s < static_cast<int>(mSpecials.size())) mSpecials.set(s);
   }

@@ -34,6 +34,11 @@ class RecordCache {
   }
   // The special types among the owned gears' records.
   const SpecialSet& Specials(const GearList& gears);
+  // Some owned gear has no record.
+  bool MissingGear(const GearList& gears) {
+    Gears(gears);
+    return mMissingGear;
+  }
 
   const MstCardEntity* Card(Card::Type t) {
     const size_t i = static_cast<size_t>(t);
@@ -82,6 +87,7 @@ class RecordCache {
   bool mGearsKnown = false;
   std::vector<MstGearEntity*> mGears;
   SpecialSet mSpecials;
+  bool mMissingGear = false;
   std::array<const MstCardEntity*, EnumCount<::alpenglow::Card::Type>()> mCards{};
   std::array<bool, EnumCount<::alpenglow::Card::Type>()> mCardKnown{};
   std::array<const MstConditionEntity*, EnumCount<::alpenglow::Condition::Type>()> mConditions{};
