@@ -107,6 +107,20 @@ void PlayerStatus::CheckDrawEffect(const MstCardEntity& iCard) {
   if (iCard.DrawDefBuffNextTemp > 0) BuffNextTemp.Defence += iCard.DrawDefBuffNextTemp;
 }
 
+bool PlayerStatus::CallFriend(const std::vector<bool>& iActive) {
+  if (RestHandChange <= 0) return false;
+  UseHandChange();
+  for (size_t i = 0; i < CardHand.size(); ++i) {
+    if (i < iActive.size() && !iActive[i]) continue;  // a used item's slot was placed already
+    const MstCardEntity* rec = CardRecord(CardHand[i]);
+    (rec != nullptr && rec->Ether ? CardTrash : CardUsed).push_back(CardHand[i]);
+  }
+  // Not limited by the deck's size and without the TurnDrawOne bonus.
+  DrawHandAll(HandCards + (HasGearEffect(Gear::SpecialType::DrawByFriend) ? 1 : 0));
+  CallGearEvent(BattleEvent::FriendCall);
+  return true;
+}
+
 void PlayerStatus::CollectDeck() {
   SaveData* save = Context().Save;
   if (save == nullptr) return;

@@ -95,6 +95,10 @@ class PlayerStatus {
   Card::Type DiscardHand(Card::Type iPlayed, const std::vector<bool>& iActive = {});
   // Records every card of the deck in the save's card collection.
   void CollectDeck();
+  // The companion's call: one call spent, every shown hand card away (an ethereal one to the
+  // trash), a fresh hand of HandCards (one more with DrawByFriend), then the FriendCall event.
+  // Nothing happens without a call left; returns whether it happened.
+  bool CallFriend(const std::vector<bool>& iActive = {});
 
   // Seals of the hand slots (None: usable). ioSealedIndex is the slot sealed by HandSeal, -1
   // for none; a bad index is reported and replaced by 0.

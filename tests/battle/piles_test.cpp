@@ -360,3 +360,37 @@ TEST_F(CollectTest, TheDeckIsCollectedOnceAndAgainAfterTheCollectionChanges) {
 
 }  // namespace
 }  // namespace alpenglow::testing
+
+namespace alpenglow::testing {
+namespace {
+
+class FriendCallTest : public RulesTest {};
+
+TEST_F(FriendCallTest, TheCallThrowsTheHandAwayAndDealsAFreshOne) {
+  Card(C::Walk);
+  Card(C::Run);
+  Card(C::Glow).Ether = true;
+  Own(Gear::Type::FTeaSet, Gear::SpecialType::DefTempByFriend, 2);
+  ps->RestHandChange = 1;
+  ps->CardHand = {C::Walk, C::Glow, C::Candy};
+  ps->Deck = {C::Run, C::Run};
+  EXPECT_TRUE(ps->CallFriend({true, true, false}));
+  EXPECT_EQ(ps->RestHandChange, 0);
+  EXPECT_EQ(ps->CardTrash, (std::vector<C>{C::Glow}));
+  EXPECT_EQ(ps->CardHand.size(), 3u);  // two from the deck, then the reshuffled used pile
+  EXPECT_EQ(Count(ps->CardHand, C::Walk), 1);
+  EXPECT_EQ(Count(ps->CardHand, C::Candy), 0);  // the used item's slot was not moved again
+  EXPECT_EQ(ps->BuffTemp.Defence, 2);
+  EXPECT_FALSE(ps->CallFriend());
+}
+
+TEST_F(FriendCallTest, TheDrawGearAddsACard) {
+  Card(C::Walk);
+  Own(Gear::Type::Bell, Gear::SpecialType::DrawByFriend);
+  ps->Deck.assign(6, C::Walk);
+  ps->CallFriend();
+  EXPECT_EQ(ps->CardHand.size(), 4u);
+}
+
+}  // namespace
+}  // namespace alpenglow::testing
