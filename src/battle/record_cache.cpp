@@ -22,11 +22,6 @@ const std::vector<MstGearEntity*>& RecordCache::GearsSlow(const GearList& gears)
   return mGears;
 }
 
-const RecordCache::SpecialSet& RecordCache::Specials(const GearList& gears) {
-  Gears(gears);
-  return mSpecials;
-}
-
 const MstCardEntity* RecordCache::CardSlow(Card::Type t) {
   const size_t i = static_cast<size_t>(t);
   if (i >= mCards.size()) return DB::Card(t);
@@ -59,9 +54,8 @@ const MstConditionEntity* RecordCache::ConditionSlow(Condition::Type t) {
   return mConditions[i];
 }
 
-const HandBonus& RecordCache::Hand(const std::vector<Card::Type>& hand) {
+const HandBonus& RecordCache::HandSlow(const std::vector<Card::Type>& hand) {
   const MstCard* data = DB::Data();
-  if (mHandKnown && hand == mHandFor && mCardStamp.Matches(data, data != nullptr ? &data->Card : nullptr)) return mHand;
   HandBonus b;
   for (Card::Type t : hand) {
     const MstCardEntity* c = Card(t);

@@ -33,7 +33,10 @@ class RecordCache {
     return GearsSlow(gears);
   }
   // The special types among the owned gears' records.
-  const SpecialSet& Specials(const GearList& gears);
+  const SpecialSet& Specials(const GearList& gears) {
+    Gears(gears);
+    return mSpecials;
+  }
   // Some owned gear has no record.
   bool MissingGear(const GearList& gears) {
     Gears(gears);
@@ -57,7 +60,11 @@ class RecordCache {
   // The first gear record of a special type in master list order (null, logged, when none).
   MstGearEntity* FirstGear(Gear::SpecialType s);
   // The bonuses of the hand's cards (every total asks; the hand changes far less often).
-  const HandBonus& Hand(const std::vector<Card::Type>& hand);
+  const HandBonus& Hand(const std::vector<Card::Type>& hand) {
+    const MstCard* d = DB::Data();
+    if (mHandKnown && hand == mHandFor && mCardStamp.Matches(d, d != nullptr ? &d->Card : nullptr)) return mHand;
+    return HandSlow(hand);
+  }
 
  private:
   // Where a table lived when its records were taken.
@@ -79,6 +86,7 @@ class RecordCache {
 
   const std::vector<MstGearEntity*>& GearsSlow(const GearList& gears);
   const MstCardEntity* CardSlow(Card::Type t);
+  const HandBonus& HandSlow(const std::vector<Card::Type>& hand);
   const MstConditionEntity* ConditionSlow(Condition::Type t);
 
   Stamp mGearStamp, mCardStamp, mConditionStamp, mFirstGearStamp;
