@@ -273,3 +273,38 @@ TEST_F(GearsTest, Highlights) {
 
 }  // namespace
 }  // namespace alpenglow::testing
+
+namespace alpenglow::testing {
+namespace {
+
+class GearListTest : public RulesTest {};
+
+TEST_F(GearListTest, EveryChangeOfTheOwnedGearsIsSeenAtOnce) {
+  Gear(G::Bell, S::DefByBatEmpty, 1);
+  Gear(G::Doll, S::DefByHot, 1);
+  ps->Gears = {G::Bell};
+  EXPECT_TRUE(ps->HasGearEffect(S::DefByBatEmpty));
+  ps->Gears = {G::Doll};  // same size, other gear
+  EXPECT_FALSE(ps->HasGearEffect(S::DefByBatEmpty));
+  EXPECT_TRUE(ps->HasGearEffect(S::DefByHot));
+  ps->Gears.push_back(G::Bell);
+  EXPECT_EQ(ps->GearEffectSumInt1(S::DefByBatEmpty), 1);
+  ps->Gears.erase(ps->Gears.begin());
+  EXPECT_FALSE(ps->HasGearEffect(S::DefByHot));
+  ps->Gears.clear();
+  EXPECT_TRUE(ps->OwnedGearRecords().empty());
+  const uint64_t before = ps->Gears.Version();
+  ps->Gears = GearList{G::Doll};
+  EXPECT_GT(ps->Gears.Version(), before);
+}
+
+TEST_F(GearListTest, AGearRecordAddedLaterIsFound) {
+  ps->Gears = {G::Lull};
+  LogCapture log;
+  EXPECT_FALSE(ps->HasGearEffect(S::AtkPlus));
+  Gear(G::Lull, S::AtkPlus, 2);
+  EXPECT_TRUE(ps->HasGearEffect(S::AtkPlus));
+}
+
+}  // namespace
+}  // namespace alpenglow::testing
