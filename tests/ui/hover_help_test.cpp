@@ -1,0 +1,150 @@
+// Hover help: which panels a card fills, the lifetime, panel sizes and where the window goes.
+#include <gtest/gtest.h>
+
+#include "ui/hover_help_content.h"
+#include "ui/hover_help_layout.h"
+#include "ui_fixture.h"
+
+namespace alpenglow {
+namespace {
+
+using H = HelpTextType;
+
+class HoverHelp : public testing::WidgetTest {
+ protected:
+  std::string Title(H t) { return Tag(FontColorType::HelpTitle) + EnumName(t) + "</color>"; }
+};
+
+TEST_F(HoverHelp, CardFillsMainPanelsInHelpOrderAndDropsTheFifth) {
+  struct Case {
+    const char* name;
+    void (*setup)(MstCardEntity&);
+    std::vector<H> main;
+  };
+  const Case cases[] = {
+      {"chain and ether", [](MstCardEntity& c) { c.ChainPow = 1; c.Ether = true; }, {H::ChainPow, H::Ether}},
+      {"six terms keep the first four",
+       [](MstCardEntity& c) { c.Ether = true; c.Discard = true; c.DefBuffTemp = 1; c.Prevent = 1; c.DrawHot = 1; c.Round = true; },
+       {H::Heat, H::Prevent, H::TempDefPow, H::Round}},
+      {"nothing to explain", [](MstCardEntity&) {}, {}},
+  };
+  for (const Case& c : cases) {
+    MstCardEntity card;
+    card.StoneRate = 1.0f;
+    c.setup(card);
+    HoverHelpContent help;
+    help.SetCard(card);
+    std::vector<H> got;
+    for (const HoverHelpPanel& p : help.Main()) {
+      if (!p.IsFree()) got.push_back(p.Type);
+    }
+    EXPECT_EQ(got, c.main) << c.name;
+    EXPECT_TRUE(help.HeldOpen()) << c.name;
+  }
+}
+
+TEST_F(HoverHelp, SubHelpsFillTheSecondColumnAndAutoGearsPutTheirKindFirst) {
+  data->Help[static_cast<int>(H::Heat)].SubHelp = H::Shine;
+  MstCardEntity card;
+  card.StoneRate = 1.0f;
+  card.DrawHot = 1;
+  card.Walker = 1;
+  HoverHelpContent help;
+  help.SetCard(card);
+  EXPECT_EQ(help.Main()[0].Type, H::Heat);
+  EXPECT_EQ(help.Main()[1].Type, H::AutoGear);
+  EXPECT_EQ(help.Sub()[0].Type, H::Shine);
+  EXPECT_EQ(help.Sub()[1].Type, H::Walker);
+  EXPECT_EQ(help.UsedSub(), 2);
+  EXPECT_EQ(help.Main()[0].Title, Title(H::Heat));
+}
+
+TEST_F(HoverHelp, LifetimeHoldsThenClosesAfterExit) {
+  HoverHelpContent help;
+  help.SetType(H::Life);
+  for (int i = 0; i < 1200; ++i) help.Tick(1.0f / 60.0f);  // held: stays however long
+  EXPECT_TRUE(help.Visible());
+  help.OnExit();
+  for (int i = 0; i < 59; ++i) help.Tick(1.0f / 60.0f);
+  EXPECT_TRUE(help.Visible());
+  help.Tick(2.0f / 60.0f);
+  EXPECT_FALSE(help.Visible());
+
+  help.SetType(H::Life);
+  help.OnExitForce();
+  help.Tick(1.0f / 60.0f);
+  EXPECT_FALSE(help.Visible());
+}
+
+TEST_F(HoverHelp, EmptyTitleOrMismatchedListsShowNothing) {
+  HoverHelpContent help;
+  help.SetText("", "text");
+  EXPECT_FALSE(help.Visible());
+  help.SetTexts({"a", "b"}, {"x"});
+  EXPECT_FALSE(help.Visible());
+  help.SetTexts({"a", "b"}, {"x", "y"});
+  EXPECT_EQ(help.Main()[0].Title, Tag(FontColorType::HelpTitle) + "b</color>");
+  help.SetGear(nullptr);
+  EXPECT_FALSE(help.Visible());
+  EXPECT_TRUE(help.HeldOpen());
+}
+
+TEST_F(HoverHelp, HazardTitleCarriesItsExValue) {
+  MstEnemyAtkEntity atk;
+  atk.Name_en = "Wind";
+  atk.Info_en = "Blows {0} times";
+  HoverHelpContent help;
+  help.SetHazard(atk, 3);
+  const std::string t = Tag(FontColorType::HelpTitle);
+  const std::string n = Tag(FontColorType::CardNumNormal);
+  EXPECT_EQ(help.Main()[0].Title, t + "Wind " + n + "3</color></color>");
+  help.SetHazard(atk, 0);
+  EXPECT_EQ(help.Main()[0].Title, t + "Wind</color>");
+}
+
+TEST(HoverHelpLayout, PanelSizesAndColumns) {
+  EXPECT_EQ(HoverHelpPanelSize({100, 30}, {200, 60}), (engine::Vec2{240, 132}));
+  const HoverHelpColumns c = HoverHelpLayout({{240, 100}, {300, 80}}, {{200, 50}});
+  ASSERT_EQ(c.MainPos.size(), 2u);
+  EXPECT_EQ(c.MainPos[1], (engine::Vec2{0, 100}));
+  EXPECT_EQ(c.SubPos[0], (engine::Vec2{300, 0}));
+  EXPECT_EQ(c.TotalSize, (engine::Vec2{500, 180}));
+}
+
+TEST(HoverHelpLayout, Placement) {
+  using O = HoverHelpOffsetType;
+  const engine::Rect card{800, 700, 200, 280};
+  struct Case {
+    const char* name;
+    O type;
+    engine::Vec2 pointer;
+    bool hasTarget;
+    engine::Vec2 total;
+    engine::Vec2 want;
+  };
+  const Case cases[] = {
+      // Bottom edge on the card's top edge, left edge ShowOffset.x * 0.333 left of the card.
+      {"hand card", O::Card_Use, {0, 0}, true, {300, 200}, {800 - 30 * 0.333f, 500}},
+      {"at the pointer", O::Mouse, {100, 300}, false, {300, 200}, {130, 300}},
+      {"kept inside on the right", O::Card_Other, {1800, 300}, false, {300, 200}, {1620, 300}},
+      {"kept inside at the bottom", O::Mouse, {100, 1000}, false, {300, 200}, {130, 880}},
+      {"no target: top right corner", O::Card_Use, {5, 5}, false, {300, 200}, {1620, 0}},
+      {"equip gear stays", O::EquipGear, {5, 5}, false, {300, 200}, {40, 50}},
+  };
+  for (const Case& c : cases) {
+    HoverHelpPlacementInput in;
+    in.Type = c.type;
+    in.Pointer = c.pointer;
+    in.HasTarget = c.hasTarget;
+    in.Target = card;
+    in.TotalSize = c.total;
+    in.ShowOffset = {30, 0};
+    in.Current = {40, 50};
+    const engine::Vec2 p = HoverHelpPlace(in);
+    EXPECT_NEAR(p.x, c.want.x, 0.01f) << c.name;
+    EXPECT_NEAR(p.y, c.want.y, 0.01f) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace alpenglow

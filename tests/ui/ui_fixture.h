@@ -1,0 +1,79 @@
+#pragma once
+// A small master set for widget tests: a colour per type whose tag is easy to read, a help
+// record per term named after it, and a climber.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/climb_context.h"
+#include "battle/player_status.h"
+#include "core/log.h"
+#include "data/db.h"
+#include "data/lang.h"
+#include "progress/save_data.h"
+
+namespace alpenglow::testing {
+
+class WidgetTest : public ::testing::Test {
+ protected:
+  WidgetTest() : data(std::make_shared<MstCard>()) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    data->Card.reserve(64);
+    // Colour of type i: R = i, G = 0xA0, B = 0xB0, so HelpTitle is "#01A0B0".
+    for (int i = 0; i < EnumCount<FontColorType>(); ++i) {
+      MstColorEntity c;
+      c.Type = static_cast<FontColorType>(i);
+      c.R = i;
+      c.G = 0xA0;
+      c.B = 0xB0;
+      c.A = 255;
+      data->Color.push_back(c);
+    }
+    for (int i = 0; i < EnumCount<HelpTextType>(); ++i) {
+      MstHelpEntity h;
+      h.Type = static_cast<HelpTextType>(i);
+      h.Name = "J" + EnumName(h.Type);
+      h.Name_en = EnumName(h.Type);
+      h.Info = "J info";
+      h.Info_en = "info of " + EnumName(h.Type);
+      data->Help.push_back(h);
+    }
+    DB::Install(data);
+    saved_lang = Lang::Now;
+    Lang::Now = Lang::Type::En;
+    ctx.Save = &save;
+    ps = std::make_unique<PlayerStatus>(ctx);
+  }
+  ~WidgetTest() override {
+    Lang::Now = saved_lang;
+    DB::Install(nullptr);
+  }
+
+  MstCardEntity& Card(Card::Type t, int attack = 0, int defence = 0) {
+    for (auto& c : data->Card) {
+      if (c.Type == t) return c;
+    }
+    MstCardEntity c;
+    c.Type = t;
+    c.Attack = attack;
+    c.Defence = defence;
+    c.Category = attack > 0 ? Card::Category::Attack : Card::Category::Item;
+    c.StoneRate = 1.0f;
+    return data->Card.emplace_back(c);
+  }
+
+  static std::string Tag(FontColorType t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "<color=#%02XA0B0>", static_cast<int>(t));
+    return buf;
+  }
+
+  std::shared_ptr<MstCard> data;
+  SaveData save;
+  ClimbContext ctx;
+  std::unique_ptr<PlayerStatus> ps;
+  Lang::Type saved_lang = Lang::Type::En;
+};
+
+}  // namespace alpenglow::testing
