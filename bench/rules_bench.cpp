@@ -120,7 +120,8 @@ std::shared_ptr<MstCard> BenchData() {
 
 // The highest-attack card that can be played; -1 when none.
 int ChooseCard(PlayerStatus& ps, int& sealed) {
-  const std::vector<Condition::Type> seals = ps.UpdateSeal(sealed);
+  thread_local std::vector<Condition::Type> seals;
+  ps.UpdateSeal(sealed, seals);
   if (ps.SafeDraw(seals)) return static_cast<int>(ps.CardHand.size()) - 1;
   int best = -1;
   int bestAtk = 0;

@@ -124,25 +124,27 @@ void PlayerStatus::AdjustCondition(Condition::TimingType iType) {
     if (aurora != nullptr && aurora->Timing == iType) ReduceCondition(T::Aurora, 1);
     return;
   }
-  if (Conditions.Empty()) return;
   int a = 1;
   bool aKnown = false;  // the gear sum is looked up only when heat or cold counts down
-  const ConditionMap snapshot = Conditions;
-  snapshot.ForEach([&](T t, int) {
+  // Each step changes only the kind it visits, so the walk needs no copy of the keys.
+  for (int i = 0; i < ConditionMap::kKinds; ++i) {
+    const T t = static_cast<T>(i);
+    const int count = Conditions.Get(t);
+    if (count <= 0) continue;
     const MstConditionEntity* r = mRecords.Condition(t);
-    if (r == nullptr || r->Timing != iType) return;
+    if (r == nullptr || r->Timing != iType) continue;
     if (t == T::SlipDmg || t == T::DamageUp) {
       if (!aKnown) {
         a = HasGearEffect(S::ReduceHotColdByTurn) ? GearEffectSumInt1(S::ReduceHotColdByTurn) : 1;
         aKnown = true;
       }
-      Conditions.Set(t, Conditions.Get(t) - a);
+      Conditions.Set(t, count - a);
       // The lookup logs a missing record; the countdown goes on without the flash.
       if (MstGearEntity* g = FirstGearOf(S::ReduceHotColdByTurn)) Flash(*g);
     } else {
-      Conditions.Set(t, Conditions.Get(t) - 1);
+      Conditions.Set(t, count - 1);
     }
-  });
+  }
 }
 
 void PlayerStatus::ReduceCondition(Condition::Type iCond, int iValue) {

@@ -103,6 +103,8 @@ class PlayerStatus {
   // Seals of the hand slots (None: usable). ioSealedIndex is the slot sealed by HandSeal, -1
   // for none; a bad index is reported and replaced by 0.
   std::vector<Condition::Type> UpdateSeal(int& ioSealedIndex, const std::vector<bool>& iActive = {}) const;
+  // The same into oSeals (reused every turn by a caller that keeps it).
+  void UpdateSeal(int& ioSealedIndex, std::vector<Condition::Type>& oSeals, const std::vector<bool>& iActive = {}) const;
   // When nothing in the hand can be used, appends the climber's fallback card and returns true.
   bool SafeDraw(const std::vector<Condition::Type>& iSeals, const std::vector<bool>& iActive = {});
 

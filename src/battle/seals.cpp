@@ -12,8 +12,14 @@ bool IsActive(const std::vector<bool>& iActive, size_t i) { return i >= iActive.
 }  // namespace
 
 std::vector<Condition::Type> PlayerStatus::UpdateSeal(int& ioSealedIndex, const std::vector<bool>& iActive) const {
+  std::vector<Condition::Type> seals;
+  UpdateSeal(ioSealedIndex, seals, iActive);
+  return seals;
+}
+
+void PlayerStatus::UpdateSeal(int& ioSealedIndex, std::vector<Condition::Type>& seals, const std::vector<bool>& iActive) const {
   using T = Condition::Type;
-  std::vector<T> seals(CardHand.size(), T::None);
+  seals.assign(CardHand.size(), T::None);
   if (ioSealedIndex >= 0 && !CardHand.empty()) {
     if (ioSealedIndex >= static_cast<int>(CardHand.size())) {
       Log::Error("手札を塞ぐときに問題が発生 " + std::to_string(ioSealedIndex) + ", " + std::to_string(CardHand.size()));
@@ -32,7 +38,6 @@ std::vector<Condition::Type> PlayerStatus::UpdateSeal(int& ioSealedIndex, const 
     if (rec == nullptr || !IsActive(iActive, i)) continue;
     if (BP < GetTotalBP(*rec)) seals[i] = T::LackBattery;
   }
-  return seals;
 }
 
 bool PlayerStatus::SafeDraw(const std::vector<Condition::Type>& iSeals, const std::vector<bool>& iActive) {
