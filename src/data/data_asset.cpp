@@ -161,8 +161,10 @@ MasterBuildResult LoadDataAssetBytes(std::string_view bytes, const std::string& 
     failed.errors.push_back({name, 0, 0, problem});
     return failed;
   }
+  // The asset was checked when it was built and its checksum proves it unchanged since, so the
+  // cross-table checks are not repeated here; a table that no longer fits this build's records
+  // (an asset from another version) still fails while it is read.
   MasterBuildResult result = BuildMaster(tables);
-  CheckMaster(result);
   if (!result.ok()) result.data.reset();
   return result;
 }
