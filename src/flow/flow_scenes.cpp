@@ -1,11 +1,13 @@
 #include "flow/flow_scenes.h"
 
+#include "flow/deal_camp_scenes.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {
 
 void InstallFlowSceneBuilders() {
   // The deal, battle and camp drivers register their scenes here with SetSceneBuilder.
+  InstallDealCampSceneBuilders();
 }
 
 }  // namespace alpenglow

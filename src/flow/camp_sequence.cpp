@@ -1,0 +1,331 @@
+#include "flow/camp_sequence.h"
+
+#include <algorithm>
+
+#include "battle/challenge.h"
+#include "battle/gear_lottery.h"
+#include "battle/player_status.h"
+#include "core/log.h"
+#include "data/db.h"
+#include "data/msg.h"
+#include "engine/draw_components.h"
+#include "engine/draw_context.h"
+#include "engine/game_object.h"
+#include "engine/renderer.h"
+#include "engine/routine.h"
+#include "engine/text_system.h"
+#include "engine/world.h"
+#include "flow/deal_camp_draw.h"
+#include "progress/public_data.h"
+#include "shell/fade_system.h"
+#include "shell/util.h"
+#include "sound/sound_manager.h"
+#include "ui/ui_button.h"
+
+namespace alpenglow {
+
+namespace {
+
+engine::Handle<CampSequence>& Instance() {
+  static engine::Handle<CampSequence> inst;
+  return inst;
+}
+
+// The stand-in buttons are wider than the gear widgets the spacing was made for.
+constexpr float kRowScale = 4.25f;
+constexpr engine::Vec2 kRowCentre{960.0f, 430.0f};
+constexpr engine::Vec2 kGearButtonSize{320.0f, 220.0f};
+
+PlayerStatus* Climber() {
+  PublicData* pd = PublicData::Inst();
+  return pd != nullptr ? &pd->GetPlayerStatus() : nullptr;
+}
+
+engine::Routine WaitThen(float iDelay, std::function<void()> iAction) {
+  co_await engine::Seconds(iDelay);
+  iAction();
+}
+
+}  // namespace
+
+CampSequence* CampSequence::inst() { return Instance().Get(); }
+
+int CampSequence::RestHP() const {
+  const PlayerStatus* ps = Climber();
+  return ps != nullptr ? CampRestHP(*ps, mGearCreatedCount) : 0;
+}
+
+bool CampSequence::CanDecideGear() const { return !mRested; }
+
+int CampSequence::Price(int iIndex) const {
+  const PlayerStatus* ps = Climber();
+  if (ps == nullptr || iIndex < 0 || iIndex >= static_cast<int>(mOffers.size())) return 0;
+  const MstGearEntity* g = DB::Gear(mOffers[static_cast<size_t>(iIndex)].Type);
+  return g != nullptr ? Challenge::GetPrice(ps->Context(), *g) : 0;
+}
+
+void CampSequence::Start() {
+  mIsPlayedBGM = false;
+  mGearCreatedCount = 0;
+  mElapsed = 0.0f;
+  mFade.FadeTime = FadeTime;
+  mFade.Start(true);
+  PlayerStatus* ps = Climber();
+  if (ps != nullptr) ps->Context().InCamp = true;
+
+  // The camp's own cover, above its interface.
+  engine::GameObject& cover = world().CreateObject("UIFade");
+  cover.SetDrawOrder(40000);
+  cover.SetSize({1920.0f, 1080.0f});
+  cover.SetPivot({0.0f, 0.0f});
+  cover.AddComponent<engine::ImageView>(engine::Color::Black());
+  cover.SetAlpha(mFade.Alpha());
+  UIFade = cover.handle();
+
+  GetGears(mOffers);
+  engine::GameObject* ui = Util::GetUIRoot();
+  engine::GameObject& row = world().CreateObject("UIGearsRoot", ui);
+  row.SetLocalPosition(kRowCentre);
+  for (int i = 0; i < static_cast<int>(mOffers.size()); ++i) {
+    const float x = static_cast<float>(i - 1) * OffsetButtonX * kRowScale -
+                    static_cast<float>(static_cast<int>(mOffers.size()) - 3) * OffsetButtonX * kRowScale * 0.5f;
+    UIButton& b = UIButton::Create(row, "CampGear" + std::to_string(i), "", {x, 0.0f}, kGearButtonSize,
+                                   [this, i] { TapOffer(i); });
+    mGearButtons.push_back(b.HandleAs<UIButton>());
+  }
+  if (ui != nullptr) {
+    UIButton& rest = UIButton::Create(*ui, "CampRest", "", {960.0f, 820.0f}, {640.0f, 110.0f}, [this] { DecideRest(); });
+    UIRestButton = rest.HandleAs<UIButton>();
+  }
+  RefreshAddMHP();
+  UpdateRestText();
+  if (ps != nullptr) {
+    for (Gear::SpecialType s : {Gear::SpecialType::HealByCamp, Gear::SpecialType::HealBoost}) {
+      if (!ps->HasGearEffect(s)) continue;
+      if (MstGearEntity* g = DB::Gear(s)) g->Activate = true;
+    }
+  }
+  SetupPlayer();
+  Instance() = HandleAs<CampSequence>();
+  RefreshButtons();
+}
+
+void CampSequence::OnDestroy() {
+  if (Instance().Get() == this) Instance() = {};
+  if (PlayerStatus* ps = Climber()) ps->Context().InCamp = false;
+}
+
+void CampSequence::GetGears(std::vector<GearOffer>& ioList) {
+  ioList.clear();
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return;
+  PlayerStatus& ps = pd->GetPlayerStatus();
+  std::vector<Gear::Type> gears = GetCampGears(ps, Util::GetMountainAttackTypes(pd->MountainLabel()));
+  // Shown in random order, not in the order drawn.
+  ps.Context().Rand().ShuffleByKeys(gears);
+  for (Gear::Type g : gears) ioList.push_back(GearOffer{g, false});
+}
+
+void CampSequence::SetupPlayer() {
+  // The models are the presentation's; the camp chooses the climber's pose at the fire.
+  mStretchMotion.clear();
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return;
+  PlayerStatus& ps = pd->GetPlayerStatus();
+  const bool isFriend = ps.Context().IsFriend();
+  const SaveData::PlayerMP* level = pd->GetSaveData().player_levels.Find(pd->GetSaveData().PlayerType);
+  const Card::Type stretch = isFriend ? Card::Type::FStretch : Card::Type::Stretch;
+  if (level != nullptr && level->Level > 1 && ps.Context().Rand().Value() <= 0.05f &&
+      std::find(ps.Deck.begin(), ps.Deck.end(), stretch) != ps.Deck.end()) {
+    mStretchMotion = isFriend ? "StretchCamp" : "Stretch";
+  }
+}
+
+void CampSequence::RefreshAddMHP() {
+  const PlayerStatus* ps = Climber();
+  if (ps != nullptr && ps->HasGearEffect(Gear::SpecialType::MHPPlusByCamp)) {
+    AddMHP = ps->GearEffectSumInt1(Gear::SpecialType::MHPPlusByCamp);
+  }
+}
+
+void CampSequence::UpdateRestText() {
+  const PlayerStatus* ps = Climber();
+  const int rest = RestHP();
+  const int boosted = ps != nullptr ? ps->GetBoostedHeal(rest) : rest;
+  mRestTextKey = CampRestTextKey(rest, boosted);
+  Msg::Set(0, boosted);
+  mRestText = Msg::Get(DB::Text(mRestTextKey));
+  if (UIButton* b = UIRestButton.Get()) b->SetLiteral(mRestText.empty() ? mRestTextKey : mRestText);
+}
+
+void CampSequence::DecideGear() {
+  ++mGearCreatedCount;
+  UpdateRestText();
+}
+
+CampBuyResult CampSequence::BuyGear(int iIndex) {
+  PlayerStatus* ps = Climber();
+  if (ps == nullptr || iIndex < 0 || iIndex >= static_cast<int>(mOffers.size())) {
+    Log::Warning("CampSequence: there is no gear offer " + std::to_string(iIndex));
+    return CampBuyResult::NoSuchOffer;
+  }
+  GearOffer& offer = mOffers[static_cast<size_t>(iIndex)];
+  const int price = Price(iIndex);
+  const CampBuyResult r = CheckCampBuy(CanDecideGear(), offer.Sold, ps->Money, price);
+  if (r != CampBuyResult::Bought) {
+    Log::Info("CampSequence: gear " + EnumName(offer.Type) + " not bought: " + CampBuyResultName(r));
+    return r;
+  }
+  SoundManager::Inst().PlaySe("GetCoin");
+  // The run state's purchase: the gear flies in from its button and the price is paid.
+  SoundManager::Inst().PlaySe("DecideCard");
+  Vector3f from;
+  if (UIButton* b = mGearButtons.size() > static_cast<size_t>(iIndex) ? mGearButtons[static_cast<size_t>(iIndex)].Get()
+                                                                       : nullptr) {
+    const engine::Vec2 p = b->object().WorldPosition();
+    from = {p.x, p.y, 0.0f};
+  }
+  ps->AddGear(offer.Type, from);
+  ps->UseMoney(price);
+  offer.Sold = true;
+  DecideGear();
+  RefreshButtons();
+  return CampBuyResult::Bought;
+}
+
+void CampSequence::TapOffer(int iIndex) {
+  // The first tap marks the offer, the second one buys it.
+  if (mFocus != iIndex) {
+    mFocus = iIndex;
+    RefreshButtons();
+    return;
+  }
+  BuyGear(iIndex);
+}
+
+void CampSequence::DecideRest() {
+  if (mRested) {
+    Log::Warning("CampSequence: already rested");
+    return;
+  }
+  PlayerStatus* ps = Climber();
+  if (ps != nullptr) {
+    RefreshAddMHP();
+    const int rest = RestHP();
+    if (AddMHP > 0) {
+      ps->MHPUp(AddMHP, true);
+      if (MstGearEntity* g = DB::Gear(Gear::SpecialType::MHPPlusByCamp)) ps->Flash(*g);
+    }
+    if (AddMHP + rest > 0) {
+      ps->Heal(AddMHP + rest, true, false);
+      if (ps->HasGearEffect(Gear::SpecialType::HealByCamp)) {
+        if (MstGearEntity* g = DB::Gear(Gear::SpecialType::HealByCamp)) ps->Flash(*g);
+      }
+    }
+  }
+  mRested = true;
+  if (UIButton* b = UIRestButton.Get()) b->SetInteractable(false);
+  RefreshButtons();
+  engine::Handle<CampSequence> self = HandleAs<CampSequence>();
+  StartRoutine(WaitThen(LeaveDelay, [self] {
+    if (CampSequence* c = self.Get()) c->StartLeaving();
+  }));
+  SoundManager::Inst().StopBgm(0.5f);
+  SoundManager::Inst().StopEnv(0.5f);
+}
+
+void CampSequence::StartLeaving() {
+  mFade.Start(false);
+  FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
+  fs->SetColor(engine::Color::Black());
+  engine::Handle<CampSequence> self = HandleAs<CampSequence>();
+  fs->FadeOut(LeaveFadeTime, [self] {
+    if (CampSequence* c = self.Get()) c->FadeOutCallBack();
+  });
+  mLeaveFade = fs->HandleAs<FadeSystem>();
+}
+
+void CampSequence::FadeOutCallBack() {
+  if (mLeft) return;
+  mLeft = true;
+  Util::ChangeScene(Util::Scenes::GameMain);
+}
+
+void CampSequence::Update() {
+  PublicData* pd = PublicData::Inst();
+  if ((pd != nullptr && pd->DShowDebugWindow) || Util::IsModal()) return;
+  RefreshAddMHP();
+  if (!mIsPlayedBGM) {
+    mIsPlayedBGM = true;
+    SoundManager::Inst().PlayBgm(CampBgm(pd != nullptr ? pd->Height() : 0), true);
+    SoundManager::Inst().PlayEnv("EnvWind", 1.0f);
+  }
+  const float dt = time().delta;
+  mElapsed += dt;
+  const float alpha = mFade.Step(dt);
+  if (engine::GameObject* cover = UIFade.Get()) cover->SetAlpha(alpha);
+  RefreshButtons();
+}
+
+void CampSequence::RefreshButtons() {
+  const PlayerStatus* ps = Climber();
+  for (int i = 0; i < static_cast<int>(mGearButtons.size()) && i < static_cast<int>(mOffers.size()); ++i) {
+    UIButton* b = mGearButtons[static_cast<size_t>(i)].Get();
+    if (b == nullptr) continue;
+    const GearOffer& o = mOffers[static_cast<size_t>(i)];
+    const MstGearEntity* g = DB::Gear(o.Type);
+    std::string text = g != nullptr ? g->GetName() : EnumName(o.Type);
+    if (o.Sold) {
+      text += "\n" + DB::Text("Camp_Created");
+    } else {
+      const int price = Price(i);
+      const bool affordable = ps != nullptr && ps->Money >= price;
+      text += "\n" + std::to_string(price) + (affordable ? "" : " (-)");
+    }
+    if (mFocus == i && !o.Sold) text = "> " + text;
+    b->SetLiteral(text);
+    b->SetInteractable(!o.Sold && CanDecideGear());
+  }
+}
+
+FlowChoices CampSequence::Choices() const {
+  FlowChoices out;
+  const PlayerStatus* ps = Climber();
+  for (int i = 0; i < static_cast<int>(mOffers.size()); ++i) {
+    const bool ok = ps != nullptr && CheckCampBuy(CanDecideGear(), mOffers[static_cast<size_t>(i)].Sold, ps->Money,
+                                                  Price(i)) == CampBuyResult::Bought;
+    out.push_back({"Buy:" + std::to_string(i), ok});
+  }
+  out.push_back({"Rest", CanDecideGear()});
+  return out;
+}
+
+bool CampSequence::Choose(const std::string& iName) {
+  if (iName == "Rest") {
+    if (!CanDecideGear()) {
+      Log::Warning("CampSequence: already rested");
+      return false;
+    }
+    DecideRest();
+    return true;
+  }
+  const int i = ChoiceIndex(iName, "Buy");
+  if (i < 0) {
+    Log::Warning("CampSequence: no choice " + iName);
+    return false;
+  }
+  return BuyGear(i) == CampBuyResult::Bought;
+}
+
+void CampSequence::Draw(engine::DrawContext& c) {
+  c.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, engine::Color{34, 30, 52, 255});
+  c.renderer.FillCircle({960.0f, 700.0f}, 60.0f, engine::Color{236, 140, 70, 255});
+  const PlayerStatus* ps = Climber();
+  std::vector<std::string> lines;
+  if (ps != nullptr) {
+    lines.push_back("HP " + std::to_string(ps->HP) + " / " + std::to_string(ps->MHP) + "    " + std::to_string(ps->Money));
+  }
+  DrawFlowPanel(c, {360.0f, 30.0f, 1200.0f, 200.0f}, DB::Text(kCaptionKey) + "  " + DB::Text(kTitleKey), lines);
+}
+
+}  // namespace alpenglow

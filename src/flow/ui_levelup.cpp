@@ -1,0 +1,161 @@
+#include "flow/ui_levelup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/arithmetic.h"
+#include "core/log.h"
+#include "data/db.h"
+#include "engine/draw_context.h"
+#include "engine/game_object.h"
+#include "engine/renderer.h"
+#include "engine/world.h"
+#include "flow/deal_camp_draw.h"
+#include "flow/result_levels.h"
+#include "progress/save_data.h"
+#include "shell/util.h"
+#include "ui/ui_button.h"
+
+namespace alpenglow {
+
+namespace {
+PlayerTypes Climber() {
+  const SaveData* s = Util::Save();
+  return s != nullptr ? s->PlayerType : PlayerTypes::Player;
+}
+}  // namespace
+
+UILevelUp* UILevelUp::Create(int iGetExp) {
+  engine::World* w = Util::World();
+  if (w == nullptr) {
+    Log::Error("UILevelUp: no world to show the window in");
+    return nullptr;
+  }
+  engine::GameObject& o = w->CreateObject("UI_LevelUp", Util::GetModalRoot());
+  o.SetLocalPosition({960.0f, 520.0f});
+  o.SetSize({1100.0f, 620.0f});
+  o.SetPivot({0.5f, 0.5f});
+  UILevelUp& l = o.AddComponent<UILevelUp>();
+  UIButton& next = UIButton::Create(o, "LevelUpNext", "Ok", {0.0f, 230.0f}, {360.0f, 100.0f}, [&l] { l.Next(); });
+  l.mButton = next.HandleAs<UIButton>();
+  l.Setup(iGetExp);
+  return &l;
+}
+
+void UILevelUp::Setup(int iGetExp) {
+  SaveData* save = Util::Save();
+  const PlayerTypes type = Climber();
+  SaveData::PlayerMP held;
+  if (save != nullptr) {
+    if (!save->player_levels.Contains(type)) Log::Warning("UILevelUp: no level entry for " + EnumName(type));
+    held = save->player_levels[type];
+  }
+  mExpBase = held.Exp;
+  mGetExp = iGetExp;
+  FromLevel = ToLevel = held.Level;
+  Max.clear();
+  const LevelGain gain = GainLevels(type, held.Level, held.Exp, iGetExp);
+  ToLevel = gain.ToLevel;
+  if (save != nullptr) save->player_levels[type] = SaveData::PlayerMP{ToLevel, gain.RestExp};
+  mWait = WaitTime;
+  mElapsed = 0.0f;
+  _memopad_moved = false;
+  IsDone = false;
+  UpdateDisplay();
+}
+
+float UILevelUp::Progress() const {
+  if (mWait > 0.0f) return 0.0f;
+  return std::clamp(engine::EaseValue(EffectCurve, mElapsed - WaitTime), 0.0f, 1.0f);
+}
+
+void UILevelUp::Next() {
+  if (IsDone) return;
+  if (mElapsed < EffectTime) {
+    // To the end of the filling: the whole gain shows.
+    mWait = 0.0f;
+    mElapsed = std::max(EffectTime, WaitTime + 1.0f);
+    UpdateDisplay();
+    return;
+  }
+  IsDone = true;
+}
+
+void UILevelUp::OpenDeckCards() { mDeckOpen = true; }
+
+void UILevelUp::DeckCardsClosed() {
+  mDeckOpen = false;
+  Log::Debug("DeckCardsClosed");
+}
+
+void UILevelUp::Update() {
+  if (Util::IsModal()) return;
+  const float dt = time().delta;
+  mWait -= dt;
+  mElapsed += dt / std::max(EffectTime, 0.001f);
+  if (mElapsed >= EffectTime && !_memopad_moved) _memopad_moved = true;
+  UpdateDisplay();
+}
+
+void UILevelUp::UpdateDisplay() {
+  const float p = Progress();
+  const double c = static_cast<double>(mExpBase) + static_cast<double>(p) * static_cast<double>(mGetExp);
+  const ExpDisplay d = WalkExp(Climber(), FromLevel, c);
+  const int still = TruncToInt((1.0 - static_cast<double>(p)) * static_cast<double>(mGetExp));
+  GetValue = still != 0 ? std::to_string(still) : "";
+  if (d.Level >= LEVEL_MAX) {
+    Max = DB::Text("Memory_Max");
+    ValueFrom.clear();
+    ValueTo.clear();
+    ValueSeparate = std::to_string(TruncToInt(d.Exp));
+    BarFill = 1.0f;
+  } else {
+    Max.clear();
+    ValueFrom = std::to_string(TruncToInt(d.Exp));
+    ValueTo = std::to_string(d.NextExp);
+    ValueSeparate = "/";
+    BarFill = d.NextExp > 0 ? std::clamp(static_cast<float>(d.Exp / d.NextExp), 0.0f, 1.0f) : 1.0f;
+  }
+}
+
+FlowChoices UILevelUp::Choices() const {
+  if (IsDone) return {};
+  if (mDeckOpen) return {{"DeckClosed", true}};
+  return {{"Next", true}, {"Deck", true}};
+}
+
+bool UILevelUp::Choose(const std::string& iName) {
+  if (IsDone) {
+    Log::Warning("UILevelUp: already closed");
+    return false;
+  }
+  if (iName == "DeckClosed" && mDeckOpen) {
+    DeckCardsClosed();
+    return true;
+  }
+  if (mDeckOpen) {
+    Log::Warning("UILevelUp: the deck view is open; close it first");
+    return false;
+  }
+  if (iName == "Next") {
+    Next();
+    return true;
+  }
+  if (iName == "Deck") {
+    OpenDeckCards();
+    return true;
+  }
+  Log::Warning("UILevelUp: no choice " + iName);
+  return false;
+}
+
+void UILevelUp::Draw(engine::DrawContext& c) {
+  const engine::Rect r = object().WorldRect();
+  DrawFlowPanel(c, r, "Lv " + std::to_string(FromLevel) + " > " + std::to_string(ToLevel),
+                {Max, ValueFrom + " " + ValueSeparate + " " + ValueTo, GetValue.empty() ? "" : "+" + GetValue});
+  const engine::Rect bar{r.x + 100.0f, r.y + 300.0f, r.w - 200.0f, 28.0f};
+  c.renderer.FillRect(bar, engine::Color{60, 60, 72, 255}.Faded(c.alpha));
+  c.renderer.FillRect({bar.x, bar.y, bar.w * BarFill, bar.h}, engine::Color{236, 112, 99, 255}.Faded(c.alpha));
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,69 @@
+#pragma once
+// The experience window of the result screen: the climb's total score is the experience
+// gained. The new level and the experience left are saved at once (Setup); the window then
+// shows the experience filling up level by level. Its button first ends the filling and then
+// closes the window. It carries no Binder: the result sequence keeps running while it is open.
+//
+// Choices without a pointer: "Next" (`Next()`), and "Deck" / "DeckClosed" for the deck view.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/easing.h"
+#include "engine/handle.h"
+#include "flow/deal_camp_choices.h"
+
+namespace alpenglow {
+
+class UIButton;
+
+class UILevelUp : public engine::Component {
+ public:
+  static constexpr int LEVEL_MAX = 8;
+
+  // Places the window under the modal root and sets it up.
+  static UILevelUp* Create(int iGetExp);
+
+  void Setup(int iGetExp);
+  void Next();
+  void OpenDeckCards();
+  void DeckCardsClosed();
+
+  bool IsDone = false;
+  int FromLevel = 0;
+  int ToLevel = 0;
+  float WaitTime = 1.0f;
+  float EffectTime = 1.5f;
+  engine::Ease EffectCurve = engine::Ease::InOutQuad;
+
+  // The texts as shown now.
+  std::string GetValue, ValueFrom, ValueTo, ValueSeparate, Max;
+  // The bar's fill, 0..1 (1 at the top level).
+  float BarFill = 0.0f;
+  bool MemoPadMoved() const { return _memopad_moved; }
+  bool DeckOpen() const { return mDeckOpen; }
+  // Progress of the filling, 0..1.
+  float Progress() const;
+  int GetExp() const { return mGetExp; }
+  int ExpBase() const { return mExpBase; }
+
+  FlowChoices Choices() const;
+  bool Choose(const std::string& iName);
+
+  void Draw(engine::DrawContext& context) override;
+
+ protected:
+  void Update() override;
+
+ private:
+  void UpdateDisplay();
+
+  int mExpBase = 0;
+  int mGetExp = 0;
+  float mWait = 0.0f;
+  float mElapsed = 0.0f;
+  bool _memopad_moved = false;
+  bool mDeckOpen = false;
+  engine::Handle<UIButton> mButton;
+};
+
+}  // namespace alpenglow
