@@ -1,0 +1,32 @@
+#pragma once
+// Draws the place behind and under the figures: the sky (gradient, turning clouds, sun or moon,
+// stars, aurora), the ridges from far to near with fog and light, and the walked-on ground
+// with its snow, trees and rocks. The front overlay is drawn after the figures.
+#include "presentation/place_setter.h"
+#include "presentation/stage_projection.h"
+#include "presentation/terrain.h"
+
+namespace alpenglow::engine {
+class Renderer;
+}
+
+namespace alpenglow::presentation {
+
+struct LandscapeFrame {
+  const StageEnvironment& env;
+  const Terrain& terrain;
+  const StageProjection& view;
+  float time = 0.0f;
+};
+
+// The fog amount (0..1) for something at depth d from the camera.
+float FogAmount(const FogLook& fog, float depth);
+
+void PaintSky(engine::Renderer& r, const LandscapeFrame& f);
+void PaintRidges(engine::Renderer& r, const LandscapeFrame& f);
+void PaintGround(engine::Renderer& r, const LandscapeFrame& f);
+// The screen overlay (its opacity is the place's ParaA) and the camp fire glow.
+void PaintOverlay(engine::Renderer& r, const LandscapeFrame& f);
+void PaintCampFire(engine::Renderer& r, const LandscapeFrame& f, Vec3 at);
+
+}  // namespace alpenglow::presentation

@@ -1,0 +1,168 @@
+#include "presentation/stage.h"
+
+#include "core/log.h"
+#include "data/db.h"
+#include "engine/draw_context.h"
+#include "engine/game_object.h"
+#include "engine/game_time.h"
+#include "engine/renderer.h"
+#include "engine/world.h"
+#include "presentation/effect_system.h"
+#include "presentation/landscape_painter.h"
+#include "presentation/place_catalogue.h"
+
+namespace alpenglow::presentation {
+
+Stage* Stage::inst_ = nullptr;
+
+Stage::Stage() : setter_(env_) {
+  if (inst_ == nullptr) inst_ = this;
+  camera_.Interporate = 2.0f;
+  bucket_.SetRandom([this](float a, float b) { return a + (b - a) * random_.Value(); });
+  bucket_.SetGround([this](float x) { return Ground(x); });
+}
+
+Stage::~Stage() {
+  if (inst_ == this) inst_ = nullptr;
+}
+
+void Stage::Awake() {
+  object().SetDrawOrder(kDrawOrder);
+  camera_.Start();
+}
+
+void Stage::OnDestroy() {
+  if (inst_ == this) inst_ = nullptr;
+}
+
+engine::GameObject* Stage::effect_root() {
+  if (!effects_) effects_ = &world().CreateObject("Effects", &object());
+  return effects_;
+}
+
+bool Stage::SetPlace(const std::string& label) {
+  if (!DB::IsLoaded()) {
+    Log::Error("no master data for the place " + label);
+    return false;
+  }
+  const MstMountLocationEntity* r = DB::MountLocation(label);
+  if (!r) return false;
+  SetPlace(*r);
+  return true;
+}
+
+bool Stage::SetPlace(const std::string& mountain, int round) {
+  return SetPlace(mountain + "_" + std::to_string(round));
+}
+
+void Stage::SetPlace(const MstMountLocationEntity& record) {
+  setter_.Setup(record);
+  terrain_ = env_.terrain ? Terrain(*env_.terrain) : Terrain();
+  RebuildWeather();
+}
+
+void Stage::RebuildWeather() {
+  weather_.clear();
+  uint32_t seed = env_.terrain ? env_.terrain->seed : 1u;
+  for (const auto* p : {&env_.cam_particle, &env_.env_particle, &env_.env_particle2}) {
+    if (*p) weather_.emplace_back(**p, seed += 7919u);
+  }
+}
+
+bool Stage::GroundRay(float x, float& height) const {
+  height = Ground(x);
+  return true;
+}
+
+void Stage::HookMotion(StageCharacter& c) {
+  Player::Hooks h;
+  h.random = [this](float a, float b) { return a + (b - a) * random_.Value(); };
+  h.ground = [this](float x, float& height) { return GroundRay(x, height); };
+  h.step_effect = [](Vec3 p) {
+    if (EffectSystem::IsReady()) EffectSystem::Create(EffectiveType::Step, p);
+  };
+  h.step_sound = [] {};  // the driver hooks "StepDirt" to the sound manager
+  c.motion().SetHooks(std::move(h));
+}
+
+void Stage::SetupCharacters(bool climber_is_companion, bool with_companion) {
+  climber_ = std::make_unique<StageCharacter>(climber_is_companion ? StageCharacter::Kind::Companion : StageCharacter::Kind::Climber,
+                                              env_.winter);
+  HookMotion(*climber_);
+  companion_.reset();
+  if (with_companion && !climber_is_companion) {
+    companion_ = std::make_unique<StageCharacter>(StageCharacter::Kind::Companion, env_.winter);
+    HookMotion(*companion_);
+  }
+}
+
+StageHazard* Stage::SetHazard(EnemyAttack::Type type) {
+  hazard_ = std::make_unique<StageHazard>(type);
+  if (climber_) hazard_->ForceMove(LandingPos(climber_->position() + Vec3{hazard_->PlayerOffsetX, 0.0f, 0.4f}));
+  hazard_->animator().Play("Start");
+  return hazard_.get();
+}
+
+StageProjection Stage::projection() const {
+  StageProjection p;
+  p.camera = camera_.position();
+  return p;
+}
+
+void Stage::PlaceAtStart(float x) {
+  Vec3 start = LandingPos({x, 0.0f, 0.0f});
+  if (climber_) climber_->ForceMove(start);
+  if (companion_) companion_->ForceMove(LandingPos(start - Vec3{companion_->FollowDistance, 0.0f, 0.0f}));
+  if (hazard_) hazard_->ForceMove(LandingPos(start + Vec3{hazard_->PlayerOffsetX, 0.0f, 0.4f}));
+  bucket_.ForcePlace(LandingPos(start + Vec3{bucket_.FollowOffsetX, 0.0f, -0.3f}));
+  if (hazard_) camera_.ForceMove(start, hazard_->position());
+  else camera_.ForceMove(start, false);
+  camera_.IsWin = false;
+  camera_.Interporate = 2.0f;
+}
+
+void Stage::ThrowStones(int n, int atk) {
+  Vec3 from = hazard_ ? hazard_->Center() : (climber_ ? climber_->position() + Vec3{3.0f, 0.8f, 0.0f} : Vec3{});
+  bucket_.Throw(n, from, atk);
+}
+
+void Stage::Update() {
+  float dt = time().delta;
+  time_ += dt;
+  setter_.Update(dt);
+  if (climber_) climber_->Update(dt, nullptr);
+  if (companion_) companion_->Update(dt, climber_.get());
+  auto ground = [this](float x) { return Ground(x); };
+  if (hazard_ && climber_) hazard_->Update(dt, climber_->position(), ground);
+  if (climber_) bucket_.Update(dt, climber_->position());
+  std::optional<Vec3> a, b;
+  if (climber_) a = climber_->position();
+  if (hazard_ && !hazard_->cleared()) b = hazard_->position();
+  camera_.Update(dt, a, b);
+  for (ParticleField& w : weather_) w.Update(dt, env_.wind, camera_.position().x);
+}
+
+void Stage::Draw(engine::DrawContext& context) {
+  engine::Renderer& r = context.renderer;
+  StageProjection view = projection();
+  LandscapeFrame frame{env_, terrain_, view, time_};
+  PaintSky(r, frame);
+  // Far weather (mist, stars) sits behind the ridges; the rest falls in front.
+  for (const ParticleField& w : weather_) {
+    if (w.look().kind == ParticleKind::Stars) w.Draw(r, env_.light().tint);
+  }
+  PaintRidges(r, frame);
+  PaintGround(r, frame);
+  engine::Color light = env_.light().tint;
+  if (env_.camp_fire && climber_) PaintCampFire(r, frame, LandingPos(climber_->position() + Vec3{1.2f, 0.0f, 0.3f}));
+  if (hazard_) hazard_->Draw(r, view, light, time_);
+  bucket_.Draw(r, view, light);
+  if (companion_) companion_->Draw(r, view, light);
+  if (climber_) climber_->Draw(r, view, light);
+  for (const ParticleField& w : weather_) {
+    if (w.look().kind != ParticleKind::Stars) w.Draw(r, light);
+  }
+  PaintOverlay(r, frame);
+}
+
+}  // namespace alpenglow::presentation
