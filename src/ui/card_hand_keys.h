@@ -1,0 +1,26 @@
+#pragma once
+// Keys for the hand: the number keys 1 to 9 tap the card at that place (the first press selects
+// it and shows its help, the second plays it); Enter or Space plays the selected card.
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+
+namespace alpenglow {
+
+class UICardButton;
+
+class UICardHandKeys : public engine::Component {
+ public:
+  void SetHand(const std::vector<UICardButton*>& iCards);
+  // The selected card (first tap given), or null.
+  UICardButton* Selected() const;
+
+ protected:
+  void Update() override;
+
+ private:
+  std::vector<engine::Handle<UICardButton>> hand_;
+};
+
+}  // namespace alpenglow

@@ -1,0 +1,72 @@
+#pragma once
+// A window listing cards (the deck, the used pile, the trash, a pick-one search, the collection,
+// the cards of a finished climb) or gears. A pick closes it through `CbSetCard`; the closing
+// button and Escape close it without a pick.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/enums.h"
+#include "engine/component.h"
+#include "engine/geometry.h"
+
+namespace alpenglow {
+
+class PlayerStatus;
+class UICardButton;
+class UIGearButton;
+
+class UIDeckCards : public engine::Component {
+ public:
+  enum class Type : int32_t { SearchDeck = 0, SearchUsed = 1, TrushDeck = 2, ResultDeck = 3, View = 4 };
+
+  // A window under the modal root (or a root of its own), fading in.
+  static UIDeckCards& Create(engine::World& world);
+  static UIDeckCards* OpenDeck(engine::World& world);
+  static UIDeckCards* OpenUsed(engine::World& world);
+  static UIDeckCards* OpenTrash(engine::World& world);
+  static UIDeckCards* OpenFindCards(engine::World& world);
+  static UIDeckCards* OpenFindGears(engine::World& world);
+
+  void Open(Type iType, std::function<void(Card::Type)> iCbSetCard, std::function<void()> iCbDone);
+  void Setup(const std::vector<Card::Type>& iCards, bool iIsEnding);
+  void SetupGears(const std::vector<Gear::Type>& iGears);
+  void SetTitle(const std::string& iTextKey) { title_key_ = iTextKey; }
+  void SetButton(const std::string& iTextKey);
+  void CbSetCard(Card::Type t);
+  void Close();
+
+  void SetStatus(PlayerStatus* iStatus) { status_ = iStatus; }
+  const std::vector<UICardButton*>& cards() const { return mCards; }
+  const std::vector<UIGearButton*>& gear_buttons() const { return mGears; }
+  const std::string& title_key() const { return title_key_; }
+  float spacing() const { return spacing_; }
+
+  void Draw(engine::DrawContext& context) override;
+
+ protected:
+  void Update() override;
+
+ private:
+  PlayerStatus* Status() const;
+  void Layout();
+
+  Type _type = Type::View;
+  std::string title_key_;
+  std::vector<UICardButton*> mCards;
+  std::vector<UIGearButton*> mGears;
+  engine::GameObject* content_ = nullptr;
+  class UIButton* button_ = nullptr;
+  std::function<void(Card::Type)> mCbSetCard;
+  std::function<void()> mCbDone;
+  PlayerStatus* status_ = nullptr;
+  float spacing_ = 12.0f;
+  bool closing_ = false;
+};
+
+// The horizontal spacing of a climb's result list: 12 up to 20 cards, shrinking to -12 at 22.
+float ResultListSpacing(int iCount);
+// The cards picked during the climb that are still in the deck, one for one.
+std::vector<Card::Type> PickedStillInDeck(const std::vector<Card::Type>& iPicked, const std::vector<Card::Type>& iDeck);
+
+}  // namespace alpenglow

@@ -1,0 +1,179 @@
+#include "ui/hover_help_system.h"
+
+#include <algorithm>
+
+#include "data/records.h"
+#include "engine/draw_context.h"
+#include "engine/game_object.h"
+#include "engine/game_time.h"
+#include "engine/input_state.h"
+#include "engine/renderer.h"
+#include "engine/text_system.h"
+#include "engine/world.h"
+#include "ui/c_font_color.h"
+
+namespace alpenglow {
+namespace {
+
+HoverHelpSystem* g_inst = nullptr;
+
+constexpr int kTitleSize = 30;
+constexpr int kInfoSize = 26;
+constexpr float kTextWidth = 520.0f;
+
+engine::TextDrawOptions TitleOptions() {
+  engine::TextDrawOptions o;
+  o.size = kTitleSize;
+  o.bold = true;
+  o.max_width = kTextWidth;
+  return o;
+}
+
+engine::TextDrawOptions InfoOptions() {
+  engine::TextDrawOptions o;
+  o.size = kInfoSize;
+  o.max_width = kTextWidth;
+  o.line_spacing = 1.1f;
+  return o;
+}
+
+}  // namespace
+
+HoverHelpSystem* HoverHelpSystem::Inst() { return g_inst; }
+
+HoverHelpSystem& HoverHelpSystem::Create(engine::World& world) {
+  engine::GameObject& o = world.CreateObject("UI_HoverHelp_Root");
+  o.SetDrawOrder(900);
+  o.SetPivot({0.0f, 0.0f});
+  return o.AddComponent<HoverHelpSystem>();
+}
+
+void HoverHelpSystem::Awake() {
+  if (g_inst == nullptr) g_inst = this;
+}
+
+void HoverHelpSystem::OnDestroy() {
+  if (g_inst == this) g_inst = nullptr;
+}
+
+void HoverHelpSystem::Target(engine::GameObject* iOffsetTarget, OffsetType iOffsetType) {
+  target_ = iOffsetTarget != nullptr ? iOffsetTarget->handle() : engine::Handle<engine::GameObject>{};
+  offset_type_ = iOffsetType;
+}
+
+void HoverHelpSystem::Clear() {
+  content_.Clear();
+  Target(nullptr, OffsetType::Mouse);
+}
+
+void HoverHelpSystem::Set(const MstCardEntity& c, engine::GameObject* iOffsetTarget, OffsetType iOffsetType) {
+  content_.SetCard(c);
+  Target(iOffsetTarget, iOffsetType);
+}
+
+void HoverHelpSystem::Set(const MstGearEntity* g) {
+  content_.SetGear(g);
+  Target(nullptr, OffsetType::Mouse);
+}
+
+void HoverHelpSystem::Set(const MstAutoGearEntity* iAG) {
+  content_.SetAutoGear(iAG);
+  Target(nullptr, OffsetType::Mouse);
+}
+
+void HoverHelpSystem::Set(const MstEnemyAtkEntity& iAtk, int iEx1) {
+  content_.SetHazard(iAtk, iEx1);
+  Target(nullptr, OffsetType::Mouse);
+}
+
+void HoverHelpSystem::Set(const std::string& iTitle, const std::string& iMain, engine::GameObject* iOffsetTarget,
+                          OffsetType iOffsetType) {
+  if (iTitle.empty()) return;
+  content_.SetText(iTitle, iMain);
+  Target(iOffsetTarget, iOffsetType);
+}
+
+void HoverHelpSystem::Set(HelpTextType iType, engine::GameObject* iOffsetTarget, OffsetType iOffsetType) {
+  if (iType == HelpTextType::None) return;
+  content_.SetType(iType);
+  Target(iOffsetTarget, iOffsetType);
+}
+
+void HoverHelpSystem::Update() {
+  const engine::InputState& in = input();
+  // Touch: the finger's last lift; mouse: wherever it rests.
+  if (in.pointer_up() || !in.pointer_held()) last_pointer_ = in.pointer_position();
+  content_.Tick(time().delta);
+}
+
+void HoverHelpSystem::LateUpdate() {
+  Relayout();
+  Place();
+}
+
+void HoverHelpSystem::Relayout() {
+  if (laid_out_revision_ == content_.Revision()) return;
+  laid_out_revision_ = content_.Revision();
+  engine::TextSystem* text = world().services().text;
+  auto size_of = [&](const HoverHelpPanel& p) {
+    if (text == nullptr) return engine::Vec2{kTextWidth, 120.0f};
+    return HoverHelpPanelSize(text->Measure(p.Title, TitleOptions()), text->Measure(p.Info, InfoOptions()));
+  };
+  main_sizes_.clear();
+  sub_sizes_.clear();
+  for (const HoverHelpPanel& p : content_.Main()) {
+    if (!p.IsFree()) main_sizes_.push_back(size_of(p));
+  }
+  for (const HoverHelpPanel& p : content_.Sub()) {
+    if (!p.IsFree()) sub_sizes_.push_back(size_of(p));
+  }
+  columns_ = HoverHelpLayout(main_sizes_, sub_sizes_);
+}
+
+void HoverHelpSystem::Place() {
+  HoverHelpPlacementInput in;
+  in.Type = offset_type_;
+  in.Pointer = last_pointer_;
+  engine::GameObject* t = target_.Get();
+  in.HasTarget = t != nullptr && (t->parent() == nullptr || t->parent()->active_in_hierarchy());
+  if (t != nullptr) in.Target = t->WorldRect();
+  in.TotalSize = columns_.TotalSize;
+  in.ShowOffset = ShowOffset;
+  in.Current = position_;
+  position_ = HoverHelpPlace(in);
+}
+
+void HoverHelpSystem::Draw(engine::DrawContext& context) {
+  if (!content_.Visible()) return;
+  const engine::Color back = CFontColor::ColorOf(CFontColor::Type::HelpWindow);
+  auto draw_panel = [&](const HoverHelpPanel& p, engine::Vec2 at, engine::Vec2 size, float alpha) {
+    const engine::Rect r{position_.x + at.x, position_.y + at.y, size.x, size.y};
+    context.renderer.FillRoundedRect({r.x + 3, r.y + 5, r.w, r.h}, 12.0f, engine::Color{0, 0, 0, 70}.Faded(alpha));
+    context.renderer.FillRoundedRect(r, 12.0f, back.Faded(alpha));
+    context.renderer.DrawRoundedRect(r, 12.0f, engine::Color{255, 255, 255, 40}.Faded(alpha), 2.0f);
+    if (context.text == nullptr) return;
+    engine::TextDrawOptions title = TitleOptions();
+    title.alpha = alpha;
+    engine::TextDrawOptions info = InfoOptions();
+    info.alpha = alpha;
+    const engine::Vec2 ts = context.text->Measure(p.Title, title);
+    context.text->Draw(context.renderer, p.Title, {r.x + 20.0f, r.y + 15.0f}, title);
+    context.text->Draw(context.renderer, p.Info, {r.x + 20.0f, r.y + 15.0f + HoverHelpTextOffsetY(ts)}, info);
+  };
+  size_t k = 0;
+  for (const HoverHelpPanel& p : content_.Main()) {
+    if (p.IsFree() || k >= columns_.MainPos.size()) continue;
+    draw_panel(p, columns_.MainPos[k], main_sizes_[k], context.alpha);
+    ++k;
+  }
+  k = 0;
+  for (const HoverHelpPanel& p : content_.Sub()) {
+    if (p.IsFree() || k >= columns_.SubPos.size()) continue;
+    // Sub panels fade in over a quarter second each time they show a new term.
+    const float fade = std::clamp(p.Elapsed / 0.25f, 0.0f, 1.0f);
+    draw_panel(p, columns_.SubPos[k], sub_sizes_[k], context.alpha * fade);
+    ++k;
+  }
+}
+
+}  // namespace alpenglow

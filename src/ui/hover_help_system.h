@@ -1,0 +1,67 @@
+#pragma once
+// The floating help window: up to four main panels in a column and four sub panels beside
+// them, placed at the pointer or above a card, closing a moment after the pointer has left.
+// One per scene; `Inst()` is the live one.
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/geometry.h"
+#include "engine/handle.h"
+#include "ui/hover_help_content.h"
+#include "ui/hover_help_layout.h"
+
+namespace alpenglow {
+
+class HoverHelpSystem : public engine::Component {
+ public:
+  using OffsetType = HoverHelpOffsetType;
+
+  static HoverHelpSystem* Inst();
+  // A root object of the scene being built, drawn above the interface.
+  static HoverHelpSystem& Create(engine::World& world);
+
+  void Set(const MstCardEntity& c, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
+  void Set(const MstGearEntity* g);
+  void Set(const MstAutoGearEntity* iAG);
+  void Set(const MstEnemyAtkEntity& iAtk, int iEx1);
+  void Set(const std::string& iTitle, const std::string& iMain, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
+  void Set(HelpTextType iType, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
+  void Add(HelpTextType iType) { content_.Add(iType); }
+  void AddSub(HelpTextType iType) { content_.AddSub(iType); }
+  void AutoGearAddHelp(HelpTextType iSubHelp) { content_.AutoGearAddHelp(iSubHelp); }
+  void Clear();
+  void OnEnter() { content_.OnEnter(); }
+  void OnExit() { content_.OnExit(); }
+  void OnExitForce() { content_.OnExitForce(); }
+
+  const HoverHelpContent& content() const { return content_; }
+  // The window's top-left corner and size in the reference layout (after the last layout).
+  engine::Vec2 position() const { return position_; }
+  engine::Vec2 TotalSize() const { return columns_.TotalSize; }
+  engine::Vec2 ShowOffset{24.0f, 0.0f};
+
+  void Draw(engine::DrawContext& context) override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void Target(engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
+  void Relayout();
+  void Place();
+
+  HoverHelpContent content_;
+  HoverHelpColumns columns_;
+  std::vector<engine::Vec2> main_sizes_, sub_sizes_;
+  unsigned laid_out_revision_ = ~0u;
+  engine::Handle<engine::GameObject> target_;
+  OffsetType offset_type_ = OffsetType::Mouse;
+  engine::Vec2 last_pointer_;
+  engine::Vec2 position_;
+};
+
+}  // namespace alpenglow

@@ -1,0 +1,286 @@
+#include "ui/player_status_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/arithmetic.h"
+#include "battle/player_status.h"
+#include "data/db.h"
+#include "data/records.h"
+#include "engine/draw_context.h"
+#include "engine/game_object.h"
+#include "engine/game_time.h"
+#include "engine/renderer.h"
+#include "engine/text_system.h"
+#include "engine/world.h"
+#include "progress/public_data.h"
+#include "ui/c_font_color.h"
+#include "ui/pictures.h"
+#include "ui/player_status_panel_icons.h"
+#include "ui/ui_style.h"
+
+namespace alpenglow {
+namespace {
+
+UIPlayerStatus* g_panel = nullptr;
+UIBattery* g_battery = nullptr;
+
+PlayerStatus* RunStatus() {
+  PublicData* pd = PublicData::Inst();
+  return pd != nullptr ? &pd->GetPlayerStatus() : nullptr;
+}
+
+engine::Vec2 RowSlot(int i, int perRow, float dx, float dy) {
+  return {dx * static_cast<float>(i % perRow), dy * static_cast<float>(i / perRow)};
+}
+
+void Label(engine::DrawContext& c, const std::string& text, engine::Vec2 at, int size, engine::Color color, bool bold = true,
+           engine::Vec2 pivot = {0.0f, 0.5f}) {
+  if (c.text == nullptr) return;
+  engine::TextDrawOptions o;
+  o.size = size;
+  o.bold = bold;
+  o.color = color;
+  o.alpha = c.alpha;
+  o.pivot = pivot;
+  c.text->Draw(c.renderer, text, at, o);
+}
+
+// A number grows and settles back over half a second when its value rises.
+float PunchFactor(float t) {
+  if (t < 0.0f) return 1.0f;
+  const float k = t / 0.5f;
+  return 1.0f + 0.3f * (1.0f - k) * std::sin(k * 3.14159f);
+}
+
+}  // namespace
+
+UIPlayerStatus* UIPlayerStatus::inst() { return g_panel; }
+
+UIPlayerStatus& UIPlayerStatus::Create(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 gearsAt) {
+  engine::World& w = parent.world();
+  engine::GameObject& o = w.CreateObject("UI_PlayerStatus", &parent);
+  o.SetPivot({0.0f, 0.0f});
+  o.SetSize(kSize);
+  o.SetLocalPosition(position);
+  UIPlayerStatus& p = o.AddComponent<UIPlayerStatus>();
+  p.gears_root_ = &w.CreateObject("GearsRoot", &parent);
+  p.gears_root_->SetLocalPosition(gearsAt);
+  p.modifier_root_ = &w.CreateObject("StatusModifierRoot", &o);
+  p.modifier_root_->SetLocalPosition({34.0f, kSize.y + 40.0f});
+  for (int i = 0; i < kIcons; ++i) {
+    p._Gears.push_back(&UIGear::Create(*p.gears_root_, i));
+    p.mStatusModifiers.push_back(&UIPlayerStatusModifier::Create(*p.modifier_root_, i));
+  }
+  p.mIsInitialized = true;
+  return p;
+}
+
+void UIPlayerStatus::Awake() {
+  if (g_panel == nullptr) g_panel = this;
+}
+
+void UIPlayerStatus::OnDestroy() {
+  if (g_panel == this) g_panel = nullptr;
+}
+
+PlayerStatus* UIPlayerStatus::Status() const { return status_ != nullptr ? status_ : RunStatus(); }
+
+void UIPlayerStatus::ForceUpdateHP() {
+  if (PlayerStatus* ps = Status()) {
+    _lastHP = ps->HP;
+    _showHP = static_cast<float>(ps->HP);
+    _lastMHP = ps->MHP;
+    _showMHP = static_cast<float>(ps->MHP);
+  }
+}
+
+void UIPlayerStatus::Update() {
+  PlayerStatus* ps = Status();
+  if (ps == nullptr || !mIsInitialized) return;
+  if (ps->HP > _lastHP || ps->MHP > _lastMHP) hp_punch_ = 0.0f;
+  if (ps->Money > _lastMoney) money_punch_ = 0.0f;
+  _lastHP = ps->HP;
+  _lastMHP = ps->MHP;
+  _lastMoney = ps->Money;
+  const float dt = time().delta;
+  if (hp_punch_ >= 0.0f && (hp_punch_ += dt) > 0.5f) hp_punch_ = -1.0f;
+  if (money_punch_ >= 0.0f && (money_punch_ += dt) > 0.5f) money_punch_ = -1.0f;
+  _showHP = EaseShown(_showHP, static_cast<float>(_lastHP), InterPolate, dt);
+  _showMHP = EaseShown(_showMHP, static_cast<float>(_lastMHP), InterPolate, dt);
+  _showMoney = EaseShown(_showMoney, static_cast<float>(_lastMoney), InterPolate, dt);
+  life_text_ = LifeText(_showHP, ps->MHP, camp_add_mhp_);
+  attack_text_ = CFontColor::ColoredString(CFontColor::Type::StatusNumNormal, ps->Attack, true);
+  def_text_ = CFontColor::ColoredString(CFontColor::Type::StatusNumNormal, ps->Defence, true);
+  battery_text_ = CFontColor::ColoredString(CFontColor::Type::StatusNumNormal, ps->BP, true);
+  money_text_ = std::to_string(RoundHalfEven(_showMoney));
+
+  const std::vector<MstGearEntity*>& records = ps->OwnedGearRecords();
+  for (size_t i = 0; i < records.size() && i < _Gears.size(); ++i) {
+    MstGearEntity* r = records[i];
+    if (r == nullptr) continue;
+    if (r->NeedFlash) {
+      r->NeedFlash = false;
+      _Gears[i]->Set(r);
+      _Gears[i]->StartFlash();
+    }
+    if (r->Activate) {
+      r->Activate = false;
+      _Gears[i]->Set(r);
+      _Gears[i]->StartActivate();
+    }
+    if (r->Added) {
+      r->Added = false;
+      _Gears[i]->Set(r);
+      _Gears[i]->FlyIn({r->AddFromPos.x, r->AddFromPos.y});
+    }
+  }
+}
+
+void UIPlayerStatus::LateUpdate() {
+  std::vector<ModifierEntry> shown;
+  std::vector<UIPlayerStatusModifier*> icons;
+  for (UIPlayerStatusModifier* m : mStatusModifiers) {
+    if (!m->shown() || m->HelpType == HelpTextType::None) continue;
+    shown.push_back({m->sprite(), m->HelpType, m->Value, Condition::Type::None});
+    icons.push_back(m);
+  }
+  for (int i : flush_.Step(shown)) icons[static_cast<size_t>(i)]->Flush();
+}
+
+void UIPlayerStatus::UpdateGears() {
+  PlayerStatus* ps = Status();
+  if (!mIsInitialized || ps == nullptr) return;
+  for (UIGear* g : _Gears) g->object().SetActive(false);
+  const std::vector<MstGearEntity*>& records = ps->OwnedGearRecords();
+  for (size_t i = 0; i < records.size() && i < _Gears.size(); ++i) {
+    UIGear* g = _Gears[i];
+    g->object().SetActive(true);
+    g->Set(records[i]);
+    if (records[i] != nullptr && records[i]->CounterType != Gear::Counter::None) {
+      g->SetText(records[i]->Counter);
+    } else {
+      g->ClearText();
+    }
+    g->object().SetLocalPosition(RowSlot(static_cast<int>(i), IconsPerRow, GearsOffsetX, -70.0f));
+  }
+}
+
+void UIPlayerStatus::UpdateStatusModifier() {
+  PlayerStatus* ps = Status();
+  if (!mIsInitialized || ps == nullptr) return;
+  for (size_t k = 0; k < mStatusModifiers.size(); ++k) {
+    mStatusModifiers[k]->Hide();
+    mStatusModifiers[k]->object().SetLocalPosition(RowSlot(static_cast<int>(k), IconsPerRow, StatusModifierOffsetX, 58.0f));
+  }
+  const std::vector<ModifierEntry> row = PlayerModifierRow(*ps);
+  for (size_t k = 0; k < row.size() && k < mStatusModifiers.size(); ++k) {
+    mStatusModifiers[k]->Set(row[k].Picture, row[k].Help, row[k].Value);
+  }
+}
+
+void UIPlayerStatus::ResetGearActivate() {
+  for (UIGear* g : _Gears) g->StopActivate();
+}
+
+void UIPlayerStatus::UpdateGuard() {
+  PlayerStatus* ps = Status();
+  PublicData* pd = PublicData::Inst();
+  if (ps == nullptr) return;
+  const Card::Type t = pd != nullptr ? pd->DecidedCard.CardType : Card::Type::None;
+  const MstCardEntity* c = ps->CardRecord(t);
+  if (c == nullptr) return;
+  guard_value_ = ps->GetTotalDefence(*c, false);
+  guard_attack_ = ps->GetTotalAttack(*c);
+  guard_alpha_ = 1.0f;
+}
+
+void UIPlayerStatus::ClearGuard(bool iIsFullGuard) {
+  // A full guard holds a moment before it fades; otherwise it fades at once.
+  world().tweens().Float(&object(), 1.0f, 0.0f, 1.0f, [this](float v) { guard_alpha_ = v; }).SetDelay(iIsFullGuard ? 0.5f : 0.0f);
+}
+
+void UIPlayerStatus::Draw(engine::DrawContext& context) {
+  const engine::Rect r = object().WorldRect();
+  engine::Renderer& g = context.renderer;
+  const float a = context.alpha;
+  g.FillRoundedRect({r.x + 4, r.y + 6, r.w, r.h}, 18, engine::Color{0, 0, 0, 60}.Faded(a));
+  g.FillRoundedRect(r, 18, ui_style::kPanel.Faded(a * 0.94f));
+  g.DrawRoundedRect(r, 18, ui_style::kPanelEdge.Faded(a), 3);
+  const engine::Color ink = ui_style::kInk;
+  // Life: the biggest number, with a heart.
+  DrawMotif(g, Motif::Heart, {r.x + 16, r.y + 14, 56, 56}, engine::Color{214, 72, 80, 255}.Faded(a));
+  Label(context, life_text_, {r.x + 84, r.y + 44}, static_cast<int>(46 * PunchFactor(hp_punch_)), ink);
+  // Attack and defence.
+  DrawMotif(g, Motif::Bolt, {r.x + 18, r.y + 84, 44, 44}, engine::Color{222, 140, 40, 255}.Faded(a));
+  Label(context, attack_text_, {r.x + 70, r.y + 106}, 36, ink);
+  DrawMotif(g, Motif::Shield, {r.x + 150, r.y + 84, 44, 44}, engine::Color{70, 118, 184, 255}.Faded(a));
+  Label(context, def_text_, {r.x + 202, r.y + 106}, 36, ink);
+  // Battery charge beside its cells, money at the bottom.
+  DrawMotif(g, Motif::Battery, {r.x + 18, r.y + 138, 44, 44}, engine::Color{70, 160, 90, 255}.Faded(a));
+  Label(context, battery_text_, {r.x + 70, r.y + 160}, 36, ink);
+  DrawMotif(g, Motif::Coin, {r.x + 18, r.y + 192, 44, 44}, engine::Color{214, 170, 50, 255}.Faded(a));
+  Label(context, money_text_, {r.x + 70, r.y + 214}, static_cast<int>(36 * PunchFactor(money_punch_)), ink);
+
+  if (guard_alpha_ > 0.0f) {
+    // The played card's guard and climb, above the hand on the right.
+    const float ga = a * guard_alpha_;
+    const engine::Rect gr{1480.0f, 560.0f, 200.0f, 110.0f};
+    g.FillRoundedRect(gr, 16, engine::Color{30, 34, 52, 220}.Faded(ga));
+    DrawMotif(g, Motif::Shield, {gr.x + 10, gr.y + 10, 50, 50}, engine::Color{140, 180, 240, 255}.Faded(ga));
+    DrawMotif(g, Motif::Bolt, {gr.x + 10, gr.y + 58, 46, 46}, engine::Color{240, 170, 70, 255}.Faded(ga));
+    engine::DrawContext gc{context.renderer, context.text, context.object, context.transform, ga};
+    Label(gc, std::to_string(guard_value_), {gr.x + 70, gr.y + 35}, 40, engine::Color::White());
+    Label(gc, std::to_string(guard_attack_), {gr.x + 70, gr.y + 82}, 40, engine::Color::White());
+  }
+}
+
+UIBattery* UIBattery::Inst() { return g_battery; }
+
+UIBattery& UIBattery::Create(engine::GameObject& parent, engine::Vec2 position, int iMaxNum) {
+  engine::GameObject& o = parent.world().CreateObject("UI_Battery", &parent);
+  o.SetPivot({0.0f, 0.0f});
+  o.SetSize({static_cast<float>(iMaxNum) * 26.0f, 40.0f});
+  o.SetLocalPosition(position);
+  UIBattery& b = o.AddComponent<UIBattery>();
+  b.cells_ = BatteryCells(iMaxNum);
+  b.flash_.assign(static_cast<size_t>(iMaxNum), -1.0f);
+  if (g_battery == nullptr) g_battery = &b;
+  return b;
+}
+
+void UIBattery::OnDestroy() {
+  if (g_battery == this) g_battery = nullptr;
+}
+
+void UIBattery::Update() {
+  PlayerStatus* ps = status_ != nullptr ? status_ : RunStatus();
+  const float dt = time().delta;
+  for (float& f : flash_) {
+    if (f >= 0.0f && (f += dt) > 0.5f) f = -1.0f;
+  }
+  if (ps == nullptr) return;
+  if (!cells_.Update(ps->MBP, ps->BP)) return;
+  for (size_t i = 0; i < cells_.Cells().size(); ++i) {
+    if (cells_.Cells()[i].Flash) flash_[i] = 0.0f;
+  }
+}
+
+void UIBattery::Draw(engine::DrawContext& context) {
+  const engine::Rect r = object().WorldRect();
+  for (size_t i = 0; i < cells_.Cells().size(); ++i) {
+    const BatteryCell& c = cells_.Cells()[i];
+    if (!c.Shown) continue;
+    const engine::Rect cell{r.x + 26.0f * static_cast<float>(i), r.y, 22.0f, 36.0f};
+    context.renderer.FillRoundedRect(cell, 5, engine::Color{40, 52, 46, 255}.Faded(context.alpha));
+    const engine::Rect inner{cell.x + 3, cell.y + 3, cell.w - 6, cell.h - 6};
+    context.renderer.FillRoundedRect(inner, 3, (c.Charged ? engine::Color{96, 214, 120, 255} : engine::Color{78, 88, 84, 255}).Faded(context.alpha));
+    if (flash_[i] >= 0.0f) {
+      const float t = flash_[i] / 0.5f;
+      context.renderer.FillRoundedRect({cell.x - 4 * t, cell.y - 4 * t, cell.w + 8 * t, cell.h + 8 * t}, 6,
+                                       engine::Color{255, 255, 220, 255}.Faded(context.alpha * (1 - t)));
+    }
+  }
+}
+
+}  // namespace alpenglow

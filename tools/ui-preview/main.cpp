@@ -1,0 +1,90 @@
+// Draws the battle widgets and writes PNG screenshots:
+//   alpenglow-ui-preview <master.bin> <out-dir> [en|jp] [width height]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "data/data_asset.h"
+#include "data/db.h"
+#include "data/lang.h"
+#include "engine/app.h"
+#include "preview_scene.h"
+
+using namespace alpenglow;
+
+namespace {
+
+bool Shot(engine::App& app, const std::string& path) {
+  bool ok = false, done = false;
+  app.RequestScreenshot(path, [&](bool r) {
+    ok = r;
+    done = true;
+  });
+  for (int i = 0; i < 3 && !done; ++i) app.Frame();
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
+  return ok;
+}
+
+void Frames(engine::App& app, int n) {
+  for (int i = 0; i < n; ++i) app.Frame();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <master.bin> <out-dir> [en|jp] [width height]\n", argv[0]);
+    return 2;
+  }
+  MasterBuildResult data = LoadDataAsset(argv[1]);
+  if (!data.data) {
+    std::fprintf(stderr, "cannot load the data asset %s\n", argv[1]);
+    return 1;
+  }
+  DB::Install(data.data);
+  const std::string out = argv[2];
+  const std::string lang = argc > 3 ? argv[3] : "en";
+  Lang::Now = lang == "jp" ? Lang::Type::Jp : Lang::Type::En;
+  engine::AppConfig config;
+  config.window.width = argc > 5 ? std::atoi(argv[4]) : 1920;
+  config.window.height = argc > 5 ? std::atoi(argv[5]) : 1080;
+  config.window.vsync = false;
+  config.sound = false;
+  config.clock = engine::ClockMode::Fixed;
+  config.clear_color = {30, 34, 52, 255};
+  engine::App app(config);
+  if (!app.Init()) {
+    std::fprintf(stderr, "no window (run under xvfb-run)\n");
+    return 1;
+  }
+  const std::string size = std::to_string(config.window.width) + "x" + std::to_string(config.window.height);
+  bool ok = true;
+  {
+    auto climb = BuildBattlePreview(app);
+    engine::InputState& in = app.world().input();
+    Frames(app, 150);  // the mountain panel fades in
+    // A first tap on the third card: it lifts and explains itself.
+    in.MovePointer({960.0f, 880.0f});
+    Frames(app, 2);
+    in.PressPointer();
+    Frames(app, 1);
+    in.ReleasePointer();
+    Frames(app, 40);
+    ok &= Shot(app, out + "/battle_" + lang + "_" + size + ".png");
+    // A gear and a hazard explain themselves on a tap as well.
+    in.MovePointer({1160.0f, 210.0f});
+    Frames(app, 2);
+    in.PressPointer();
+    Frames(app, 1);
+    in.ReleasePointer();
+    Frames(app, 30);
+    ok &= Shot(app, out + "/forecast_help_" + lang + "_" + size + ".png");
+    BuildListPreview(app, *climb);
+    Frames(app, 40);
+    ok &= Shot(app, out + "/deck_view_" + lang + "_" + size + ".png");
+  }
+  BuildPictureGallery(app);
+  Frames(app, 5);
+  ok &= Shot(app, out + "/pictures_" + size + ".png");
+  return ok ? 0 : 1;
+}
