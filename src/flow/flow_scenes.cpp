@@ -1,5 +1,6 @@
 #include "flow/flow_scenes.h"
 
+#include "flow/battle_scene.h"
 #include "flow/deal_camp_scenes.h"
 #include "shell/scene_registry.h"
 
@@ -8,6 +9,7 @@ namespace alpenglow {
 void InstallFlowSceneBuilders() {
   // The deal, battle and camp drivers register their scenes here with SetSceneBuilder.
   InstallDealCampSceneBuilders();
+  InstallBattleScene();
 }
 
 }  // namespace alpenglow

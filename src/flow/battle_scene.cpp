@@ -1,0 +1,27 @@
+#include "flow/battle_scene.h"
+
+#include "core/log.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "flow/battle_sequencer.h"
+#include "progress/public_data.h"
+#include "shell/scene_registry.h"
+#include "shell/util.h"
+
+namespace alpenglow {
+
+void BuildBattleScene(engine::World& iWorld, const engine::SceneInfo& /*iScene*/) {
+  BuildSceneRoots(iWorld);
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) {
+    Log::Error("GameMain: the run state does not exist; the battle cannot start");
+    return;
+  }
+  engine::GameObject& driver = iWorld.CreateObject("BattleSequencer");
+  driver.SetDrawOrder(500);
+  driver.AddComponent<BattleSequencer>(*pd);
+}
+
+void InstallBattleScene() { SetSceneBuilder(Util::Scenes::GameMain, BuildBattleScene); }
+
+}  // namespace alpenglow

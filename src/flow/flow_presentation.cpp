@@ -1,0 +1,174 @@
+#include "flow/flow_presentation.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "sound/sound_manager.h"
+
+namespace alpenglow {
+namespace {
+
+AnimationDirector g_director;
+PanelsView g_panels;
+EffectsView g_effects;
+SoundView g_sound;
+CameraView g_camera;
+StageView g_stage;
+
+FlowPresentation& Installed() {
+  static FlowPresentation set = FlowPresentation::Default();
+  return set;
+}
+
+std::string Cards(const std::vector<Card::Type>& cards) {
+  std::string s;
+  for (Card::Type c : cards) {
+    if (!s.empty()) s += ',';
+    s += EnumName(c);
+  }
+  return s;
+}
+
+std::string Seconds(float t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(t));
+  return buf;
+}
+
+}  // namespace
+
+const char* DirectorEventName(DirectorEvent e) {
+  switch (e) {
+    case DirectorEvent::Battle_Command_Think: return "Battle_Command_Think";
+    case DirectorEvent::Battle_Command_Decide: return "Battle_Command_Decide";
+    case DirectorEvent::Battle_Command_UseItem: return "Battle_Command_UseItem";
+    case DirectorEvent::Battle_Command_ChangeCard: return "Battle_Command_ChangeCard";
+    case DirectorEvent::Battle_Command_ChangeCardSolo: return "Battle_Command_ChangeCardSolo";
+    case DirectorEvent::Battle_Action: return "Battle_Action";
+    case DirectorEvent::Battle_Win: return "Battle_Win";
+    case DirectorEvent::Battle_WinSolo: return "Battle_WinSolo";
+    case DirectorEvent::Battle_Lose: return "Battle_Lose";
+    case DirectorEvent::Camp_CreateGear: return "Camp_CreateGear";
+  }
+  return "?";
+}
+
+const char* ClimberMoveName(ClimberMove m) {
+  switch (m) {
+    case ClimberMove::None: return "None";
+    case ClimberMove::SlowWalk: return "SlowWalk";
+    case ClimberMove::Walk: return "Walk";
+    case ClimberMove::Skip: return "Skip";
+    case ClimberMove::Run: return "Run";
+    case ClimberMove::Dash: return "Dash";
+    case ClimberMove::Back: return "Back";
+    case ClimberMove::BackRun: return "BackRun";
+  }
+  return "?";
+}
+
+void SoundView::PlayBgm(const std::string& iCue, float /*iFade*/, bool iLoop, int /*iPosition*/) {
+  mPlaying = iCue;
+  SoundManager::Inst().PlayBgm(iCue, iLoop);
+}
+
+float SoundView::StopBgm(float iFade) {
+  SoundManager::Inst().StopBgm(iFade);
+  return 0.0f;
+}
+
+void SoundView::PlayEnv(const std::string& iCue, float iVolume) { SoundManager::Inst().PlayEnv(iCue, iVolume); }
+void SoundView::StopEnv(float iFade) { SoundManager::Inst().StopEnv(iFade); }
+void SoundView::PlaySe(const std::string& iCue) { SoundManager::Inst().PlaySe(iCue); }
+
+FlowPresentation FlowPresentation::Default() {
+  return {&g_director, &g_panels, &g_effects, &g_sound, &g_camera, &g_stage};
+}
+
+FlowPresentation& FlowPresentation::Current() { return Installed(); }
+
+void FlowPresentation::Install(const FlowPresentation& iSet) {
+  FlowPresentation d = Default();
+  FlowPresentation& s = Installed();
+  s.director = iSet.director ? iSet.director : d.director;
+  s.panels = iSet.panels ? iSet.panels : d.panels;
+  s.effects = iSet.effects ? iSet.effects : d.effects;
+  s.sound = iSet.sound ? iSet.sound : d.sound;
+  s.camera = iSet.camera ? iSet.camera : d.camera;
+  s.stage = iSet.stage ? iSet.stage : d.stage;
+}
+
+FlowPresentation SilentPresentation::Set() { return {nullptr, nullptr, nullptr, this, nullptr, nullptr}; }
+
+FlowPresentation RecordingPresentation::Set() { return {this, this, this, this, this, this}; }
+
+std::vector<std::string> RecordingPresentation::With(std::string_view prefix) const {
+  std::vector<std::string> out;
+  for (const std::string& l : lines) {
+    if (l.starts_with(prefix)) out.push_back(l);
+  }
+  return out;
+}
+
+int RecordingPresentation::Count(std::string_view line) const {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+int RecordingPresentation::Find(std::string_view line, int from) const {
+  for (int i = std::max(0, from); i < static_cast<int>(lines.size()); ++i) {
+    if (lines[static_cast<size_t>(i)] == line) return i;
+  }
+  return -1;
+}
+
+void RecordingPresentation::Call(DirectorEvent e, Card::Type card) {
+  std::string line = std::string("director:") + DirectorEventName(e);
+  if (card != Card::Type::None) line += " " + EnumName(card);
+  Add(std::move(line));
+}
+
+void RecordingPresentation::FloatingNumber(EffectiveType kind, int value, float, bool onMountain) {
+  Add("effect:Number " + EnumName(kind) + " " + std::to_string(value) + (onMountain ? " mountain" : " climber"));
+}
+
+void RecordingPresentation::PlayBgm(const std::string& iCue, float iFade, bool iLoop, int iPosition) {
+  mPlaying = iCue;
+  std::string line = "sound:bgm " + iCue;
+  if (iFade > 0.0f) line += " fade " + Seconds(iFade);
+  if (!iLoop) line += " once";
+  if (iPosition > 0) line += " at " + std::to_string(iPosition);
+  Add(std::move(line));
+}
+
+float RecordingPresentation::StopBgm(float iFade) {
+  Add("sound:stopbgm " + Seconds(iFade));
+  return 0.0f;
+}
+
+void RecordingPresentation::PlayEnv(const std::string& iCue, float iVolume) {
+  Add("sound:env " + iCue + " " + Seconds(iVolume));
+}
+
+void RecordingPresentation::StopEnv(float iFade) { Add("sound:stopenv " + Seconds(iFade)); }
+
+void RecordingPresentation::SetInterpolation(float t) { Add("camera:Interpolation " + Seconds(t)); }
+
+void RecordingPresentation::HandDealt(const std::vector<Card::Type>& hand) { Add("stage:HandDealt " + Cards(hand)); }
+
+void RecordingPresentation::HandSlotChanged(int slot, Card::Type card) {
+  Add("stage:HandSlot " + std::to_string(slot) + " " + EnumName(card));
+}
+
+void RecordingPresentation::HandSlotAway(int slot, bool toTrash) {
+  Add("stage:HandSlotAway " + std::to_string(slot) + (toTrash ? " trash" : " used"));
+}
+
+void RecordingPresentation::PenaltiesIntoDeck(const std::vector<Card::Type>& cards) {
+  Add("stage:PenaltiesIntoDeck " + Cards(cards));
+}
+
+void RecordingPresentation::AutoGear(std::string_view what, AutoGearType type) {
+  Add("stage:AutoGear " + std::string(what) + " " + EnumName(type));
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,61 @@
+#pragma once
+// The deck lists that ask for one card: a search of the deck or of the used pile (an item's
+// search) and the removal of one card from the deck (the card removal gear). The window lies
+// under the modal root and carries a Binder, so scene drivers skip their frames while it is open
+// (see Util::IsModal); the battle is also bound for that time.
+//
+// Picking a card runs the pick action with it, then closes; closing runs the close action and
+// destroys the window. Each action runs at most once.
+//
+// Choices without a pointer: "Pick:i" for every listed card, "Close" for the button.
+#include <string>
+#include <vector>
+
+#include "data/enums.h"
+#include "engine/component.h"
+#include "shell/util.h"
+
+namespace alpenglow {
+
+namespace engine {
+class World;
+}
+class PlayerStatus;
+
+class SearchDialog : public engine::Component {
+ public:
+  // The types of `DialogSystem`; the result list is the result screen's business.
+  enum class Type { SearchDeck = 0, SearchUsed = 1, TrushDeck = 2 };
+
+  static constexpr const char* kTemplatePath = "UI/Prefabs/UI_DeckCards";
+
+  // Opens the list of its type from the climber's piles under the modal root. iNum is not used.
+  static SearchDialog* CreateDialog(engine::World& iWorld, Type iType, const PlayerStatus& iStatus, int iNum,
+                                    Util::CallBackCard iCbSetCard, Util::CallBackDone iCbDone);
+
+  // Picks listed card iIndex (nothing for an index outside the list).
+  void Pick(int iIndex);
+  void Close();
+
+  Type type() const { return mType; }
+  // The listed cards, sorted by card type.
+  const std::vector<Card::Type>& Cards() const { return mCards; }
+  const std::string& title() const { return mTitle; }
+  const std::string& button_text() const { return mButton; }
+  bool closed() const { return mClosed; }
+
+  std::vector<std::string> Choices() const;
+  bool Choose(const std::string& iName);
+
+  void Draw(engine::DrawContext& context) override;
+
+ private:
+  Type mType = Type::SearchDeck;
+  std::vector<Card::Type> mCards;
+  std::string mTitle, mButton;
+  Util::CallBackCard mCbSetCard;
+  Util::CallBackDone mCbDone;
+  bool mClosed = false;
+};
+
+}  // namespace alpenglow
