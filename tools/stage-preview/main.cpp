@@ -1,0 +1,135 @@
+// Draws places of the stage and writes PNG screenshots:
+//   alpenglow-stage-preview <out-dir> [<master.bin> <label>...]
+// Without a data asset it draws our sample places. Each place gets three pictures: the round's
+// start, the middle of an action (stones, floating numbers) and the win framing.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/data_asset.h"
+#include "data/db.h"
+#include "demo_places.h"
+#include "engine/app.h"
+#include "engine/draw_components.h"
+#include "presentation/effect_system.h"
+#include "presentation/game_director.h"
+#include "presentation/stage.h"
+
+using namespace alpenglow;
+using presentation::EffectSystem;
+using presentation::Player;
+using presentation::Stage;
+
+namespace {
+
+bool Shot(engine::App& app, const std::string& path) {
+  bool ok = false, done = false;
+  app.RequestScreenshot(path, [&](bool r) {
+    ok = r;
+    done = true;
+  });
+  for (int i = 0; i < 3 && !done; ++i) app.Frame();
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
+  return ok;
+}
+
+void Frames(engine::App& app, int n) {
+  for (int i = 0; i < n; ++i) app.Frame();
+}
+
+// A round of the stage: start, one walking action with its numbers and stones, then the win.
+bool ShowPlace(engine::App& app, const MstMountLocationEntity& record, EnemyAttack::Type hazard, const std::string& out) {
+  engine::World& world = app.world();
+  engine::GameObject& root = world.CreateObject("Stage");
+  Stage& stage = root.AddComponent<Stage>();
+  stage.SetPlace(record);
+  stage.SetupCharacters(false, true);
+  stage.SetHazard(hazard);
+  stage.PlaceAtStart(0.0f);
+  int pool = 0;
+  stage.SetOnStoneLanded([&pool] { ++pool; });
+  bool ok = true;
+  std::string base = out + "/stage_" + record.Label;
+
+  Frames(app, 90);
+  stage.Hazard()->Play("Ready");
+  Frames(app, 30);
+  ok &= Shot(app, base + "_start.png");
+
+  // The action: the hazard strikes, the climber walks, numbers float, stones fly.
+  stage.Hazard()->Play("Attack");
+  EffectSystem::Create(std::string(EffectSystem::EffectPath) + "EFE_" + EnumName(hazard) + "_Attack", stage.Hazard()->Center());
+  Frames(app, 30);
+  stage.Climber()->Move(Player::MoveType::Walk);
+  EffectSystem::CreateText(EffectiveType::DamageText, stage.Climber()->Center(), "7");
+  Frames(app, 20);
+  EffectSystem::Create(EffectiveType::Attack, stage.Hazard()->Center());
+  stage.Hazard()->DamageAnim(24, false);
+  EffectSystem::CreateText(EffectiveType::DamageText, stage.Hazard()->Center(), "24");
+  EffectSystem::CreateText(EffectiveType::HealText, stage.Climber()->Center() + presentation::Vec3{-0.4f, 0.5f, 0.0f}, "12");
+  EffectSystem::Create(EffectiveType::Heal, stage.Climber()->Center());
+  stage.ThrowStones(14, 24);
+  Frames(app, 24);
+  ok &= Shot(app, base + "_action.png");
+
+  // The win: the hazard goes, the camera swings wide, the climber cheers.
+  Frames(app, 40);
+  stage.Climber()->Stop();
+  stage.Hazard()->DamageAnim(30, true);
+  stage.Camera().IsWin = true;
+  stage.Camera().Interporate = 0.75f;
+  stage.Climber()->animator().CrossFadeInFixedTime("Clear", 0.075f);
+  if (stage.Companion()) stage.Companion()->Clear();
+  Frames(app, 110);
+  ok &= Shot(app, base + "_win.png");
+  std::printf("%s: %d stones landed\n", record.Label.c_str(), pool);
+
+  world.Destroy(&root);
+  Frames(app, 2);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <out-dir> [<master.bin> <label>...]\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[1];
+  std::vector<std::pair<MstMountLocationEntity, EnemyAttack::Type>> places;
+  if (argc > 2) {
+    MasterBuildResult data = LoadDataAsset(argv[2]);
+    if (!data.data) {
+      std::fprintf(stderr, "cannot load the data asset %s\n", argv[2]);
+      return 1;
+    }
+    DB::Install(data.data);
+    for (int i = 3; i < argc; ++i) {
+      const MstMountLocationEntity* r = DB::MountLocation(argv[i]);
+      if (!r) {
+        std::fprintf(stderr, "no place %s\n", argv[i]);
+        continue;
+      }
+      places.emplace_back(*r, EnemyAttack::Type::Slope);
+    }
+  } else {
+    for (const DemoPlace& d : DemoPlaces()) places.emplace_back(d.record, d.hazard);
+  }
+
+  engine::AppConfig config;
+  config.window.width = 1920;
+  config.window.height = 1080;
+  config.window.vsync = false;
+  config.sound = false;
+  config.clock = engine::ClockMode::Fixed;
+  engine::App app(config);
+  if (!app.Init()) {
+    std::fprintf(stderr, "no window (run under xvfb-run)\n");
+    return 1;
+  }
+  EffectSystem::Initialize(app.world());
+  bool ok = true;
+  for (const auto& [record, hazard] : places) ok &= ShowPlace(app, record, hazard, out);
+  return ok ? 0 : 1;
+}
