@@ -1,5 +1,7 @@
 #include "ui/c_font_color.h"
 
+#include <cstdio>
+
 #include "data/db.h"
 #include "data/records.h"
 
@@ -35,6 +37,17 @@ engine::Color CFontColor::ColorOf(Type iType) {
   if (c == nullptr) return engine::Color::White();
   auto byte = [](int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
   return {byte(c->R), byte(c->G), byte(c->B), byte(c->A)};
+}
+
+std::string CFontColor::Retinted(std::string iText, Type iType, engine::Color iTo) {
+  const std::string from = TagOf(iType);
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "<color=#%02X%02X%02X>", iTo.r, iTo.g, iTo.b);
+  const std::string to = buf;
+  for (size_t pos = iText.find(from); pos != std::string::npos; pos = iText.find(from, pos + to.size())) {
+    iText.replace(pos, from.size(), to);
+  }
+  return iText;
 }
 
 bool CFontColor::IsNumberChar(char32_t c) {

@@ -34,6 +34,10 @@ class CFontColor {
   static std::string ShopCanButValueStr(int iValue);
   static std::string ShopCantButValueStr(int iValue);
 
+  // The text with every tag of `iType`'s colour changed to `iTo` (for texts shown on a
+  // background the table's colour was not made for).
+  static std::string Retinted(std::string iText, Type iType, engine::Color iTo);
+
   // True for the characters that count as part of a number: 0-9 % + - and their full-width forms.
   static bool IsNumberChar(char32_t c);
 };

@@ -174,7 +174,7 @@ void UIDeckCards::Layout() {
   const float top = 150.0f, bottom = 930.0f;
   const int n = static_cast<int>(mCards.size());
   if (n > 0) {
-    float scale = 0.75f;
+    float scale = 1.0f;
     int per_row = 1;
     for (; scale > 0.4f; scale -= 0.05f) {
       const float w = UICardButton::kSize.x * scale + spacing_;
@@ -187,7 +187,7 @@ void UIDeckCards::Layout() {
     const float left = 960.0f - (static_cast<float>(cols) * cw - spacing_) * 0.5f + UICardButton::kSize.x * scale * 0.5f;
     for (int i = 0; i < n; ++i) {
       engine::GameObject& o = mCards[static_cast<size_t>(i)]->object();
-      o.SetLocalScale(scale);
+      mCards[static_cast<size_t>(i)]->SetBaseScale(scale);
       const engine::Vec2 p{left + cw * static_cast<float>(i % per_row), top + ch * 0.5f + ch * static_cast<float>(i / per_row)};
       o.SetLocalPosition(p);
       mCards[static_cast<size_t>(i)]->SetRestY(p.y);

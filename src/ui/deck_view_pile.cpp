@@ -75,7 +75,7 @@ void UIDeckPile::Draw(engine::DrawContext& context) {
   static const char* titles[] = {"Deck", "Used", "Trash"};
   o.size = 26;
   o.color = {250, 246, 238, 255};
-  context.text->Draw(context.renderer, DB::Text(titles[static_cast<int>(kind_)]), {r.x + r.w * 0.5f, r.y + r.h + 22}, o);
+  context.text->Draw(context.renderer, DB::Text(titles[static_cast<int>(kind_)]), {r.x + r.w * 0.5f, r.y - 30}, o);
 }
 
 }  // namespace alpenglow

@@ -37,6 +37,20 @@ engine::TextDrawOptions InfoOptions() {
   return o;
 }
 
+// Numbers of help texts carry the card's number colour, made for the light card face; in the
+// dark window they are drawn light so they stay readable.
+constexpr engine::Color kHelpNumberColour{255, 255, 255, 255};
+
+struct DisplayPanel {
+  std::string Title;
+  std::string Info;
+};
+
+DisplayPanel Display(const HoverHelpPanel& p) {
+  return {CFontColor::Retinted(p.Title, CFontColor::Type::CardNumNormal, kHelpNumberColour),
+          CFontColor::Retinted(p.Info, CFontColor::Type::CardNumNormal, kHelpNumberColour)};
+}
+
 }  // namespace
 
 HoverHelpSystem* HoverHelpSystem::Inst() { return g_inst; }
@@ -115,8 +129,9 @@ void HoverHelpSystem::Relayout() {
   if (laid_out_revision_ == content_.Revision()) return;
   laid_out_revision_ = content_.Revision();
   engine::TextSystem* text = world().services().text;
-  auto size_of = [&](const HoverHelpPanel& p) {
+  auto size_of = [&](const HoverHelpPanel& panel) {
     if (text == nullptr) return engine::Vec2{kTextWidth, 120.0f};
+    const DisplayPanel p = Display(panel);
     return HoverHelpPanelSize(text->Measure(p.Title, TitleOptions()), text->Measure(p.Info, InfoOptions()));
   };
   main_sizes_.clear();
@@ -146,7 +161,8 @@ void HoverHelpSystem::Place() {
 void HoverHelpSystem::Draw(engine::DrawContext& context) {
   if (!content_.Visible()) return;
   const engine::Color back = CFontColor::ColorOf(CFontColor::Type::HelpWindow);
-  auto draw_panel = [&](const HoverHelpPanel& p, engine::Vec2 at, engine::Vec2 size, float alpha) {
+  auto draw_panel = [&](const HoverHelpPanel& panel, engine::Vec2 at, engine::Vec2 size, float alpha) {
+    const DisplayPanel p = Display(panel);
     const engine::Rect r{position_.x + at.x, position_.y + at.y, size.x, size.y};
     context.renderer.FillRoundedRect({r.x + 3, r.y + 5, r.w, r.h}, 12.0f, engine::Color{0, 0, 0, 70}.Faded(alpha));
     context.renderer.FillRoundedRect(r, 12.0f, back.Faded(alpha));

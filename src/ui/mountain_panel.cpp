@@ -22,6 +22,7 @@
 #include "ui/hover_help_system.h"
 #include "ui/pictures.h"
 #include "ui/player_status_panel_icons.h"
+#include "ui/touch_input_system.h"
 #include "ui/ui_style.h"
 
 namespace alpenglow {
@@ -81,11 +82,17 @@ void UIEnemyAttack::SetType(const MstEnemyDeckEntity* iDeck, int iAttackNum, boo
 void UIEnemyAttack::Update() {
   if (punch_ >= 0.0f && (punch_ += time().delta) > 0.25f) punch_ = -1.0f;
   if (tap_.Step(object(), _visible && opacity_ > 0.0f && has_face_)) {
+    if (touch_id_ == 0) touch_id_ = TouchInputSystem::Inst().Add({});
+    TouchInputSystem::Inst().Touch(touch_id_);  // a card's first tap is forgotten
     const MstEnemyAtkEntity* rec = DB::EnemyAtk(face_.Picture);
     if (rec != nullptr) {
       if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->Set(*rec, face_.Ex);
     }
   }
+}
+
+void UIEnemyAttack::OnDestroy() {
+  if (touch_id_ != 0) TouchInputSystem::Inst().Remove(touch_id_);
 }
 
 void UIEnemyAttack::LateUpdate() {

@@ -40,6 +40,7 @@ class UIEnemyAttack : public engine::Component {
  protected:
   void Update() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   ForecastFace face_;
@@ -51,6 +52,7 @@ class UIEnemyAttack : public engine::Component {
   float punch_ = -1.0f;
   engine::Vec2 mFrom, mTo;
   UITapDetector tap_;
+  int touch_id_ = 0;
 };
 
 class UIEnemyStatus : public engine::Component {

@@ -67,6 +67,8 @@ void UIPlayerStatusModifier::Update() {
     if (flush_ > 0.6f) flush_ = -1.0f;
   }
   if (tap_.Step(object()) && !help_title_.empty()) {
+    if (touch_id_ == 0) touch_id_ = TouchInputSystem::Inst().Add({});
+    TouchInputSystem::Inst().Touch(touch_id_);  // a card's first tap is forgotten
     if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->Set(help_title_, help_info_, nullptr, HoverHelpSystem::OffsetType::Mouse);
   }
 }
@@ -81,6 +83,10 @@ void UIPlayerStatusModifier::Draw(engine::DrawContext& context) {
     context.renderer.DrawCircle(r.Center(), r.w * (0.5f + 0.4f * t), engine::Color{255, 240, 160, 255}.Faded(context.alpha * (1 - t)), 4);
   }
   DrawBadgeText(context, value_text_, {r.x + r.w * 0.82f, r.y + r.h * 0.82f}, static_cast<int>(r.h * 0.46f), context.alpha);
+}
+
+void UIPlayerStatusModifier::OnDestroy() {
+  if (touch_id_ != 0) TouchInputSystem::Inst().Remove(touch_id_);
 }
 
 UIGear& UIGear::Create(engine::GameObject& parent, int iIndex) {

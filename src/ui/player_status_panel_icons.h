@@ -32,6 +32,7 @@ class UIPlayerStatusModifier : public engine::Component {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   std::string sprite_;
@@ -40,6 +41,7 @@ class UIPlayerStatusModifier : public engine::Component {
   std::string value_text_;
   UITapDetector tap_;
   float flush_ = -1.0f;
+  int touch_id_ = 0;
 };
 
 class UIGear : public engine::Component {

@@ -14,6 +14,7 @@
 #include "progress/public_data.h"
 #include "shell/util.h"
 #include "sound/sound_manager.h"
+#include "ui/c_font_color.h"
 #include "ui/hover_help_system.h"
 #include "ui/touch_input_system.h"
 #include "ui/ui_mover.h"
@@ -22,6 +23,7 @@ namespace alpenglow {
 namespace {
 
 constexpr float kDropTime = 0.35f;
+constexpr engine::Color kCardTermColour{150, 86, 0, 255};
 constexpr float kIntoDeckWait = 0.75f;
 
 void PlaySe(const std::string& cue) {
@@ -74,7 +76,7 @@ UICardButton& UICardButton::Create(engine::GameObject& parent, Card::Type iType,
 
 void UICardButton::Awake() {
   mBasePos = object().local_position();
-  scale_target_ = object().local_scale().x;
+  base_scale_ = scale_target_ = object().local_scale().x;
 }
 
 void UICardButton::Start() {
@@ -120,7 +122,9 @@ void UICardButton::UpdateInfo() {
   name_ = MstCard->GetName();
   const PlayerStatus* forUse = mode_ == ModeType::ForUse ? Status() : nullptr;
   values_ = MakeCardValues(*MstCard, forUse);
-  info_ = MakeCardInfoText(*MstCard, forUse);
+  // Terms carry the help window's title colour, made for a dark window; on the light card face
+  // they take a dark amber instead so they stay readable.
+  info_ = CFontColor::Retinted(MakeCardInfoText(*MstCard, forUse), CFontColor::Type::HelpTitle, kCardTermColour);
 }
 
 void UICardButton::Seal(Condition::Type iCond) { mSealedCondition = iCond; }
@@ -130,8 +134,12 @@ bool UICardButton::CanUse() const {
          MstCard->Category != Card::Category::CantUse;
 }
 
-void UICardButton::ScaleTo(float s) {
+void UICardButton::ScaleTo(float s) { scale_target_ = base_scale_ * s; }
+
+void UICardButton::SetBaseScale(float s) {
+  base_scale_ = s;
   scale_target_ = s;
+  object().SetLocalScale(s);
 }
 
 void UICardButton::LoseFocus() {
@@ -239,6 +247,7 @@ void UICardButton::Update() {
     }
   }
   if (mode_ == ModeType::ForUse) UpdateInfo();  // live totals; unchanged text stays cached
+  if (_isMoveOut) return;
   HoverLift();
   const float s = object().local_scale().x;
   if (std::fabs(s - scale_target_) > 0.001f) object().SetLocalScale(s + (scale_target_ - s) * std::min(1.0f, dt / 0.08f));
@@ -258,11 +267,6 @@ void UICardButton::HoverLift() {
   engine::Vec2 p = object().local_position();
   p.y = target * k + (1.0f - k) * p.y;
   object().SetLocalPosition(p);
-}
-
-UIMover* UICardButton::MoverFor(MoveType t) {
-  (void)t;
-  return nullptr;
 }
 
 UICardButton* UICardButton::CreateMove(engine::GameObject* iParent, MoveType iType) {

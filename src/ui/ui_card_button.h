@@ -74,6 +74,8 @@ class UICardButton : public engine::Component {
   // The climber whose totals a hand card shows; default: the run state's.
   void SetStatus(PlayerStatus* iStatus) { status_ = iStatus; }
   void SetRestY(float y) { mBasePos.y = y; }
+  // The size the card rests at (lists shrink their cards); hover growth is relative to it.
+  void SetBaseScale(float s);
 
   int Index = 0;
   float HoverOffsetY = 48.0f;
@@ -97,7 +99,6 @@ class UICardButton : public engine::Component {
   void HoverLift();
   void StepIntoDeck();
   void ScaleTo(float s);
-  UIMover* MoverFor(MoveType t);
 
   const MstCardEntity* MstCard = nullptr;
   Card::Type mCardType = Card::Type::None;
@@ -118,6 +119,7 @@ class UICardButton : public engine::Component {
   std::string name_;
   PlayerStatus* status_ = nullptr;
   float scale_target_ = 1.0f;
+  float base_scale_ = 1.0f;
 };
 
 // Shortcuts used by the scenes (a card drawn into the hand, a list of rewards, a gained card).

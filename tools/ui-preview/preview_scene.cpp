@@ -138,13 +138,14 @@ std::unique_ptr<PreviewClimb> BuildBattlePreview(engine::App& app) {
   UIEnemyStatus& mountain = UIEnemyStatus::Create(ui, {510, 20});
   mountain.SetSource(&e, &ps);
   mountain.SetBranch(true);
-  UIPlayerStatus& panel = UIPlayerStatus::Create(ui, {24, 470}, {1860, 980});
+  UIPlayerStatus& panel = UIPlayerStatus::Create(ui, {24, 470}, {1860, 790});
   panel.SetStatus(&ps);
   panel.ForceUpdateHP();
+  panel.IconsPerRow = 5;
   UIBattery& battery = UIBattery::Create(ui, {178, 612});
   battery.SetStatus(&ps);
   UIDeckPile::Create(ui, UIDeckPile::Kind::Deck, {110, 960}).SetStatus(&ps);
-  UIDeckPile::Create(ui, UIDeckPile::Kind::Used, {1560, 960}).SetStatus(&ps);
+  UIDeckPile::Create(ui, UIDeckPile::Kind::Used, {1730, 975}).SetStatus(&ps);
 
   const Card::Type hand[] = {Card::Type::Walk, Card::Type::Run, Card::Type::Check, Card::Type::Food, Card::Type::TrailRun};
   std::vector<UICardButton*> cards;
