@@ -226,7 +226,10 @@ void PaintCampFire(engine::Renderer& r, const LandscapeFrame& f, Vec3 at) {
   Vec2 p = f.view.ToScreen(at);
   float s = f.view.Scale(at.z);
   float flick = 0.85f + 0.15f * std::sin(f.time * 17.0f) * std::sin(f.time * 7.3f);
-  r.FillCircle(p + Vec2{0, -0.2f * s}, 0.9f * s * flick, Color{255, 170, 80, 40});
+  for (int i = 0; i < 5; ++i) {
+    float k = static_cast<float>(i) / 4.0f;
+    r.FillCircle(p + Vec2{0, -0.2f * s}, (0.35f + 0.75f * k) * s * flick, Color{255, 170, 80, 255}.Faded(0.1f * (1.0f - k) + 0.03f));
+  }
   r.DrawLine(p + Vec2{-0.25f * s, 0}, p + Vec2{0.25f * s, -0.06f * s}, {96, 62, 40, 255}, 0.07f * s);
   r.DrawLine(p + Vec2{-0.25f * s, -0.06f * s}, p + Vec2{0.25f * s, 0}, {110, 72, 46, 255}, 0.07f * s);
   for (int i = 0; i < 3; ++i) {

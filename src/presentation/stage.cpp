@@ -98,7 +98,7 @@ void Stage::SetupCharacters(bool climber_is_companion, bool with_companion) {
 
 StageHazard* Stage::SetHazard(EnemyAttack::Type type) {
   hazard_ = std::make_unique<StageHazard>(type);
-  if (climber_) hazard_->ForceMove(LandingPos(climber_->position() + Vec3{hazard_->PlayerOffsetX, 0.0f, 0.4f}));
+  if (climber_) hazard_->ForceMove(LandingPos(climber_->position() + Vec3{hazard_->PlayerOffsetX, 0.0f, 0.15f}));
   hazard_->animator().Play("Start");
   return hazard_.get();
 }
@@ -113,7 +113,7 @@ void Stage::PlaceAtStart(float x) {
   Vec3 start = LandingPos({x, 0.0f, 0.0f});
   if (climber_) climber_->ForceMove(start);
   if (companion_) companion_->ForceMove(LandingPos(start - Vec3{companion_->FollowDistance, 0.0f, 0.0f}));
-  if (hazard_) hazard_->ForceMove(LandingPos(start + Vec3{hazard_->PlayerOffsetX, 0.0f, 0.4f}));
+  if (hazard_) hazard_->ForceMove(LandingPos(start + Vec3{hazard_->PlayerOffsetX, 0.0f, 0.15f}));
   bucket_.ForcePlace(LandingPos(start + Vec3{bucket_.FollowOffsetX, 0.0f, -0.3f}));
   if (hazard_) camera_.ForceMove(start, hazard_->position());
   else camera_.ForceMove(start, false);

@@ -41,7 +41,7 @@ class StageCharacter : public CompanionReactions {
   Vec3 Center() const { return motion_.Center(); }
 
   // The companion keeps this far behind its leader.
-  float FollowDistance = 0.95f;
+  float FollowDistance = 1.35f;
   // One frame; `leader` is the climber for the companion (null for the climber).
   void Update(float dt, const StageCharacter* leader);
   void Draw(engine::Renderer& r, const StageProjection& view, engine::Color light) const;

@@ -66,7 +66,7 @@ void StageHazard::Update(float dt, Vec3 climber, const std::function<float(float
   if (cleared_) return;
   float goal = climber.x + PlayerOffsetX;
   position_.x += (goal - position_.x) * std::clamp(Interpolate * dt, 0.0f, 1.0f);
-  position_.z = climber.z + 0.4f;
+  position_.z = climber.z + 0.15f;
   if (ground) position_.y = ground(position_.x);
 }
 

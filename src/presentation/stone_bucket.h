@@ -33,7 +33,7 @@ class StoneBucket {
 
   static constexpr float kArcSeconds = 0.55f;
   static constexpr int kMaxStones = 1000;  // per throw
-  float FollowOffsetX = -0.75f;            // behind the climber
+  float FollowOffsetX = -0.62f;            // behind the climber, before the companion
   float FollowRate = 3.0f;
 
   using Random = std::function<float(float min, float max)>;
