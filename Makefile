@@ -15,10 +15,8 @@ SANITIZE_ENV  ?= ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:de
                  LSAN_OPTIONS=suppressions=$(abspath $(SANITIZE_DIR))/sanitizer/lsan.supp:print_suppressions=0 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                  SDL_VIDEODRIVER=dummy
-# Tests left out of the sanitizer run, as a CTest regular expression. SaveSystemKill kills its
-# writer within 6 ms, before a sanitized writer has finished its first save, so it cannot pass
-# there; tests/stress/save_kill_loop_test.cpp checks the same under the sanitizers.
-SANITIZE_SKIP ?= ^SaveSystemKill\.
+# Tests left out of the sanitizer run, as a CTest regular expression (none at present).
+SANITIZE_SKIP ?=
 
 .PHONY: all deps configure build play test bench clean
 

@@ -1,6 +1,8 @@
 // A writer killed at any moment must leave a save that loads: a child process saves in a
 // loop and is killed with SIGKILL at random moments, then the parent loads what is left.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,8 +44,21 @@ constexpr const char* kCounter = "KILL";
 TEST(SaveSystemKill, SaveFileLoadsAfterEveryKill) {
   testing::TempFolder folder;
   std::mt19937 rng{std::random_device{}()};
-  // Wide enough to land before, inside and between saves.
-  std::uniform_int_distribution<int> delayUs(0, 6000);
+  // Wide enough to land before, inside and between saves: a few times what a save takes on this
+  // machine (a slow disk or a sanitized build saves far more slowly than a desk machine).
+  int saveUs = 0;
+  {
+    testing::TempFolder probe;
+    SaveSystem store(probe.path());
+    const SaveData record = testing::FilledRecord();
+    for (int i = 0; i < 3; ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      ASSERT_TRUE(store.Save(record).ok);
+      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
+      saveUs = std::max(saveUs, static_cast<int>(us.count()));
+    }
+  }
+  std::uniform_int_distribution<int> delayUs(0, std::max(6000, 4 * saveUs + 20000));
   const int kills = KillCount();
   int lastCount = 0;
   int progressed = 0;
