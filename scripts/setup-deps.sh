@@ -9,7 +9,7 @@ PACKAGES=(
   libssl-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libimgui-dev libfontconfig-dev fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth time
   clang libclang-rt-dev llvm
 )
 if [ "${ALPENGLOW_EXTRA_PACKAGES:-}" != "" ]; then
