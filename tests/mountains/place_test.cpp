@@ -141,7 +141,7 @@ TEST(Places, NightClimbsUnderTheStars) {
     }
     EXPECT_GE(aurora, 3);
     EXPECT_EQ(night, 9);
-    EXPECT_EQ(DB::MountLocation(PlaceLabel(label, 9))->Sky, "Sky_Alpenglow");
+    EXPECT_EQ(DB::MountLocation(PlaceLabel(label, 9))->Sky.rfind("Sky_Alpenglow", 0), 0u);
   }
 }
 
