@@ -1,0 +1,304 @@
+// The widgets on a world without a window: taps and keys on cards, the help window's place, the
+// panels' polled values, the forecast, lists, gear buttons and the balloon.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/enemy.h"
+#include "engine/input_state.h"
+#include "engine/world.h"
+#include "ui/card_hand_keys.h"
+#include "ui/deck_view.h"
+#include "ui/hover_help_system.h"
+#include "ui/mountain_panel.h"
+#include "ui/player_status_panel.h"
+#include "ui/touch_input_system.h"
+#include "ui/ui_balloon.h"
+#include "ui/ui_card_button.h"
+#include "ui/ui_gear_button.h"
+#include "ui_fixture.h"
+
+namespace alpenglow {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class WidgetWorld : public testing::WidgetTest {
+ protected:
+  WidgetWorld() {
+    TouchInputSystem::Inst().Clear();
+    UICardButton::Hooks() = {};
+    UICardButton::Hooks().PlaySe = [](const std::string&) {};
+    UICardButton::Hooks().DecideCard = [this](int i, Card::Type t) { decided.emplace_back(i, t); };
+    UICardButton::Hooks().Speak = [this](const std::string& key) { spoken.push_back(key); };
+    Text("RestLength", "{0} m to go");
+    ui = &world->CreateObject("UIRoot");
+  }
+  ~WidgetWorld() override {
+    world.reset();
+    UICardButton::Hooks() = {};
+  }
+  void Text(const std::string& label, const std::string& en) {
+    MstTextEntity t;
+    t.Label = label;
+    t.Text = en;
+    t.Text_en = en;
+    data->Text.push_back(t);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world->Tick(kFrame);
+  }
+  UICardButton& HandCard(Card::Type t, int index) {
+    UICardButton& c = UICardButton::Create(*ui, t, UICardButton::ModeType::ForUse, {500.0f + 240.0f * static_cast<float>(index), 900.0f}, index);
+    c.SetStatus(ps.get());
+    return c;
+  }
+  void PressKey(const char* name) {
+    world->input().PressKey(engine::KeyFromName(name));
+    Frames(1);
+    world->input().ReleaseKey(engine::KeyFromName(name));
+    Frames(1);
+  }
+
+  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+  engine::GameObject* ui = nullptr;
+  std::vector<std::pair<int, Card::Type>> decided;
+  std::vector<std::string> spoken;
+};
+
+TEST_F(WidgetWorld, TappingAThenBThenBPlaysB) {
+  Card(Card::Type::Walk, 3, 2);
+  Card(Card::Type::Run, 7, 0);
+  UICardButton& a = HandCard(Card::Type::Walk, 0);
+  UICardButton& b = HandCard(Card::Type::Run, 1);
+  Frames(1);
+  a.Tap();
+  EXPECT_TRUE(a.flags().Clicked);
+  b.Tap();
+  EXPECT_FALSE(a.flags().Clicked) << "A's first tap is forgotten";
+  EXPECT_TRUE(decided.empty());
+  b.Tap();
+  ASSERT_EQ(decided.size(), 1u);
+  EXPECT_EQ(decided[0], (std::pair<int, Card::Type>{1, Card::Type::Run}));
+  EXPECT_FALSE(b.flags().Clicked) << "flags cleared after playing";
+}
+
+TEST_F(WidgetWorld, PointerPressAndReleaseOnACardIsATap) {
+  Card(Card::Type::Walk, 3, 2);
+  UICardButton& a = HandCard(Card::Type::Walk, 0);
+  Frames(1);
+  engine::InputState& in = world->input();
+  const engine::Vec2 centre = a.object().WorldRect().Center();
+  in.MovePointer(centre);
+  Frames(1);
+  for (int tap = 0; tap < 2; ++tap) {
+    in.PressPointer();
+    Frames(1);
+    in.ReleasePointer();
+    Frames(1);
+  }
+  ASSERT_EQ(decided.size(), 1u);
+  EXPECT_EQ(decided[0].second, Card::Type::Walk);
+}
+
+TEST_F(WidgetWorld, NumberKeysPickAndEnterPlays) {
+  Card(Card::Type::Walk, 3, 2);
+  Card(Card::Type::Run, 7, 0);
+  std::vector<UICardButton*> hand{&HandCard(Card::Type::Walk, 0), &HandCard(Card::Type::Run, 1)};
+  ui->AddComponent<UICardHandKeys>().SetHand(hand);
+  Frames(1);
+  PressKey("2");
+  EXPECT_TRUE(hand[1]->flags().Clicked);
+  EXPECT_TRUE(decided.empty());
+  PressKey("1");
+  EXPECT_FALSE(hand[1]->flags().Clicked);
+  PressKey("Return");
+  ASSERT_EQ(decided.size(), 1u);
+  EXPECT_EQ(decided[0].first, 0);
+  PressKey("2");
+  PressKey("2");
+  ASSERT_EQ(decided.size(), 2u);
+  EXPECT_EQ(decided[1].first, 1);
+}
+
+TEST_F(WidgetWorld, ASealedCardSpeaksInsteadOfPlaying) {
+  Card(Card::Type::Check).Battery = 2;
+  UICardButton& c = HandCard(Card::Type::Check, 0);
+  c.Seal(Condition::Type::LackBattery);
+  Frames(1);
+  c.Tap();
+  c.Tap();
+  EXPECT_TRUE(decided.empty());
+  EXPECT_EQ(spoken, (std::vector<std::string>{"CantUseByBattery"}));
+}
+
+TEST_F(WidgetWorld, HelpOfAHandCardSitsOnTheCard) {
+  MstCardEntity& walk = Card(Card::Type::Walk, 3, 2);
+  walk.ChainPow = 1;
+  HoverHelpSystem& help = HoverHelpSystem::Create(*world);
+  help.ShowOffset = {30.0f, 0.0f};
+  UICardButton& c = HandCard(Card::Type::Walk, 1);
+  Frames(1);
+  c.Tap();
+  Frames(2);
+  ASSERT_TRUE(help.content().Visible());
+  EXPECT_EQ(help.content().Main()[0].Type, HelpTextType::ChainPow);
+  const engine::Rect card = c.object().WorldRect();
+  EXPECT_NEAR(help.position().y + help.TotalSize().y, card.y, 0.5f) << "bottom edge on the card's top edge";
+  EXPECT_NEAR(help.position().x, card.x - 30.0f * 0.333f, 0.5f);
+}
+
+TEST_F(WidgetWorld, PanelShowsTheNewMaximumWhileLifeEasesAndCellsFlashAsTheyCharge) {
+  UIPlayerStatus& panel = UIPlayerStatus::Create(*ui, {0, 0}, {1800, 800});
+  panel.SetStatus(ps.get());
+  UIBattery& battery = UIBattery::Create(*ui, {0, 300});
+  battery.SetStatus(ps.get());
+  ps->HP = 20;
+  ps->MHP = 50;
+  ps->MBP = 5;
+  ps->BP = 1;
+  panel.ForceUpdateHP();
+  Frames(1);
+  ps->HP = 40;
+  ps->MHP = 60;
+  ps->BP = 3;
+  Frames(1);
+  EXPECT_LT(panel.shown_hp(), 40.0f);
+  EXPECT_NE(panel.life_text().find(" / 60"), std::string::npos) << panel.life_text();
+  const auto& cells = battery.cells().Cells();
+  EXPECT_TRUE(cells[1].Charged && cells[2].Charged && !cells[3].Charged);
+  Frames(120);
+  EXPECT_EQ(panel.life_text(), "40 / 60");
+}
+
+TEST_F(WidgetWorld, ForecastHidesTheSecondHazardInFogAndTheBarEasesPerFrame) {
+  MstEnemyAtkEntity unknown;
+  unknown.Type = EnemyAttack::Type::Unknown;
+  data->EnemyAtk.push_back(unknown);
+  Enemy e(ctx, *ps);
+  e.MHP = 100;
+  e.HP = 100;
+  auto hazard = [](EnemyAttack::Type t, int rank) {
+    auto d = std::make_shared<MstEnemyDeckEntity>();
+    d->Type = t;
+    d->Rank = rank;
+    d->Ex1 = 3;
+    return d;
+  };
+  e.NextAttack = hazard(EnemyAttack::Type::Fog, 5);
+  e.NextNextAttack = hazard(EnemyAttack::Type::Wind, 12);
+  e.NextNextNextAttack = hazard(EnemyAttack::Type::Scree, 30);
+  UIEnemyStatus& panel = UIEnemyStatus::Create(*ui, {0, 0});
+  panel.SetSource(&e, ps.get());
+  Frames(80);
+  EXPECT_EQ(panel.hp_text(), "100 m to go");
+  const auto& icons = panel.attacks();
+  EXPECT_EQ(icons[0]->face().Picture, EnemyAttack::Type::Fog);
+  EXPECT_EQ(icons[1]->face().Picture, EnemyAttack::Type::Wind);
+  EXPECT_EQ(icons[2]->face().Picture, EnemyAttack::Type::Unknown) << "the next hazard is fog";
+  EXPECT_EQ(icons[2]->face().NumberText, "<size=32>?</size>");
+  ps->Conditions.Set(Condition::Type::HiddenNextAtk, 1);
+  Frames(1);
+  EXPECT_EQ(icons[1]->face().Picture, EnemyAttack::Type::Unknown);
+  e.HP = 60;
+  Frames(1);
+  EXPECT_NEAR(panel.shown_bar(), 92.0f, 0.01f) << "100 * 0.8 + 60 * 0.2";
+  EXPECT_TRUE(panel.damaging());
+  EXPECT_EQ(panel.hp_text(), "92 m to go");
+}
+
+TEST_F(WidgetWorld, HeightShowsTheStation) {
+  ctx.Round = 9;
+  ctx.Height = 300;
+  UIHeight& h = UIHeight::Create(*ui, {0, 0});
+  h.SetSource(&ctx, nullptr);
+  Frames(2);
+  EXPECT_EQ(h.round_text(), "st.9");
+  EXPECT_EQ(h.height_text(), "300 m");
+}
+
+TEST_F(WidgetWorld, CampGearNeedsTheMoneyAndIsSoldOnce) {
+  MstGearEntity g;
+  g.Type = Gear::Type::Bell;
+  g.Price = 30;
+  data->Gear.push_back(g);
+  Text("Camp_Created", "Made");
+  UIGearButton& b = UIGearButton::Create(*ui, Gear::Type::Bell, UIGearButton::ModeType::Camp, {500, 500});
+  b.SetStatus(ps.get());
+  int bought = 0;
+  b.DecideGear = [&](UIGearButton&) { ++bought; };
+  ps->Money = 10;
+  Frames(1);
+  EXPECT_NE(b.price_text().find("30"), std::string::npos);
+  b.Click();
+  b.Click();
+  EXPECT_EQ(bought, 0) << "too dear";
+  ps->Money = 40;
+  Frames(1);
+  b.Click();
+  EXPECT_EQ(bought, 1);
+  EXPECT_TRUE(b.mIsSold);
+  EXPECT_EQ(b.price_text(), "Made");
+  b.Click();
+  EXPECT_EQ(bought, 1);
+}
+
+TEST_F(WidgetWorld, ListsPickOrCloseWithEscape) {
+  Card(Card::Type::Walk, 3, 2);
+  Card(Card::Type::Run, 7, 0);
+  ps->Deck = {Card::Type::Run, Card::Type::Walk};
+  Card::Type picked = Card::Type::None;
+  int done = 0;
+  UIDeckCards& d = UIDeckCards::Create(*world);
+  d.SetStatus(ps.get());
+  d.Open(UIDeckCards::Type::SearchDeck, [&](Card::Type t) { picked = t; }, [&] { ++done; });
+  ASSERT_EQ(d.cards().size(), 2u);
+  EXPECT_EQ(d.cards()[0]->CardType(), Card::Type::Walk) << "sorted by kind";
+  Frames(1);
+  d.cards()[1]->Tap();
+  d.cards()[1]->Tap();
+  EXPECT_EQ(picked, Card::Type::Run);
+  EXPECT_EQ(done, 1);
+  Frames(1);
+
+  UIDeckCards& v = UIDeckCards::Create(*world);
+  v.SetStatus(ps.get());
+  v.Open(UIDeckCards::Type::SearchUsed, {}, [&] { ++done; });
+  Frames(1);
+  PressKey("Escape");
+  EXPECT_EQ(done, 2);
+}
+
+TEST(ResultList, SpacingAndPickedCards) {
+  const std::pair<int, float> spacing[] = {{5, 12.0f}, {20, 12.0f}, {21, 0.0f}, {22, -12.0f}, {30, -12.0f}};
+  for (auto [n, s] : spacing) EXPECT_FLOAT_EQ(ResultListSpacing(n), s) << n;
+  using T = Card::Type;
+  EXPECT_EQ(PickedStillInDeck({T::Walk, T::Walk}, {T::Run, T::Walk}), (std::vector<T>{T::Walk}));
+  EXPECT_EQ(PickedStillInDeck({T::Run, T::Food, T::Walk}, {T::Walk, T::Run, T::Walk}), (std::vector<T>{T::Run, T::Walk}));
+}
+
+TEST_F(WidgetWorld, BalloonTypesThenShowsAllThenTurnsThePage) {
+  Text("Talk_0", "0123456789");
+  Text("Talk_1", "next");
+  UIBalloon& b = UIBalloon::Create(*world);
+  b.TextSpeed = 20.0f;
+  b.OpenTime = 0.25f;
+  b.Setup("Talk", false);
+  Frames(16);  // open
+  ASSERT_EQ(b.state(), UIBalloon::State::Messaging);
+  for (int i = 0; i < 15; ++i) world->Tick(1.0f / 60.0f);  // 0.25 s of typing
+  EXPECT_EQ(b.shown(), "01234");
+  world->input().PressPointer();
+  Frames(1);
+  world->input().ReleasePointer();
+  EXPECT_EQ(b.shown(), "0123456789");
+  world->input().PressPointer();
+  Frames(1);
+  world->input().ReleasePointer();
+  EXPECT_EQ(b.state(), UIBalloon::State::Change);
+  Frames(20);
+  EXPECT_EQ(b.page(), "next");
+}
+
+}  // namespace
+}  // namespace alpenglow
