@@ -9,6 +9,7 @@ add_library(alpenglow_ui_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/deck_view_pile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hover_help_content.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hover_help_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hover_help_sender.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hover_help_system.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mountain_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mountain_panel_model.cpp

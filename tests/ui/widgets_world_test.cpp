@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "ui/card_hand_keys.h"
 #include "ui/deck_view.h"
+#include "ui/hover_help_sender.h"
 #include "ui/hover_help_system.h"
 #include "ui/mountain_panel.h"
 #include "ui/player_status_panel.h"
@@ -298,6 +299,59 @@ TEST_F(WidgetWorld, BalloonTypesThenShowsAllThenTurnsThePage) {
   EXPECT_EQ(b.state(), UIBalloon::State::Change);
   Frames(20);
   EXPECT_EQ(b.page(), "next");
+}
+
+}  // namespace
+}  // namespace alpenglow
+
+namespace alpenglow {
+namespace {
+
+TEST(FriendButton, HelpByClimberAndCallsLeft) {
+  using H = HelpTextType;
+  struct Case {
+    bool isFriend;
+    int max, rest;
+    H help;
+  };
+  const Case cases[] = {
+      {false, 1, 1, H::Friend}, {false, 2, 2, H::FriendMulti}, {false, 2, 0, H::FriendUsed},
+      {true, 1, 1, H::FFriend}, {true, 3, 1, H::FFriendMulti}, {true, 1, 0, H::FFriendUsed},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FriendButtonHelp(c.isFriend, c.max, c.rest), c.help);
+}
+
+TEST_F(WidgetWorld, FriendButtonCallsOnceOnTwoTapsWithinThreeSeconds) {
+  engine::GameObject& o = world->CreateObject("FriendButton", ui);
+  HoverHelpSenderFriend& f = o.AddComponent<HoverHelpSenderFriend>();
+  int calls = 0;
+  f.CallFriend = [&] { ++calls; };
+  Frames(1);
+  f.OnTap();
+  EXPECT_EQ(calls, 0);
+  f.OnTap();
+  EXPECT_EQ(calls, 1);
+  f.OnTap();
+  EXPECT_EQ(calls, 1) << "a third tap only shows the help";
+  Frames(200);  // the marks clear after three seconds
+  EXPECT_FALSE(f.clicked());
+  f.OnTap();
+  f.OnTap();
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(WidgetWorld, LabelSenderNamingNoTermShowsNothing) {
+  HoverHelpSystem& help = HoverHelpSystem::Create(*world);
+  engine::GameObject& o = world->CreateObject("Sender", ui);
+  HoverHelpSender& s = o.AddComponent<HoverHelpSender>();
+  Frames(1);
+  s.SentHelpLabel = "NoSuchTerm";
+  s.OnTap();
+  EXPECT_FALSE(help.content().Visible());
+  s.SentHelpLabel = "Life";
+  s.OnTap();
+  EXPECT_TRUE(help.content().Visible());
+  EXPECT_EQ(help.content().Main()[0].Type, HelpTextType::Life);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "ui/hover_help_sender.h"
+
+#include "core/log.h"
+#include "data/db.h"
+#include "data/enum_info.h"
+#include "data/msg.h"
+#include "data/records.h"
+#include "engine/game_object.h"
+#include "engine/game_time.h"
+#include "ui/hover_help_system.h"
+#include "ui/touch_input_system.h"
+
+namespace alpenglow {
+namespace {
+
+HoverHelpSenderFriend* g_friend = nullptr;
+
+}  // namespace
+
+void HoverHelpSender::Start() { touch_id_ = TouchInputSystem::Inst().Add({}); }
+
+void HoverHelpSender::OnDestroy() {
+  if (touch_id_ != 0) TouchInputSystem::Inst().Remove(touch_id_);
+  touch_id_ = 0;
+}
+
+void HoverHelpSender::Update() {
+  if (tap_.Step(object())) OnTap();
+}
+
+void HoverHelpSender::Set(const std::string& iTitle, const std::string& iInfo) {
+  mTitles = {Msg::Get(iTitle)};
+  mInfos = {Msg::Get(iInfo)};
+}
+
+void HoverHelpSender::Set(const MstEnemyAtkEntity* iAtk, int iEnemyEx1) {
+  _EnemyAtk = iAtk;
+  _EnemyAtkEx1 = iEnemyEx1;
+}
+
+void HoverHelpSender::Set(MstGearEntity* iGear) { _Gear = iGear; }
+void HoverHelpSender::Set(MstAutoGearEntity* iAutoGear) { _AutoGear = iAutoGear; }
+
+void HoverHelpSender::Clear() {
+  _Gear = nullptr;
+  _AutoGear = nullptr;
+  _EnemyAtk = nullptr;
+  mTitles.clear();
+  mInfos.clear();
+}
+
+void HoverHelpSender::OnTap() {
+  HoverHelpSystem* h = HoverHelpSystem::Inst();
+  if (touch_id_ != 0) TouchInputSystem::Inst().Touch(touch_id_);
+  if (h == nullptr) return;
+  if (_Gear != nullptr) {
+    h->Set(DB::Gear(_Gear->Type));
+  } else if (_AutoGear != nullptr) {
+    h->Set(_AutoGear);
+  } else if (_EnemyAtk != nullptr) {
+    h->Set(*_EnemyAtk, _EnemyAtkEx1);
+  } else if (SentHelpLabel.empty()) {
+    if (!mTitles.empty()) h->Set(mTitles[0], mInfos[0], OffsetTarget, OffsetType);
+  } else {
+    const auto t = ParseEnum<HelpTextType>(SentHelpLabel);
+    if (!t) {
+      Log::Error("HoveHelpLabel [" + SentHelpLabel + "] is not Enum");
+      return;
+    }
+    h->Set(*t, OffsetTarget, OffsetType);
+  }
+  h->OnEnter();
+}
+
+HelpTextType FriendButtonHelp(bool iIsFriendClimber, int iHandChangeMax, int iRestHandChange) {
+  using H = HelpTextType;
+  if (iRestHandChange <= 0) return iIsFriendClimber ? H::FFriendUsed : H::FriendUsed;
+  if (iHandChangeMax <= 1) return iIsFriendClimber ? H::FFriend : H::Friend;
+  return iIsFriendClimber ? H::FFriendMulti : H::FriendMulti;
+}
+
+HoverHelpSenderFriend* HoverHelpSenderFriend::Inst() { return g_friend; }
+
+void HoverHelpSenderFriend::Awake() {
+  if (g_friend == nullptr) g_friend = this;
+}
+
+void HoverHelpSenderFriend::OnDestroy() {
+  HoverHelpSender::OnDestroy();
+  if (g_friend == this) g_friend = nullptr;
+}
+
+void HoverHelpSenderFriend::OnTap() {
+  _clickElapsed = 0.0f;
+  if (!mIsClicked) {
+    mIsClicked = true;
+  } else if (!IsDoubleClicked) {
+    IsDoubleClicked = true;
+    if (CallFriend) CallFriend();
+  }
+  last_help_ = FriendButtonHelp(IsFriendClimber, HandChangeMax, RestHandChange);
+  if (touch_id_ != 0) TouchInputSystem::Inst().Touch(touch_id_);
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) {
+    Msg::Set(0, HandChangeMax);
+    Msg::Set(1, RestHandChange);
+    const MstHelpEntity* rec = DB::Help(last_help_);
+    if (rec != nullptr) h->Set(Msg::Get(rec->GetName()), Msg::Get(rec->GetInfo()), nullptr, HoverHelpOffsetType::Mouse);
+  }
+}
+
+void HoverHelpSenderFriend::Update() {
+  HoverHelpSender::Update();
+  if (!mIsClicked) return;
+  _clickElapsed += time().delta;
+  if (_clickElapsed >= CLICK_ELAPSED_CLEAR) {
+    mIsClicked = false;
+    IsDoubleClicked = false;
+  }
+}
+
+}  // namespace alpenglow
