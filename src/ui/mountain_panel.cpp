@@ -23,6 +23,7 @@
 #include "ui/pictures.h"
 #include "ui/player_status_panel_icons.h"
 #include "ui/touch_input_system.h"
+#include "ui/ui_mover.h"
 #include "ui/ui_style.h"
 
 namespace alpenglow {
@@ -204,6 +205,10 @@ void UIEnemyStatus::RotateAttack() {
   mUIAttacks.erase(mUIAttacks.begin());
   mUIAttacks.push_back(first);
   first->SetVisible(false);
+}
+
+void UIEnemyStatus::Parry() {
+  if (UIEnemyAttack* top = GetTopAtk()) UIMoveOut::Create(top->object(), HazardIconKey(top->face().Picture));
 }
 
 void UIEnemyStatus::SetBranch(bool b) { branch_marker_ = b; }

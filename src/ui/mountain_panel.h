@@ -69,6 +69,8 @@ class UIEnemyStatus : public engine::Component {
   void SetBranchHP(bool b);
   void UpdateStatusModifier();
   UIEnemyAttack* GetTopAtk() const { return mUIAttacks.empty() ? nullptr : mUIAttacks[0]; }
+  // A full guard: the next hazard's icon is thrown off.
+  void Parry();
 
   // Where the hazard and the climber come from; default: the run state's climb.
   void SetSource(Enemy* iEnemy, PlayerStatus* iPlayer) {

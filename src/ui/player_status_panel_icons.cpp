@@ -176,4 +176,26 @@ void UIGear::Draw(engine::DrawContext& context) {
   DrawBadgeText(context, text_, {r.x + r.w * 0.8f, r.y + r.h * 0.8f}, static_cast<int>(r.h * 0.44f), a);
 }
 
+void UIAutoGear::Set(MstAutoGearEntity* r) {
+  Mst = r;
+  _last_count = -1;
+  if (r == nullptr || r->CounterType == Gear::Counter::None) text_.clear();
+}
+
+void UIAutoGear::Update() {
+  if (punch_ >= 0.0f && (punch_ += time().delta) > 0.5f) punch_ = -1.0f;
+  if (Mst == nullptr || Mst->CounterType == Gear::Counter::None || Mst->Counter == _last_count) return;
+  if (Mst->Counter > _last_count && _last_count >= 0) punch_ = 0.0f;
+  _last_count = Mst->Counter;
+  text_ = std::to_string(Mst->Counter);
+}
+
+void UIAutoGear::Draw(engine::DrawContext& context) {
+  if (text_.empty()) return;
+  const engine::Vec2 c = object().WorldPosition();
+  const float grow = punch_ >= 0.0f ? 1.0f + 0.75f * (1.0f - punch_ / 0.5f) * 0.5f : 1.0f;
+  context.renderer.FillCircle(c, 24 * grow, engine::Color{30, 34, 52, 220}.Faded(context.alpha));
+  DrawBadgeText(context, text_, c, static_cast<int>(30 * grow), context.alpha);
+}
+
 }  // namespace alpenglow

@@ -11,6 +11,7 @@
 namespace alpenglow {
 
 struct MstGearEntity;
+struct MstAutoGearEntity;
 
 class UIPlayerStatusModifier : public engine::Component {
  public:
@@ -83,6 +84,24 @@ class UIGear : public engine::Component {
   float activate_ = -1.0f;
   float fly_ = -1.0f;
   engine::Vec2 fly_from_;
+};
+
+// The counter of a built auto gear; it punches when the count rises.
+class UIAutoGear : public engine::Component {
+ public:
+  void Set(MstAutoGearEntity* r);
+  MstAutoGearEntity* Mst = nullptr;
+  const std::string& text() const { return text_; }
+
+  void Draw(engine::DrawContext& context) override;
+
+ protected:
+  void Update() override;
+
+ private:
+  std::string text_;
+  int _last_count = -1;
+  float punch_ = -1.0f;
 };
 
 }  // namespace alpenglow

@@ -1,7 +1,11 @@
 #include "ui/ui_mover.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/random.h"
+
+#include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/world.h"
@@ -74,6 +78,43 @@ void UIMoverSimple::Update() {
   if (elapsed_ < MoveTime) return;
   running_ = false;
   if (CallBack) CallBack(object().WorldPosition());
+}
+
+UIMoveOut& UIMoveOut::Create(engine::GameObject& iIcon, const PictureKey& iPicture, engine::Vec2 iTorqueRange, engine::Vec2 iAngleRange,
+                             engine::Vec2 iVelRange) {
+  engine::World& w = iIcon.world();
+  engine::GameObject& o = w.CreateObject(iIcon.name() + "_MoveOut");
+  o.SetDrawOrder(820);
+  o.SetSize(iIcon.WorldRect().w > 0 ? engine::Vec2{iIcon.WorldRect().w, iIcon.WorldRect().h} : iIcon.size());
+  o.SetWorldPosition(iIcon.WorldPosition());
+  UIMoveOut& m = o.AddComponent<UIMoveOut>();
+  m.Picture = iPicture;
+  Random& r = Random::Global();
+  auto pick = [&r](engine::Vec2 range) { return range.x + (range.y - range.x) * r.Value(); };
+  m.torque_ = pick(iTorqueRange);
+  // Angles count clockwise on screen (y grows downwards), so 200..340 degrees fling it upwards.
+  const float angle = pick(iAngleRange) * 3.14159265f / 180.0f;
+  const float speed = pick(iVelRange);
+  m.vel_ = {std::cos(angle) * speed, std::sin(angle) * speed};
+  return m;
+}
+
+void UIMoveOut::Draw(engine::DrawContext& context) {
+  // Rotation is shown by turning the picture's square around its centre.
+  const engine::Rect r = object().WorldRect();
+  DrawPicture(context.renderer, Picture, r, context.alpha);
+}
+
+void UIMoveOut::Update() {
+  const float dt = time().delta;
+  elapsed_ += dt;
+  vel_.y += Gravity * dt;
+  engine::Vec2 p = object().local_position();
+  object().SetLocalPosition({p.x + vel_.x, p.y + vel_.y});  // per step, as the throw was tuned
+  object().SetRotation(object().rotation() + torque_ * dt);
+  const float a = CurveAlpha.Evaluate(elapsed_);
+  object().SetAlpha(a);
+  if (a <= 0.0f && elapsed_ > CurveAlpha.LastTime()) world().Destroy(&object());
 }
 
 }  // namespace alpenglow

@@ -10,6 +10,7 @@
 #include "engine/geometry.h"
 #include "engine/handle.h"
 #include "engine/keyed_curve.h"
+#include "ui/pictures.h"
 
 namespace alpenglow {
 
@@ -87,6 +88,28 @@ class UIMoverSimple : public engine::Component {
   engine::Vec2 start_;
   float elapsed_ = 0.0f;
   bool running_ = false;
+};
+
+// The parry: a copy of a hazard icon thrown off the screen with a spin when a card guards it
+// fully. It removes itself once it is transparent.
+class UIMoveOut : public engine::Component {
+ public:
+  static UIMoveOut& Create(engine::GameObject& iIcon, const PictureKey& iPicture, engine::Vec2 iTorqueRange = {-360, 360},
+                           engine::Vec2 iAngleRange = {200, 340}, engine::Vec2 iVelRange = {8, 14});
+  float Gravity = 30.0f;
+  engine::KeyedCurve CurveAlpha = engine::KeyedCurve::Piecewise({{0, 1}, {0.6f, 1}, {1.2f, 0}});
+  engine::Vec2 velocity() const { return vel_; }
+  PictureKey Picture;
+
+  void Draw(engine::DrawContext& context) override;
+
+ protected:
+  void Update() override;
+
+ private:
+  engine::Vec2 vel_;
+  float torque_ = 0.0f;
+  float elapsed_ = 0.0f;
 };
 
 }  // namespace alpenglow

@@ -13,6 +13,9 @@
 #include "ui/hover_help_system.h"
 #include "ui/mountain_panel.h"
 #include "ui/player_status_panel.h"
+#include "ui/player_status_panel_icons.h"
+#include "ui/pictures.h"
+#include "ui/ui_mover.h"
 #include "ui/touch_input_system.h"
 #include "ui/ui_balloon.h"
 #include "ui/ui_card_button.h"
@@ -352,6 +355,40 @@ TEST_F(WidgetWorld, LabelSenderNamingNoTermShowsNothing) {
   s.OnTap();
   EXPECT_TRUE(help.content().Visible());
   EXPECT_EQ(help.content().Main()[0].Type, HelpTextType::Life);
+}
+
+}  // namespace
+}  // namespace alpenglow
+
+namespace alpenglow {
+namespace {
+
+TEST_F(WidgetWorld, AutoGearCounterFollowsItsRecordAndAParryCopyGoesAway) {
+  MstAutoGearEntity walker;
+  walker.Type = AutoGearType::Walker;
+  walker.CounterType = Gear::Counter::Down;
+  walker.Counter = 3;
+  engine::GameObject& o = world->CreateObject("AutoGear", ui);
+  UIAutoGear& a = o.AddComponent<UIAutoGear>();
+  a.Set(&walker);
+  Frames(1);
+  EXPECT_EQ(a.text(), "3");
+  walker.Counter = 2;
+  Frames(1);
+  EXPECT_EQ(a.text(), "2");
+  walker.CounterType = Gear::Counter::None;
+  a.Set(&walker);
+  Frames(1);
+  EXPECT_EQ(a.text(), "");
+
+  engine::GameObject& icon = world->CreateObject("Icon", ui);
+  icon.SetSize({100, 100});
+  icon.SetLocalPosition({500, 200});
+  UIMoveOut& m = UIMoveOut::Create(icon, HazardIconKey(EnemyAttack::Type::Wind));
+  EXPECT_LT(m.velocity().y, 0.0f) << "thrown upwards first";
+  auto h = m.HandleAs<UIMoveOut>();
+  Frames(120);
+  EXPECT_EQ(h.Get(), nullptr);
 }
 
 }  // namespace
