@@ -1,0 +1,39 @@
+#pragma once
+// A headless world of its own with the run state and the climb's scenes, for playing climbs
+// without the game around them (the simulator, the benchmark, tests). The deal, battle and camp
+// scenes are the game's own; the world map and the endings are empty scenes that only tell
+// where a climb went. The master data must be installed before (DB::Install).
+//
+// One at a time per process: the game's helpers (Util's world, the run state, the master data
+// with its gear counters) are process-wide.
+#include <memory>
+#include <string>
+
+#include "engine/world.h"
+
+namespace alpenglow {
+
+class PublicData;
+
+class SimWorld {
+ public:
+  // iDataFolder: where the run state's save store looks (no save file there: a fresh save).
+  explicit SimWorld(const std::string& iDataFolder);
+  ~SimWorld();
+  SimWorld(const SimWorld&) = delete;
+  SimWorld& operator=(const SimWorld&) = delete;
+
+  engine::World& world() { return *world_; }
+  PublicData& pd();
+  // One frame of iDelta seconds (update steps of at most 0.1 s, then the end of the frame).
+  void Frame(float iDelta) { world_->Tick(iDelta); }
+  // The active scene's name ("" before the first load).
+  std::string Scene() const;
+  // Loads a scene now (outside a frame).
+  bool LoadNow(const std::string& iName);
+
+ private:
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace alpenglow
