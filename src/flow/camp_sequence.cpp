@@ -16,10 +16,10 @@
 #include "engine/text_system.h"
 #include "engine/world.h"
 #include "flow/deal_camp_draw.h"
+#include "flow/flow_presentation.h"
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
 #include "shell/util.h"
-#include "sound/sound_manager.h"
 #include "ui/ui_button.h"
 
 namespace alpenglow {
@@ -161,6 +161,7 @@ void CampSequence::UpdateRestText() {
 void CampSequence::DecideGear() {
   ++mGearCreatedCount;
   UpdateRestText();
+  FlowPresentation::Current().director->Call(DirectorEvent::Camp_CreateGear);
 }
 
 CampBuyResult CampSequence::BuyGear(int iIndex) {
@@ -176,9 +177,9 @@ CampBuyResult CampSequence::BuyGear(int iIndex) {
     Log::Info("CampSequence: gear " + EnumName(offer.Type) + " not bought: " + CampBuyResultName(r));
     return r;
   }
-  SoundManager::Inst().PlaySe("GetCoin");
+  FlowPresentation::Current().sound->PlaySe("GetCoin");
   // The run state's purchase: the gear flies in from its button and the price is paid.
-  SoundManager::Inst().PlaySe("DecideCard");
+  FlowPresentation::Current().sound->PlaySe("DecideCard");
   Vector3f from;
   if (UIButton* b = mGearButtons.size() > static_cast<size_t>(iIndex) ? mGearButtons[static_cast<size_t>(iIndex)].Get()
                                                                        : nullptr) {
@@ -230,8 +231,8 @@ void CampSequence::DecideRest() {
   StartRoutine(WaitThen(LeaveDelay, [self] {
     if (CampSequence* c = self.Get()) c->StartLeaving();
   }));
-  SoundManager::Inst().StopBgm(0.5f);
-  SoundManager::Inst().StopEnv(0.5f);
+  FlowPresentation::Current().sound->StopBgm(0.5f);
+  FlowPresentation::Current().sound->StopEnv(0.5f);
 }
 
 void CampSequence::StartLeaving() {
@@ -257,8 +258,8 @@ void CampSequence::Update() {
   RefreshAddMHP();
   if (!mIsPlayedBGM) {
     mIsPlayedBGM = true;
-    SoundManager::Inst().PlayBgm(CampBgm(pd != nullptr ? pd->Height() : 0), true);
-    SoundManager::Inst().PlayEnv("EnvWind", 1.0f);
+    FlowPresentation::Current().sound->PlayBgm(CampBgm(pd != nullptr ? pd->Height() : 0), 0.0f, true, 0);
+    FlowPresentation::Current().sound->PlayEnv("EnvWind", 1.0f);
   }
   const float dt = time().delta;
   mElapsed += dt;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/geometry.h"
 #include "engine/handle.h"
 #include "flow/camp_fade.h"
 #include "flow/camp_rules.h"

@@ -13,10 +13,10 @@
 #include "engine/text_system.h"
 #include "engine/tween_runner.h"
 #include "engine/world.h"
+#include "flow/flow_presentation.h"
 #include "flow/deal_camp_draw.h"
 #include "progress/save_data.h"
 #include "shell/util.h"
-#include "sound/sound_manager.h"
 #include "ui/ui_button.h"
 
 namespace alpenglow {
@@ -110,7 +110,7 @@ void UIChallenge::Change(int iDelta) {
   const int next = iDelta > 0 ? std::min(current + 1, static_cast<int>(d->Max)) : std::max(current - 1, 0);
   d->Current = static_cast<ChallengeLevels>(next);
   Refresh();
-  SoundManager::Inst().PlaySe("CardPop");
+  FlowPresentation::Current().sound->PlaySe("CardPop");
 }
 
 void UIChallenge::ChallengeUp() { Change(+1); }
@@ -138,7 +138,7 @@ void UIChallenge::Draw(engine::DrawContext& c) {
 void UIChallengeButton::Start() { mBaseScale = object().local_scale(); }
 
 void UIChallengeButton::OnTap() {
-  SoundManager::Inst().PlaySe("PickCard");
+  FlowPresentation::Current().sound->PlaySe("PickCard");
   world().tweens().KillAll(&object());
   world().tweens().ScaleTo(object(), mBaseScale * TweenScale, TweenDuration);
   mGrown = true;

@@ -8,8 +8,8 @@
 #include "engine/text_system.h"
 #include "engine/tween_runner.h"
 #include "engine/world.h"
+#include "flow/flow_presentation.h"
 #include "shell/util.h"
-#include "sound/sound_manager.h"
 #include "ui/ui_style.h"
 
 namespace alpenglow {
@@ -60,7 +60,7 @@ void UIChallengeToast::Show(int iValue) {
   mValue = iValue;
   Msg::Set(0, iValue);
   mMessage = Msg::Get(DB::Text("Challenge_Opened"));
-  SoundManager::Inst().PlaySe("SE2_ChallengeOpen");
+  FlowPresentation::Current().sound->PlaySe("SE2_ChallengeOpen");
   engine::GameObject& o = object();
   engine::TweenRunner& tw = world().tweens();
   const engine::Vec2 hidden = _baseLocalPos + _hideOffset;

@@ -9,12 +9,12 @@
 #include "engine/routine.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
-#include "flow/deal_offer_window.h"
+#include "flow/flow_presentation.h"
 #include "flow/deal_talk_balloon.h"
+#include "flow/ui_win.h"
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
 #include "shell/util.h"
-#include "sound/sound_manager.h"
 
 namespace alpenglow {
 
@@ -133,8 +133,8 @@ void DealSequence::SetSequence(Sequence iSeq) {
       break;
     }
     case Sequence::Select: {
-      DealOfferWindow* w = DealOfferWindow::Create(world());
-      w->SetupDeal(
+      UIWin* w = UIWin::Create(world());
+      w->SetupDealList(
           mSelected, mSelectLimit,
           [self](int i) {
             if (DealSequence* d = self.Get()) d->Select(i);
@@ -143,7 +143,7 @@ void DealSequence::SetSequence(Sequence iSeq) {
             if (DealSequence* d = self.Get()) d->Close();
           },
           [self](int i) { return self.Get() != nullptr && self.Get()->Selected(i); });
-      mWin = w->HandleAs<DealOfferWindow>();
+      mWin = w->HandleAs<UIWin>();
       UpdateText();
       break;
     }
@@ -198,8 +198,8 @@ void DealSequence::Update() {
   mSeqElapsed += dt;
   if (!mIsPlayedBGM) {
     mIsPlayedBGM = true;
-    SoundManager::Inst().PlayBgm("Rest", true);
-    SoundManager::Inst().PlayEnv("EnvWind", 1.0f);
+    FlowPresentation::Current().sound->PlayBgm("Rest", 0.0f, true, 0);
+    FlowPresentation::Current().sound->PlayEnv("EnvWind", 1.0f);
   }
   switch (mSeq) {
     case Sequence::FadeIn:
@@ -254,7 +254,7 @@ void DealSequence::Select(int iIndex) {
 }
 
 void DealSequence::UpdateText() {
-  DealOfferWindow* w = mWin.Get();
+  UIWin* w = mWin.Get();
   if (w == nullptr || !w->HasButton()) return;
   const int stones = GetStoneNum();
   std::string bonus;
@@ -277,7 +277,7 @@ void DealSequence::Close() {
     mDeparture = DealDeparture(withCompanion, withCompanion ? ps.Context().Rand().Value() : 0.0f);
     const int stones = GetStoneNum();
     if (stones > 0) ps.GainMoney(stones);
-    SoundManager::Inst().PlaySe("IntoTheBucket");
+    FlowPresentation::Current().sound->PlaySe("IntoTheBucket");
     for (const DealSelected& s : mSelected) {
       if (!s.Selected) continue;
       if (s.CategoryType == Category::Gear) {
@@ -290,7 +290,7 @@ void DealSequence::Close() {
     }
   }
   // Leaving without the window's button (a bot) closes the window too.
-  if (DealOfferWindow* w = mWin.Get()) world().Destroy(&w->object());
+  if (UIWin* w = mWin.Get()) w->Delete();
 }
 
 FlowChoices DealSequence::Choices() const {

@@ -6,7 +6,7 @@
 //
 // Choices without a pointer (the simulator): `Choices()` lists what can be done now and
 // `Choose(name)` does it; the same as the typed calls
-//   "Talk"    the talk balloon's press (Talk state),
+//   "Talk"    the talk balloon's press: the whole page, then the next one (Talk state),
 //   "Take:i"  `Select(i)`: takes offer i, or puts it back (Select state; disabled while the deal
 //             is full and i is not taken),
 //   "Depart"  `Close()`: starts the climb with what is taken (Select state).
@@ -24,7 +24,7 @@
 namespace alpenglow {
 
 struct MstMountainEntity;
-class DealOfferWindow;
+class UIWin;
 class DealTalkBalloon;
 class FadeSystem;
 
@@ -61,7 +61,7 @@ class DealSequence : public engine::Component {
   int TakenCount() const;
   bool IsDecided() const { return mIsDecided; }
   DealTalkBalloon* Balloon() const { return mBalloon.Get(); }
-  DealOfferWindow* Window() const { return mWin.Get(); }
+  UIWin* Window() const { return mWin.Get(); }
   // The poses chosen at the departure (for the presentation).
   const DealDeparturePose& DeparturePose() const { return mDeparture; }
   // The area caption's text key.
@@ -102,7 +102,7 @@ class DealSequence : public engine::Component {
   std::vector<DealSelected> mSelected;
   const MstMountainEntity* mMst_mountain = nullptr;
   DealDeparturePose mDeparture;
-  engine::Handle<DealOfferWindow> mWin;
+  engine::Handle<UIWin> mWin;
   engine::Handle<DealTalkBalloon> mBalloon;
   engine::Handle<FadeSystem> mFade;
 };

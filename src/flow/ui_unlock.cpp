@@ -8,9 +8,9 @@
 #include "engine/tween_runner.h"
 #include "engine/world.h"
 #include "flow/deal_camp_draw.h"
+#include "flow/flow_presentation.h"
 #include "progress/save_data.h"
 #include "shell/util.h"
-#include "sound/sound_manager.h"
 #include "ui/ui_button.h"
 
 namespace alpenglow {
@@ -25,7 +25,7 @@ UIUnlock* UIUnlock::Create() {
     Log::Error("UIUnlock: no world to show the window in");
     return nullptr;
   }
-  SoundManager::Inst().PlaySe("SE2_Unlock");
+  FlowPresentation::Current().sound->PlaySe("SE2_Unlock");
   engine::GameObject& o = w->CreateObject("UI_Unlock", Util::GetModalRoot());
   o.SetLocalPosition({960.0f, 520.0f});
   o.SetSize({1400.0f, 620.0f});
