@@ -17,7 +17,9 @@ float EaseShown(float shown, float target, float rate, float dt) {
 
 std::string LifeText(float shownHP, int realMHP, int campAddMHP) {
   std::string s = std::to_string(RoundHalfEven(shownHP)) + " / " + std::to_string(realMHP);
-  if (campAddMHP > 0) s += CFontColor::ColoredString(CFontColor::Type::StatusNumUp, " +" + std::to_string(campAddMHP), true);
+  // Plain colouring: with help colouring every digit would take the card's number colour and the
+  // bonus would not look raised at all.
+  if (campAddMHP > 0) s += CFontColor::ColoredString(CFontColor::Type::StatusNumUp, " +" + std::to_string(campAddMHP), false);
   return s;
 }
 

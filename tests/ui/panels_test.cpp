@@ -23,12 +23,11 @@ TEST_F(Panels, LifeTextRoundsTheShownLifeAndShowsTheRealMaximum) {
     std::string text;
   };
   const std::string up = Tag(FontColorType::StatusNumUp);
-  const std::string n = Tag(FontColorType::CardNumNormal);
   const Case cases[] = {
       {12.5f, 60, 0, "12 / 60"},
       {11.5f, 60, 0, "12 / 60"},
       {49.6f, 55, 0, "50 / 55"},
-      {40.0f, 50, 5, "40 / 50" + up + " " + n + "+</color>" + n + "5</color></color>"},
+      {40.0f, 50, 5, "40 / 50" + up + " +5</color>"},  // the bonus in the raised colour, digits included
   };
   for (const Case& c : cases) EXPECT_EQ(LifeText(c.shown, c.mhp, c.add), c.text) << c.shown;
 }

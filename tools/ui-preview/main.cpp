@@ -79,9 +79,21 @@ int main(int argc, char** argv) {
     in.ReleasePointer();
     Frames(app, 30);
     ok &= Shot(app, out + "/forecast_help_" + lang + "_" + size + ".png");
+    // What a steady frame costs: text laid out or rendered again, and draw submissions.
+    const engine::TextStats before = app.text().stats();
+    const engine::DrawCounters drawn_before = app.renderer().counters();
+    Frames(app, 60);
+    const engine::TextStats after = app.text().stats();
+    const engine::DrawCounters drawn_after = app.renderer().counters();
+    std::printf("60 steady frames: %lld layouts and %lld text textures made again; per frame %lld batches, %lld text blocks\n",
+                after.layout_misses - before.layout_misses, after.texture_renders - before.texture_renders,
+                (drawn_after.batches - drawn_before.batches) / 60, (drawn_after.texts - drawn_before.texts) / 60);
     BuildListPreview(app, *climb);
     Frames(app, 40);
     ok &= Shot(app, out + "/deck_view_" + lang + "_" + size + ".png");
+    BuildOffersPreview(app, *climb);
+    Frames(app, 90);
+    ok &= Shot(app, out + "/offers_" + lang + "_" + size + ".png");
   }
   BuildPictureGallery(app);
   Frames(app, 5);

@@ -20,7 +20,9 @@
 #include "ui/pictures.h"
 #include "ui/player_status_panel.h"
 #include "ui/ui_card_button.h"
+#include "ui/ui_balloon.h"
 #include "ui/ui_gear_button.h"
+#include "ui/ui_tutorial.h"
 
 namespace alpenglow {
 
@@ -168,6 +170,36 @@ void BuildListPreview(engine::App& app, PreviewClimb& climb) {
   UIDeckCards& d = UIDeckCards::Create(app.world());
   d.SetStatus(climb.ps.get());
   d.Open(UIDeckCards::Type::SearchDeck, [](Card::Type) {}, {});
+}
+
+void BuildOffersPreview(engine::App& app, PreviewClimb& climb) {
+  engine::World& w = app.world();
+  ClearWorld(w);
+  engine::GameObject& bg = w.CreateObject("Backdrop");
+  bg.SetDrawOrder(-10);
+  bg.AddComponent<Backdrop>();
+  engine::GameObject& ui = w.CreateObject("UIRoot");
+  ui.SetTag("UIRoot");
+  HoverHelpSystem::Create(w);
+  const Card::Type rewards[] = {Card::Type::Jump, Card::Type::Concentration, Card::Type::FWalker};
+  for (int i = 0; i < 3; ++i) {
+    UICardButton& c = UICardButton::Create(ui, rewards[i], UICardButton::ModeType::Get, {620.0f + 260.0f * static_cast<float>(i), 300.0f}, i);
+    c.SetStatus(climb.ps.get());
+  }
+  const Gear::Type gears[] = {Gear::Type::Boots, Gear::Type::Compass, Gear::Type::TeaSet};
+  for (int i = 0; i < 3; ++i) {
+    UIGearButton& g = UIGearButton::Create(ui, gears[i], UIGearButton::ModeType::Camp, {620.0f + 260.0f * static_cast<float>(i), 640.0f}, i);
+    g.SetStatus(climb.ps.get());
+  }
+  UIBalloon& b = UIBalloon::Create(w);
+  b.Setup("Tutorial_0_0", false);
+  b.SetPos(1500, 560);
+  UIPlayerStatus& panel = UIPlayerStatus::Create(ui, {24, 470}, {1860, 790});
+  panel.SetStatus(climb.ps.get());
+  panel.SetCampAddMHP(5);
+  panel.ForceUpdateHP();
+  panel.UpdateGears();
+  UITutorial::Create(w, "Tutorial_0");
 }
 
 void BuildPictureGallery(engine::App& app) {

@@ -26,5 +26,7 @@ struct PreviewClimb {
 std::unique_ptr<PreviewClimb> BuildBattlePreview(engine::App& app);
 void BuildPictureGallery(engine::App& app);
 void BuildListPreview(engine::App& app, PreviewClimb& climb);
+// Card rewards, camp gears for sale, a balloon and a tutorial highlight.
+void BuildOffersPreview(engine::App& app, PreviewClimb& climb);
 
 }  // namespace alpenglow
