@@ -23,6 +23,7 @@ void HoverHelpPanel::Set(HelpTextType iType) {
 }
 
 void HoverHelpContent::Clear() {
+  shown_card_ = nullptr;
   for (auto& p : main_) p.Clear();
   for (auto& p : sub_) p.Clear();
   ++revision_;
@@ -80,8 +81,13 @@ void HoverHelpContent::Add(HelpTextType iType) {
 }
 
 void HoverHelpContent::SetCard(const MstCardEntity& iCard) {
+  if (shown_card_ == &iCard && (Visible() || CardHelpTerms(iCard).empty())) {
+    Hold();
+    return;
+  }
   Clear();
   Hold();
+  shown_card_ = &iCard;
   for (const CardHelpTerm& t : CardHelpTerms(iCard)) {
     if (t.SubFirst != HelpTextType::None) {
       AutoGearAddHelp(t.SubFirst);

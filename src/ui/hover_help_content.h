@@ -77,6 +77,7 @@ class HoverHelpContent {
 
   std::array<HoverHelpPanel, kHelpMax> main_;
   std::array<HoverHelpPanel, kHelpMax> sub_;
+  const MstCardEntity* shown_card_ = nullptr;  // a hovered card asks every frame: kept as it is
   float lifetime_ = 0.0f;
   bool on_enter_ = false;
   unsigned revision_ = 0;

@@ -393,3 +393,60 @@ TEST_F(WidgetWorld, AutoGearCounterFollowsItsRecordAndAParryCopyGoesAway) {
 
 }  // namespace
 }  // namespace alpenglow
+
+namespace alpenglow {
+namespace {
+
+TEST_F(WidgetWorld, FlightsOfCardCopies) {
+  Card(Card::Type::Walk, 3, 2);
+  engine::GameObject& deck = world->CreateObject("UI_Deck", ui);
+  deck.SetLocalPosition({100, 1000});
+  engine::GameObject& used = world->CreateObject("UI_Used", ui);
+  used.SetLocalPosition({1800, 1000});
+  UICardButton& c = HandCard(Card::Type::Walk, 0);
+  Frames(1);
+
+  c.MoveIn(UICardButton::MoveType::Hand);
+  Frames(2);
+  EXPECT_EQ(c.object().alpha(), 0.0f) << "hidden while its copy flies in";
+  EXPECT_NE(world->Find("UI_CardMove_Hand"), nullptr);
+  Frames(40);
+  EXPECT_EQ(c.object().alpha(), 1.0f);
+  EXPECT_EQ(world->Find("UI_CardMove_Hand"), nullptr) << "the copy is gone at the end of its flight";
+
+  c.MoveOut(UICardButton::MoveType::Used);
+  EXPECT_FALSE(c.accepts_input());
+  c.MoveOut(UICardButton::MoveType::Used);  // a card already leaving makes no second copy
+  Frames(1);
+  int copies = 0;
+  world->ForEachObject(false, [&](engine::GameObject& o) { copies += o.name() == "UI_CardMove_Used" ? 1 : 0; });
+  EXPECT_EQ(copies, 1);
+  c.Tap();
+  c.Tap();
+  EXPECT_TRUE(decided.empty()) << "a leaving card takes no taps";
+
+  UICardButton* gained = UICardButton::CreateIntoDeck(*world, 1, Card::Type::Walk, false);
+  auto h = gained->HandleAs<UICardButton>();
+  Frames(30);  // 0.5 s: dropped in and waiting near the centre
+  ASSERT_NE(h.Get(), nullptr);
+  EXPECT_NEAR(gained->object().WorldPosition().x, 960.0f + 1920.0f / 7.5f, 0.5f);
+  Frames(120);
+  EXPECT_EQ(h.Get(), nullptr) << "flown into the deck and removed";
+}
+
+TEST_F(WidgetWorld, HoveredCardKeepsItsHelpWithoutRebuildingIt) {
+  MstCardEntity& walk = Card(Card::Type::Walk, 3, 2);
+  walk.Ether = true;
+  HoverHelpSystem& help = HoverHelpSystem::Create(*world);
+  UICardButton& c = HandCard(Card::Type::Walk, 0);
+  Frames(1);
+  c.Tap();
+  Frames(2);
+  const unsigned revision = help.content().Revision();
+  Frames(10);
+  EXPECT_EQ(help.content().Revision(), revision);
+  EXPECT_TRUE(help.content().HeldOpen());
+}
+
+}  // namespace
+}  // namespace alpenglow

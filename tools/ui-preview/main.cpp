@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     Frames(app, 40);
     ok &= Shot(app, out + "/deck_view_" + lang + "_" + size + ".png");
     BuildOffersPreview(app, *climb);
+    in.MovePointer({620.0f, 640.0f});  // the first gear for sale explains itself
     Frames(app, 90);
     ok &= Shot(app, out + "/offers_" + lang + "_" + size + ".png");
   }

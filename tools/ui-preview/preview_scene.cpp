@@ -20,7 +20,6 @@
 #include "ui/pictures.h"
 #include "ui/player_status_panel.h"
 #include "ui/ui_card_button.h"
-#include "ui/ui_balloon.h"
 #include "ui/ui_gear_button.h"
 #include "ui/ui_tutorial.h"
 
@@ -191,9 +190,6 @@ void BuildOffersPreview(engine::App& app, PreviewClimb& climb) {
     UIGearButton& g = UIGearButton::Create(ui, gears[i], UIGearButton::ModeType::Camp, {620.0f + 260.0f * static_cast<float>(i), 640.0f}, i);
     g.SetStatus(climb.ps.get());
   }
-  UIBalloon& b = UIBalloon::Create(w);
-  b.Setup("Tutorial_0_0", false);
-  b.SetPos(1500, 560);
   UIPlayerStatus& panel = UIPlayerStatus::Create(ui, {24, 470}, {1860, 790});
   panel.SetStatus(climb.ps.get());
   panel.SetCampAddMHP(5);
