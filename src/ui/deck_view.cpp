@@ -1,5 +1,6 @@
 #include "ui/deck_view.h"
 
+#include "ui/card_layers.h"
 #include <algorithm>
 
 #include "battle/player_status.h"
@@ -42,7 +43,7 @@ std::vector<Card::Type> PickedStillInDeck(const std::vector<Card::Type>& iPicked
 UIDeckCards& UIDeckCards::Create(engine::World& world) {
   engine::GameObject* modal = Util::GetModalRoot();
   engine::GameObject& o = world.CreateObject("UI_DeckCards", modal);
-  if (modal == nullptr) o.SetDrawOrder(700);
+  if (modal == nullptr) o.SetDrawOrder(card_layers::kList);
   o.SetPivot({0.0f, 0.0f});
   o.SetSize({1920.0f, 1080.0f});
   o.SetHitTarget(true);  // the backdrop takes the taps that miss the cards

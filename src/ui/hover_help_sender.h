@@ -9,7 +9,7 @@
 #include "data/enums.h"
 #include "engine/component.h"
 #include "ui/hover_help_layout.h"
-#include "ui/ui_tap_detector.h"
+#include "ui/touch_input_tap.h"
 
 namespace alpenglow {
 

@@ -1,5 +1,6 @@
 #include "ui/hover_help_system.h"
 
+#include "ui/card_layers.h"
 #include <algorithm>
 
 #include "data/records.h"
@@ -57,7 +58,7 @@ HoverHelpSystem* HoverHelpSystem::Inst() { return g_inst; }
 
 HoverHelpSystem& HoverHelpSystem::Create(engine::World& world) {
   engine::GameObject& o = world.CreateObject("UI_HoverHelp_Root");
-  o.SetDrawOrder(900);
+  o.SetDrawOrder(card_layers::kHoverHelp);
   o.SetPivot({0.0f, 0.0f});
   return o.AddComponent<HoverHelpSystem>();
 }

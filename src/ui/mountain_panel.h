@@ -10,7 +10,7 @@
 #include "engine/geometry.h"
 #include "engine/keyed_curve.h"
 #include "ui/mountain_panel_model.h"
-#include "ui/ui_tap_detector.h"
+#include "ui/touch_input_tap.h"
 
 namespace alpenglow {
 

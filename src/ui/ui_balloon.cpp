@@ -1,5 +1,6 @@
 #include "ui/ui_balloon.h"
 
+#include "ui/card_layers.h"
 #include <algorithm>
 #include <cmath>
 
@@ -33,7 +34,7 @@ float Ease(float k) { return 1.0f - (1.0f - k) * (1.0f - k); }
 UIBalloon& UIBalloon::Create(engine::World& world) {
   engine::GameObject* ui = Util::GetUIRoot();
   engine::GameObject& o = world.CreateObject("UI_Balloon", ui);
-  if (ui == nullptr) o.SetDrawOrder(850);
+  if (ui == nullptr) o.SetDrawOrder(card_layers::kBalloon);
   return o.AddComponent<UIBalloon>();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/ui_card_button.h"
 
+#include "ui/card_layers.h"
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +42,7 @@ engine::GameObject& CopyParent(engine::World& w) {
   engine::GameObject* existing = w.Find("UI_CardFlights");
   if (existing != nullptr) return *existing;
   engine::GameObject& o = w.CreateObject("UI_CardFlights");
-  o.SetDrawOrder(800);
+  o.SetDrawOrder(card_layers::kFlights);
   return o;
 }
 

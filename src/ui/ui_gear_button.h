@@ -6,7 +6,7 @@
 #include "data/enums.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
-#include "ui/ui_tap_detector.h"
+#include "ui/touch_input_tap.h"
 
 namespace alpenglow {
 

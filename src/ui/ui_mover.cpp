@@ -1,5 +1,6 @@
 #include "ui/ui_mover.h"
 
+#include "ui/card_layers.h"
 #include <algorithm>
 #include <cmath>
 
@@ -84,7 +85,7 @@ UIMoveOut& UIMoveOut::Create(engine::GameObject& iIcon, const PictureKey& iPictu
                              engine::Vec2 iVelRange) {
   engine::World& w = iIcon.world();
   engine::GameObject& o = w.CreateObject(iIcon.name() + "_MoveOut");
-  o.SetDrawOrder(820);
+  o.SetDrawOrder(card_layers::kFlights);
   o.SetSize(iIcon.WorldRect().w > 0 ? engine::Vec2{iIcon.WorldRect().w, iIcon.WorldRect().h} : iIcon.size());
   o.SetWorldPosition(iIcon.WorldPosition());
   UIMoveOut& m = o.AddComponent<UIMoveOut>();

@@ -1,5 +1,6 @@
 #include "ui/ui_tutorial.h"
 
+#include "ui/card_layers.h"
 #include <algorithm>
 
 #include "data/db.h"
@@ -16,7 +17,7 @@ namespace alpenglow {
 
 UITutorial& UITutorial::Create(engine::World& world, const std::string& iLabel) {
   engine::GameObject& o = world.CreateObject("UI_Tutorial");
-  o.SetDrawOrder(860);
+  o.SetDrawOrder(card_layers::kTutorial);
   UITutorial& t = o.AddComponent<UITutorial>();
   t.Setup(iLabel);
   return t;
