@@ -25,7 +25,7 @@ void UICardHandKeys::Update() {
   if (Util::IsModal()) return;  // a list or dialog has the keys
   const engine::InputState& in = input();
   for (size_t i = 0; i < hand_.size() && i < 9; ++i) {
-    if (!in.key_down(std::to_string(i + 1))) continue;
+    if (!in.key_down(std::to_string(i + 1)) && !in.key_down("Keypad " + std::to_string(i + 1))) continue;
     if (UICardButton* c = hand_[i].Get(); c != nullptr && c->accepts_input()) c->Tap();
     return;
   }

@@ -24,6 +24,13 @@
 
 namespace alpenglow {
 
+UIDeckCards& DialogSystem::CreateDialog(engine::World& world, Type iType, int /*iNum*/, std::function<void(Card::Type)> iCbSetCard,
+                                        std::function<void()> iCbDone) {
+  UIDeckCards& d = UIDeckCards::Create(world);
+  d.Open(iType, std::move(iCbSetCard), std::move(iCbDone));
+  return d;
+}
+
 float ResultListSpacing(int iCount) {
   return 12.0f - 24.0f * std::clamp((static_cast<float>(iCount) - 20.0f) * 0.5f, 0.0f, 1.0f);
 }

@@ -64,6 +64,14 @@ class UIDeckCards : public engine::Component {
   bool closing_ = false;
 };
 
+// Opens the list windows by kind: the searches, the trash choice and a climb's result list.
+struct DialogSystem {
+  using Type = UIDeckCards::Type;
+  // `iNum` is not used (kept for the callers' shape).
+  static UIDeckCards& CreateDialog(engine::World& world, Type iType, int iNum, std::function<void(Card::Type)> iCbSetCard,
+                                   std::function<void()> iCbDone);
+};
+
 // The horizontal spacing of a climb's result list: 12 up to 20 cards, shrinking to -12 at 22.
 float ResultListSpacing(int iCount);
 // The cards picked during the climb that are still in the deck, one for one.
