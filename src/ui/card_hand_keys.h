@@ -1,6 +1,7 @@
 #pragma once
 // Keys for the hand: the number keys 1 to 9 tap the card at that place (the first press selects
-// it and shows its help, the second plays it); Enter or Space plays the selected card.
+// it and shows its help, the second plays it); the arrow keys move the selection; Enter or Space
+// plays the selected card.
 #include <vector>
 
 #include "engine/component.h"

@@ -123,6 +123,17 @@ TEST_F(WidgetWorld, NumberKeysPickAndEnterPlays) {
   PressKey("2");
   ASSERT_EQ(decided.size(), 2u);
   EXPECT_EQ(decided[1].first, 1);
+
+  PressKey("Right");  // nothing selected: the first card
+  EXPECT_TRUE(hand[0]->flags().Clicked);
+  PressKey("Right");
+  EXPECT_TRUE(hand[1]->flags().Clicked);
+  EXPECT_FALSE(hand[0]->flags().Clicked);
+  PressKey("Right");  // the end of the hand: stays
+  EXPECT_TRUE(hand[1]->flags().Clicked);
+  PressKey("Space");
+  ASSERT_EQ(decided.size(), 3u);
+  EXPECT_EQ(decided[2].first, 1);
 }
 
 TEST_F(WidgetWorld, ASealedCardSpeaksInsteadOfPlaying) {
