@@ -16,6 +16,7 @@
 #include "ui/player_status_panel_icons.h"
 #include "ui/pictures.h"
 #include "ui/ui_mover.h"
+#include "ui/touch_input_item.h"
 #include "ui/touch_input_system.h"
 #include "ui/ui_balloon.h"
 #include "ui/ui_card_button.h"
@@ -457,6 +458,33 @@ TEST_F(WidgetWorld, HoveredCardKeepsItsHelpWithoutRebuildingIt) {
   Frames(10);
   EXPECT_EQ(help.content().Revision(), revision);
   EXPECT_TRUE(help.content().HeldOpen());
+}
+
+}  // namespace
+}  // namespace alpenglow
+
+namespace alpenglow {
+namespace {
+
+TEST_F(WidgetWorld, TappingTheEmptyScreenForgetsTheSelectionAndClosesTheHelp) {
+  MstCardEntity& walk = Card(Card::Type::Walk, 3, 2);
+  walk.Ether = true;
+  HoverHelpSystem& help = HoverHelpSystem::Create(*world);
+  engine::GameObject& back = world->CreateObject("Backdrop");
+  back.SetPivot({0, 0});
+  back.SetSize({1920, 1080});
+  back.SetHitTarget(true);
+  TouchInputItem& area = back.AddComponent<TouchInputItem>();
+  area.IsClearArea = true;
+  UICardButton& c = HandCard(Card::Type::Walk, 0);
+  Frames(1);
+  c.Tap();
+  Frames(2);
+  ASSERT_TRUE(help.content().Visible());
+  area.OnTap();
+  Frames(2);
+  EXPECT_FALSE(c.flags().Clicked);
+  EXPECT_FALSE(help.content().Visible());
 }
 
 }  // namespace
