@@ -73,6 +73,7 @@ void UIUnlock::Setup(int iLevel) {
     widget.SetSize({260.0f, 80.0f});
     widget.SetPivot({0.5f, 0.5f});
     widget.AddComponent<engine::TextView>(name).options().align = engine::TextAlign::Center;
+    FlowPresentation::Current().effects->Play("UI_LevelUpEmitter");
     widget.SetLocalScale(0.0f);
     world().tweens().ScaleTo(widget, 1.0f, ShowScaleTime).SetEase(engine::Ease::OutBack);
   }
