@@ -33,22 +33,39 @@ float Hash01(uint32_t seed, uint32_t i) {
 
 SkyLook DefaultSky() { return SkyLook{}; }
 
-// The strip between a ridge line and the screen bottom, coloured top to bottom.
-void Strip(engine::Renderer& r, const std::vector<Vec2>& top, Color topColor, Color bottomColor, float bottom) {
+// The strip between a ridge line and the line in front of it (or the screen bottom), coloured
+// top to bottom. Stopping at the nearer line keeps the software rasteriser from filling the
+// screen once per ridge.
+void Strip(engine::Renderer& r, const std::vector<Vec2>& top, Color topColor, Color bottomColor,
+           const std::vector<Vec2>* nearer) {
   std::vector<Vertex> v;
   std::vector<int> idx;
   v.reserve(top.size() * 2);
   idx.reserve(top.size() * 6);
   for (size_t i = 0; i < top.size(); ++i) {
     float k = std::clamp((top[i].y - 200.0f) / 900.0f, 0.0f, 1.0f);
+    float bottom = nearer ? std::min(kH, std::max(top[i].y, (*nearer)[i].y + 6.0f)) : kH;
+    float depth = std::clamp((bottom - top[i].y) / 400.0f, 0.0f, 1.0f);
     v.push_back({top[i], Mix(topColor, bottomColor, k * 0.3f), {}});
-    v.push_back({{top[i].x, bottom}, bottomColor, {}});
+    v.push_back({{top[i].x, bottom}, Mix(Mix(topColor, bottomColor, k * 0.3f), bottomColor, depth), {}});
     if (i > 0) {
       int a = static_cast<int>(2 * (i - 1));
       idx.insert(idx.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
     }
   }
   r.Geometry(v, idx);
+}
+
+// The outline of ridge i across the screen (i = -1 is the walked-on ground).
+void Outline(const LandscapeFrame& f, int i, std::vector<Vec2>& line) {
+  line.resize(kColumns + 1);
+  float z = i < 0 ? 0.0f : f.terrain.ridge(i).z;
+  for (int c = 0; c <= kColumns; ++c) {
+    float sx = kW * static_cast<float>(c) / static_cast<float>(kColumns);
+    float x = f.view.WorldX(sx, z);
+    float y = i < 0 ? f.terrain.Ground(x) : f.terrain.RidgeHeight(i, x);
+    line[static_cast<size_t>(c)] = f.view.ToScreen({x, y, z});
+  }
 }
 
 }  // namespace
@@ -63,8 +80,14 @@ void PaintSky(engine::Renderer& r, const LandscapeFrame& f) {
   Color tint = f.env.light().tint;
   Color top = Lit(sky.top, Mix(tint, {255, 255, 255, 255}, 0.5f));
   Color horizon = Mix(Lit(sky.horizon, tint), f.env.fog.color, 0.35f);
-  Gradient(r, {0, 0, kW, kH * 0.62f}, top, horizon);
-  r.FillRect({0, kH * 0.62f, kW, kH * 0.38f}, horizon);
+  // The sky only needs to reach below the farthest ridge; the ridges cover the rest.
+  std::vector<Vec2> far;
+  Outline(f, Terrain::kRidges - 1, far);
+  float lowest = 0.0f;
+  for (const Vec2& p : far) lowest = std::max(lowest, p.y);
+  float bottom = std::clamp(lowest + 8.0f, kH * 0.3f, kH);
+  Gradient(r, {0, 0, kW, std::min(bottom, kH * 0.62f)}, top, horizon);
+  if (bottom > kH * 0.62f) r.FillRect({0, kH * 0.62f, kW, bottom - kH * 0.62f}, horizon);
 
   // The sky turns: everything on it slides sideways with the rotation, a little with the camera.
   float turn = f.env.sky_rotation * 14.0f + f.view.camera.x * 4.0f;
@@ -104,7 +127,7 @@ void PaintSky(engine::Renderer& r, const LandscapeFrame& f) {
     r.FillCircle({sx, sy}, 48.0f, sky.sun);
   }
   // Clouds.
-  int clouds = static_cast<int>(4 + sky.clouds * 14);
+  int clouds = static_cast<int>(4 + sky.clouds * 8);
   Color cloud = Mix(Lit({250, 250, 252, 255}, tint), horizon, sky.stars ? 0.7f : 0.15f);
   for (int i = 0; i < clouds; ++i) {
     auto ui = static_cast<uint32_t>(i);
@@ -122,7 +145,7 @@ void PaintSky(engine::Renderer& r, const LandscapeFrame& f) {
 void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
   const TerrainLook& look = f.terrain.look();
   Color tint = f.env.light().tint;
-  std::vector<Vec2> line(kColumns + 1);
+  std::vector<Vec2> line, nearer;
   for (int i = Terrain::kRidges - 1; i >= 0; --i) {
     const Terrain::Ridge& ridge = f.terrain.ridge(i);
     float depth = f.view.Depth(ridge.z);
@@ -132,12 +155,9 @@ void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
     body = Mix(body, f.env.fog.color, std::max(0.25f * k, FogAmount(f.env.fog, depth)));
     body = Lit(body, tint);
     Color lit = Mix(body, Lit({255, 250, 240, 255}, tint), 0.12f);
-    for (int c = 0; c <= kColumns; ++c) {
-      float sx = kW * static_cast<float>(c) / static_cast<float>(kColumns);
-      float x = f.view.WorldX(sx, ridge.z);
-      line[static_cast<size_t>(c)] = f.view.ToScreen({x, f.terrain.RidgeHeight(i, x), ridge.z});
-    }
-    Strip(r, line, lit, Mix(body, f.env.fog.color, 0.2f), kH);
+    Outline(f, i, line);
+    Outline(f, i - 1, nearer);
+    Strip(r, line, lit, Mix(body, f.env.fog.color, 0.2f), &nearer);
     if (look.snowcaps && i >= 1) {
       // Snow above a line that sits below the ridge tops.
       Color snow = Mix(Lit({246, 248, 252, 255}, tint), f.env.fog.color, FogAmount(f.env.fog, depth) * 0.8f);
@@ -181,16 +201,12 @@ void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
 void PaintGround(engine::Renderer& r, const LandscapeFrame& f) {
   const TerrainLook& look = f.terrain.look();
   Color tint = f.env.light().tint;
-  std::vector<Vec2> line(kColumns + 1);
+  std::vector<Vec2> line;
   // The walked-on slope is a band from z = 0 (the path) down toward the viewer.
-  for (int c = 0; c <= kColumns; ++c) {
-    float sx = kW * static_cast<float>(c) / static_cast<float>(kColumns);
-    float x = f.view.WorldX(sx, 0.0f);
-    line[static_cast<size_t>(c)] = f.view.ToScreen({x, f.terrain.Ground(x), 0.0f});
-  }
+  Outline(f, -1, line);
   Color ground = Lit(look.ground, tint);
   Color under = Lit(Mix(look.ground, {40, 36, 34, 255}, look.snowfield ? 0.25f : 0.45f), tint);
-  Strip(r, line, Mix(ground, {255, 255, 255, 255}, 0.1f), under, kH);
+  Strip(r, line, Mix(ground, {255, 255, 255, 255}, 0.1f), under, nullptr);
   // A worn path along the ground line.
   Color path = Lit(look.snowfield ? Color{210, 218, 232, 255} : Color{168, 146, 112, 255}, tint);
   for (int c = 1; c <= kColumns; ++c) {
@@ -216,10 +232,9 @@ void PaintGround(engine::Renderer& r, const LandscapeFrame& f) {
 void PaintOverlay(engine::Renderer& r, const LandscapeFrame& f) {
   float a = std::clamp(f.env.overlay_alpha, 0.0f, 1.0f);
   if (!f.env.has_overlay || a <= 0.0f) return;
-  // A soft wash of the light from the top and a vignette at the bottom.
+  // A soft wash of the light from the top.
   Color wash = Mix(f.env.light().tint, f.env.fog.color, 0.5f);
-  Gradient(r, {0, 0, kW, kH * 0.5f}, wash.Faded(a * 0.55f), wash.Faded(0.0f));
-  Gradient(r, {0, kH * 0.7f, kW, kH * 0.3f}, Color{0, 0, 0, 0}, Color{10, 10, 20, 255}.Faded(a * 0.45f));
+  Gradient(r, {0, 0, kW, kH * 0.3f}, wash.Faded(a * 0.6f), wash.Faded(0.0f));
 }
 
 void PaintCampFire(engine::Renderer& r, const LandscapeFrame& f, Vec3 at) {

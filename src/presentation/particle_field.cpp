@@ -25,7 +25,7 @@ struct Kind {
 
 Kind KindOf(ParticleKind k) {
   switch (k) {
-    case ParticleKind::Snow: return {260, {-20, 70}, 4.0f, {255, 255, 255, 230}};
+    case ParticleKind::Snow: return {190, {-20, 70}, 4.0f, {255, 255, 255, 230}};
     case ParticleKind::Rain: return {320, {-140, 1300}, 2.0f, {170, 190, 220, 150}};
     case ParticleKind::WindStreaks: return {40, {-900, 20}, 1.5f, {240, 246, 250, 90}};
     case ParticleKind::Leaves: return {46, {-70, 60}, 8.0f, {220, 130, 50, 240}};
@@ -34,9 +34,9 @@ Kind KindOf(ParticleKind k) {
     case ParticleKind::Sparks: return {60, {10, -120}, 2.5f, {255, 190, 80, 255}};
     case ParticleKind::Ash: return {140, {-30, 40}, 3.0f, {120, 116, 112, 200}};
     case ParticleKind::Stars: return {70, {0, 0}, 2.0f, {255, 255, 230, 255}};
-    case ParticleKind::Mist: return {14, {-25, 0}, 200.0f, {236, 240, 244, 40}};
+    case ParticleKind::Mist: return {7, {-25, 0}, 170.0f, {236, 240, 244, 55}};
     case ParticleKind::Petals: return {60, {-60, 55}, 6.0f, {250, 190, 210, 240}};
-    case ParticleKind::Blizzard: return {520, {-700, 260}, 3.5f, {250, 252, 255, 220}};
+    case ParticleKind::Blizzard: return {340, {-700, 260}, 3.5f, {250, 252, 255, 220}};
   }
   return {0, {0, 0}, 1.0f, {255, 255, 255, 255}};
 }
@@ -129,10 +129,12 @@ void ParticleField::Draw(engine::Renderer& r, Color light) const {
         break;
       }
       case ParticleKind::Mist:
-        FillEllipse(r, p.p, p.size * (1.0f + p.depth), p.size * 0.3f, c);
+        FillEllipse(r, p.p, p.size * (0.8f + 0.6f * p.depth), p.size * 0.22f, c);
         break;
       default:
-        r.FillCircle(p.p, p.size, c);
+        // Small flakes are squares: as round on screen, a third of the triangles.
+        if (p.size < 3.5f) r.FillRect({p.p.x - p.size, p.p.y - p.size, p.size * 2.0f, p.size * 2.0f}, c);
+        else r.FillCircle(p.p, p.size, c);
         break;
     }
   }
