@@ -34,7 +34,9 @@ void GameDirector::PlayIdleReady(float transition) {
   if (!playerAnim_) return;
   const char* state = "IdleReady";
   if (IsPinch()) state = IsCompanionClimber() ? "IdlePinch2" : "IdlePinch";
-  playerAnim_->CrossFade(state, transition);
+  // A negative transition means fixed seconds (no clip to take a fraction of).
+  if (transition < 0.0f) playerAnim_->CrossFadeInFixedTime(state, -transition);
+  else playerAnim_->CrossFade(state, transition);
 }
 
 void GameDirector::FadeByLength(std::string_view state, float seconds, float clip_length) {
@@ -53,11 +55,9 @@ void GameDirector::Call(EventType ev, const MstCardEntity* card) {
 
   switch (ev) {
     case EventType::Battle_Command_Think:
+      // Without a current clip the fraction has no length to scale; the slow fade is used as is.
       if (length > 0.0f) PlayIdleReady(GameConst::CrossFadeTimeSlow / length);
-      else if (playerAnim_) {
-        const char* state = !IsPinch() ? "IdleReady" : (IsCompanionClimber() ? "IdlePinch2" : "IdlePinch");
-        playerAnim_->CrossFadeInFixedTime(state, GameConst::CrossFadeTimeSlow);
-      }
+      else PlayIdleReady(-GameConst::CrossFadeTimeSlow);
       break;
     case EventType::Battle_Command_Decide:
       if (!card || card->ReadyMotionName.empty()) break;

@@ -128,9 +128,13 @@ void ParticleField::Draw(engine::Renderer& r, Color light) const {
         r.FillCircle(p.p, p.size * (0.6f + 0.4f * tw), c.Faded(tw));
         break;
       }
-      case ParticleKind::Mist:
-        FillEllipse(r, p.p, p.size * (0.8f + 0.6f * p.depth), p.size * 0.22f, c);
+      case ParticleKind::Mist: {
+        // A faint wide veil around a denser core, so the bank has no hard edge.
+        float w = p.size * (0.8f + 0.6f * p.depth);
+        FillEllipse(r, p.p, w, p.size * 0.22f, c.Faded(0.45f));
+        FillEllipse(r, p.p, w * 0.6f, p.size * 0.12f, c.Faded(0.6f));
         break;
+      }
       default:
         // Small flakes are squares: as round on screen, a third of the triangles.
         if (p.size < 3.5f) r.FillRect({p.p.x - p.size, p.p.y - p.size, p.size * 2.0f, p.size * 2.0f}, c);

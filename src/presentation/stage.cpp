@@ -81,7 +81,9 @@ void Stage::HookMotion(StageCharacter& c) {
   h.step_effect = [](Vec3 p) {
     if (EffectSystem::IsReady()) EffectSystem::Create(EffectiveType::Step, p);
   };
-  h.step_sound = [] {};  // the driver hooks "StepDirt" to the sound manager
+  h.step_sound = [this, &c] {
+    if (step_sound_ && &c == climber_.get()) step_sound_();
+  };
   c.motion().SetHooks(std::move(h));
 }
 
@@ -95,6 +97,8 @@ void Stage::SetupCharacters(bool climber_is_companion, bool with_companion) {
     HookMotion(*companion_);
   }
 }
+
+void Stage::SetStepSound(std::function<void()> f) { step_sound_ = std::move(f); }
 
 StageHazard* Stage::SetHazard(EnemyAttack::Type type) {
   hazard_ = std::make_unique<StageHazard>(type);

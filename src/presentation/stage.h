@@ -68,6 +68,8 @@ class Stage : public engine::Component {
   void PlaceAtStart(float x = 0.0f);
   // Throws the stones of one exchange from the hazard into the bucket.
   void ThrowStones(int n, int atk);
+  // Plays the footstep sound ("StepDirt") of the climber's forward moves.
+  void SetStepSound(std::function<void()> f);
   // Called once per landed stone (the driver adds it to its pool and plays the sound).
   void SetOnStoneLanded(std::function<void()> f) { bucket_.SetOnLand(std::move(f)); }
 
@@ -99,6 +101,7 @@ class Stage : public engine::Component {
   StoneBucket bucket_;
   Random random_{0xA1FE};
   engine::GameObject* effects_ = nullptr;
+  std::function<void()> step_sound_;
   float time_ = 0.0f;
 };
 

@@ -77,6 +77,23 @@ TEST_F(StageTest, StonesLandInTheBucketAndAreCounted) {
   EXPECT_EQ(pool, 9);
 }
 
+TEST_F(StageTest, FootstepSoundsComeFromTheClimberOnly) {
+  stage->SetPlace(Place("A01_0", "Terrain_Meadow", false));
+  stage->SetupCharacters(false, true);
+  stage->PlaceAtStart();
+  int steps = 0;
+  stage->SetStepSound([&steps] { ++steps; });
+  for (int i = 0; i < 120; ++i) world.Tick(1.0f / 60.0f);
+  EXPECT_EQ(steps, 0);  // standing, and the companion walking up behind makes no sound
+  stage->Climber()->Move(Player::MoveType::Walk);
+  for (int i = 0; i < 120; ++i) world.Tick(1.0f / 60.0f);
+  EXPECT_EQ(steps, 4);  // 2 s at one step per 0.5 s
+  stage->Climber()->Move(Player::MoveType::Back);
+  for (int i = 0; i < 120; ++i) world.Tick(1.0f / 60.0f);
+  EXPECT_EQ(steps, 4);
+  EXPECT_EQ(stage->Climber()->animator().state(), "Back");
+}
+
 TEST_F(StageTest, DrawsHeadlessWithEffects) {
   stage->SetPlace(Place("A01_0", "Terrain_Snow_Summit", true));
   stage->SetupCharacters(false, true);
