@@ -23,12 +23,16 @@ void BattleRulesView::GearAdded(Gear::Type, Vector3f) { FlowPresentation::Curren
 void BattleRulesView::OpenTrushDeck(PlayerStatus& status) {
   // The deck list binds input: the battle waits until a card was removed or the list closed.
   PlayerStatus* ps = &status;
-  SearchDialog::CreateDialog(
+  SearchDialog* d = SearchDialog::CreateDialog(
       mBattle.world(), SearchDialog::Type::TrushDeck, status, 0, [ps](Card::Type t) { ps->TrushCard(t); }, {});
+  mBattle.mDialog = d->HandleAs<SearchDialog>();
 }
 
 void BattleRulesView::OpenFriendGift(const std::vector<Card::Type>& cards) {
-  if (UIWin* w = UIWin::Create(mBattle.world())) w->SetupFriend(cards);
+  if (UIWin* w = UIWin::Create(mBattle.world())) {
+    w->SetupFriend(cards);
+    mBattle.mGift = w->HandleAs<UIWin>();
+  }
 }
 
 void BattleRulesView::AutoGearBuilt(AutoGearType type) { FlowPresentation::Current().stage->AutoGear("Built", type); }

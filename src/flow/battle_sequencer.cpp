@@ -62,6 +62,7 @@ const MstMountainEntity* BattleSequencer::Mountain() const { return DB::Mountain
 const std::vector<Card::Type>& BattleSequencer::HandCards() const { return Ps().CardHand; }
 CFriend* BattleSequencer::Friend() const { return mFriend.Get(); }
 UIWin* BattleSequencer::RewardWindow() const { return mUIWin.Get(); }
+UIWin* BattleSequencer::GiftWindow() const { return mGift.Get(); }
 UIBranch* BattleSequencer::BranchWindow() const { return mBranch.Get(); }
 SearchDialog* BattleSequencer::Dialog() const { return mDialog.Get(); }
 BattleTutorialPage* BattleSequencer::Tutorial() const { return _tutorial.Get(); }
@@ -130,7 +131,8 @@ float BattleSequencer::IdleSeconds() const {
   switch (mMode) {
     case ModeType::Introduction: left = kIntroductionTime - mElapsed; break;
     case ModeType::TurnStart: left = kTurnStartTime - mElapsed; break;
-    case ModeType::Action: left = mTimeline.SecondsToNext(mElapsed); break;
+    // Nothing reaches the action from outside: its events may all fall due in one long frame.
+    case ModeType::Action: left = ActionTimeline::kDecideAt - mElapsed; break;
     case ModeType::Win:
       if (mModeSequence == 2) left = kWinNextRoundTime - mElapsed;
       break;
@@ -146,8 +148,7 @@ float BattleSequencer::IdleSeconds() const {
       }
       break;
     case ModeType::ToEnding:
-      left = (mModeSequence == 0 ? kEndingFadeAt : kEndingRequestAt) - mElapsed;
-      if (mEndingRequested) left = 0.0f;
+      left = mEndingRequested ? 0.0f : kEndingRequestAt - mElapsed;
       break;
     default: break;
   }

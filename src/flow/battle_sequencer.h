@@ -122,6 +122,8 @@ class BattleSequencer : public engine::Component {
 
   // The windows open now (null when none).
   UIWin* RewardWindow() const;
+  // The companion's gift (a gear that offers cards), open beside the battle until answered.
+  UIWin* GiftWindow() const;
   UIBranch* BranchWindow() const;
   SearchDialog* Dialog() const;
   BattleTutorialPage* Tutorial() const;
@@ -139,10 +141,12 @@ class BattleSequencer : public engine::Component {
 
   // One frame of iDelta seconds (the engine's update calls it with the step's length).
   void Step(float iDelta);
-  // Seconds of frames in which the battle would change nothing but its clocks (0 when something
-  // may happen in the next frame or the battle waits for the player).
+  // Seconds in which nothing from outside can reach the battle (no choice is open, no window
+  // binds it): its clocks may jump that far at once, and the timed events that fall due fire on
+  // the next frame in their order, as after one long frame. 0 when the battle waits for the
+  // player or something may change it in the next frame.
   float IdleSeconds() const;
-  // Advances the clocks as iSeconds of such frames would; never past IdleSeconds().
+  // Advances the clocks by iSeconds (at most IdleSeconds()).
   void SkipSeconds(float iSeconds);
 
  protected:
@@ -215,6 +219,7 @@ class BattleSequencer : public engine::Component {
   Gear::Type mBranchGear = Gear::Type::None;
   engine::Handle<UIBranch> mBranch;
   engine::Handle<UIWin> mUIWin;
+  engine::Handle<UIWin> mGift;
   bool mIsWinCardCanceled = false;
   engine::Handle<ResultSequence> mResult;
   bool mLoseSteps[5] = {};

@@ -2,6 +2,7 @@
 // the round's hard hazard deck and promises a gear (given when its height is used up). Offered at
 // most once per battle scene.
 #include "battle/gear_lottery.h"
+#include "flow/battle_attack_types.h"
 #include "battle/player_status.h"
 #include "data/db.h"
 #include "engine/game_object.h"
@@ -16,7 +17,7 @@ namespace alpenglow {
 
 Gear::Type BattleSequencer::GetBranchGear() {
   const MstMountainEntity* m = Mountain();
-  return ::alpenglow::GetBranchGear(Ps(), GetMountainAttackTypes(m != nullptr ? m->Enemy : Pd().MountainLabel()));
+  return ::alpenglow::GetBranchGear(Ps(), CachedMountainAttackTypes(m != nullptr ? m->Enemy : Pd().MountainLabel()));
 }
 
 void BattleSequencer::Update_Branch(float) {

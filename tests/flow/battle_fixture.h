@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "data/db.h"
+#include "flow/battle_attack_types.h"
 #include "flow/battle_sequencer.h"
 #include "flow/flow_presentation.h"
 #include "flow/sim_world.h"
@@ -100,6 +101,7 @@ class BattleTest : public ::testing::Test {
 
   void SetUp() override {
     DB::Install(data);
+    ResetMountainAttackTypesCache();
     world = std::make_unique<SimWorld>(BattleFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     FlowPresentation::Install(rec.Set());
     // The tutorial pages only where a test asks for them.

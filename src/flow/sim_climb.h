@@ -1,0 +1,69 @@
+#pragma once
+// One whole climb played headless through the game's own drivers: a fresh world, the climb
+// started as the world map starts one (climb reset, try count; the deal first unless it is the
+// first try of "A00"), every choice answered by a bot, until the world map (a loss) or the
+// ending (the summit) opens. Time runs in frames of the largest update step; where the battle
+// reports that nothing can happen for a while, its clocks skip ahead instead.
+//
+// Climbs are independent: each reseeds the game's random source and restores the master data's
+// run-time state (gear counters and flags, as captured at the process's first climb) before it
+// starts, so the same seed gives the same climb whatever ran before in the process.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/enums.h"
+#include "data/records.h"
+#include "progress/save_data.h"
+
+namespace alpenglow {
+
+class SimBot;
+
+struct SimClimbOptions {
+  std::string mountain;  // label, e.g. "A03"
+  PlayerTypes climber = PlayerTypes::Player;
+  int challenge = 0;     // 0 .. 10
+  uint64_t seed = 1;
+  long long frameBudget = 400000;  // frames before the climb counts as stuck
+  // The save the climb starts from (a fresh one with the mountain's group opened when unset).
+  std::optional<SaveData> save;
+  std::string dataFolder;  // the run state's save folder (nothing is written there)
+  bool skipIdle = true;    // skip the battle's idle spans (off: every frame runs)
+};
+
+struct SimClimbResult {
+  uint64_t seed = 0;
+  std::string mountain;
+  PlayerTypes climber = PlayerTypes::Player;
+  bool cleared = false;
+  bool stuck = false;
+  std::string stuckMode;                 // the battle's mode, or the scene, when stuck
+  std::vector<std::string> openWindows;  // what was open when stuck
+  int round = 0;                         // the round reached (0 .. 9)
+  int height = 0;
+  int score = 0;
+  int turns = 0;                         // attack cards played
+  std::map<Card::Type, int> played;      // attack cards played, by card
+  long long frames = 0;
+  double gameSeconds = 0.0;
+};
+
+// The master data's run-time state (gear and auto gear records), captured once and put back
+// before every climb.
+class SimMasterState {
+ public:
+  void Capture();
+  void Restore() const;
+
+ private:
+  std::vector<MstGearEntity> mGears;
+  std::vector<MstAutoGearEntity> mAutoGears;
+};
+
+SimClimbResult RunSimClimb(const SimClimbOptions& iOptions, SimBot& iBot);
+
+}  // namespace alpenglow

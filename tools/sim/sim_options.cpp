@@ -1,0 +1,99 @@
+#include "sim_options.h"
+
+#include <charconv>
+
+namespace alpenglow::sim {
+
+const char* const kUsage =
+    "usage: alpenglow-sim --mountain LABEL|all [options]\n"
+    "  --mountain LABEL|all    the mountain to climb (all: every mountain of the climber)\n"
+    "  --climber player|friend the climber (default player)\n"
+    "  --challenge 0..10       the challenge level played (default 0)\n"
+    "  --climbs N              climbs per mountain (default 1)\n"
+    "  --seed S                seed of the run; climb i plays with a seed made from S and i\n"
+    "  --bot random|greedy     who answers the choices (default greedy)\n"
+    "  --jobs J                climbs run in J child processes (default 1: in this process)\n"
+    "  --json                  one JSON object per line instead of text\n"
+    "  --save FILE             start every climb from this save file (default: a fresh save)\n"
+    "  --data FILE             the game's data asset (default: the one built with the game)\n"
+    "  --frame-budget N        frames before a climb counts as stuck (default 400000)\n"
+    "  --no-skip               run every frame, even where the battle waits on a clock\n"
+    "The same options and seed give the same output, byte for byte, with any --jobs.\n"
+    "Exit status: 0, 1 when a climb got stuck or a job crashed, 2 for bad input.\n";
+
+namespace {
+
+template <typename T>
+bool Number(const std::string& s, T& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> std::string {
+      if (i + 1 >= args.size()) return a + " needs a value";
+      out = args[++i];
+      return "";
+    };
+    std::string v;
+    std::string err;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--json") {
+      o.json = true;
+    } else if (a == "--no-skip") {
+      o.skipIdle = false;
+    } else if (a == "--mountain") {
+      if (!(err = value(o.mountain)).empty()) return err;
+      if (o.mountain.empty()) return "--mountain needs a label or all";
+    } else if (a == "--climber") {
+      if (!(err = value(v)).empty()) return err;
+      if (v == "player") {
+        o.climber = PlayerTypes::Player;
+      } else if (v == "friend") {
+        o.climber = PlayerTypes::Friend;
+      } else {
+        return "--climber must be player or friend, not \"" + v + "\"";
+      }
+    } else if (a == "--challenge") {
+      if (!(err = value(v)).empty()) return err;
+      if (!Number(v, o.challenge) || o.challenge < 0 || o.challenge > 10) {
+        return "--challenge must be a whole number from 0 to 10, not \"" + v + "\"";
+      }
+    } else if (a == "--climbs") {
+      if (!(err = value(v)).empty()) return err;
+      if (!Number(v, o.climbs) || o.climbs < 1) return "--climbs must be a whole number of at least 1, not \"" + v + "\"";
+    } else if (a == "--seed") {
+      if (!(err = value(v)).empty()) return err;
+      if (!Number(v, o.seed)) return "--seed must be a whole number from 0 to 2^64-1, not \"" + v + "\"";
+    } else if (a == "--bot") {
+      if (!(err = value(o.bot)).empty()) return err;
+      if (o.bot != "random" && o.bot != "greedy") return "--bot must be random or greedy, not \"" + o.bot + "\"";
+    } else if (a == "--jobs") {
+      if (!(err = value(v)).empty()) return err;
+      if (!Number(v, o.jobs) || o.jobs < 1 || o.jobs > 256) {
+        return "--jobs must be a whole number from 1 to 256, not \"" + v + "\"";
+      }
+    } else if (a == "--save") {
+      if (!(err = value(o.saveFile)).empty()) return err;
+    } else if (a == "--data") {
+      if (!(err = value(o.dataFile)).empty()) return err;
+    } else if (a == "--frame-budget") {
+      if (!(err = value(v)).empty()) return err;
+      if (!Number(v, o.frameBudget) || o.frameBudget < 1) {
+        return "--frame-budget must be a whole number of at least 1, not \"" + v + "\"";
+      }
+    } else {
+      return "unknown option \"" + a + "\"";
+    }
+  }
+  if (!o.help && o.mountain.empty()) return "--mountain is required";
+  return "";
+}
+
+}  // namespace alpenglow::sim

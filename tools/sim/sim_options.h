@@ -1,0 +1,32 @@
+#pragma once
+// The simulator's command line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/enums.h"
+
+namespace alpenglow::sim {
+
+struct Options {
+  std::string mountain;  // a label or "all"
+  PlayerTypes climber = PlayerTypes::Player;
+  int challenge = 0;
+  int climbs = 1;
+  uint64_t seed = 1;
+  std::string bot = "greedy";
+  int jobs = 1;
+  bool json = false;
+  std::string saveFile;
+  std::string dataFile;
+  long long frameBudget = 400000;
+  bool skipIdle = true;
+  bool help = false;
+};
+
+extern const char* const kUsage;
+
+// Fills `o` from the arguments; returns "" or what is wrong with them.
+std::string ParseOptions(const std::vector<std::string>& args, Options& o);
+
+}  // namespace alpenglow::sim
