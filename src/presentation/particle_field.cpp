@@ -37,6 +37,9 @@ Kind KindOf(ParticleKind k) {
     case ParticleKind::Mist: return {7, {-25, 0}, 170.0f, {236, 240, 244, 55}};
     case ParticleKind::Petals: return {60, {-60, 55}, 6.0f, {250, 190, 210, 240}};
     case ParticleKind::Blizzard: return {340, {-700, 260}, 3.5f, {250, 252, 255, 220}};
+    case ParticleKind::Birds: return {7, {-60, -4}, 9.0f, {50, 50, 60, 230}};
+    case ParticleKind::SunRays: return {5, {-6, 0}, 160.0f, {255, 246, 210, 26}};
+    case ParticleKind::Lightning: return {1, {0, 0}, 1.0f, {255, 255, 250, 255}};
   }
   return {0, {0, 0}, 1.0f, {255, 255, 255, 255}};
 }
@@ -126,6 +129,28 @@ void ParticleField::Draw(engine::Renderer& r, Color light) const {
         float tw = 0.5f + 0.5f * std::sin(age_ * 3.0f + p.phase * 4.0f);
         r.FillCircle(p.p, p.size * 2.2f, c.Faded(0.25f * tw));
         r.FillCircle(p.p, p.size * (0.6f + 0.4f * tw), c.Faded(tw));
+        break;
+      }
+      case ParticleKind::Birds: {
+        // A flapping V, high in the sky.
+        float flap = 0.6f * std::sin(age_ * 9.0f + p.phase * 5.0f);
+        engine::Vec2 l = p.p + engine::Vec2{-p.size, -p.size * flap};
+        engine::Vec2 rr = p.p + engine::Vec2{p.size, -p.size * flap};
+        r.DrawLine(l, p.p, c, 2.5f);
+        r.DrawLine(p.p, rr, c, 2.5f);
+        break;
+      }
+      case ParticleKind::SunRays: {
+        // Long faint beams slanting down from the upper right.
+        engine::Vec2 top{p.p.x + 300.0f, -40.0f};
+        float w = p.size * (0.4f + 0.6f * p.depth) * (0.8f + 0.2f * std::sin(age_ * 0.5f + p.phase));
+        r.FillTriangle(top, {p.p.x - w, 1080.0f}, {p.p.x + w, 1080.0f}, c);
+        break;
+      }
+      case ParticleKind::Lightning: {
+        // Now and then the whole sky flashes.
+        float cycle = std::fmod(age_ + p.phase, 7.0f);
+        if (cycle < 0.08f || (cycle > 0.2f && cycle < 0.26f)) r.FillRect({0, 0, 1920.0f, 1080.0f}, c.Faded(0.35f));
         break;
       }
       case ParticleKind::Mist: {

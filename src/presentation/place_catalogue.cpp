@@ -119,6 +119,17 @@ SkyLook SkyFor(std::string_view sky) {
     s.horizon = {250, 140, 92, 255};
     s.sun = {255, 170, 110, 255};
   }
+  if (Has(sky, "haze")) {
+    s.top = {120, 150, 190, 255};
+    s.horizon = {226, 214, 190, 255};
+    s.clouds = 0.3f;
+  }
+  if (Has(sky, "alpenglow")) {
+    s.top = {84, 84, 160, 255};
+    s.horizon = {255, 164, 170, 255};
+    s.sun = {255, 190, 170, 255};
+  }
+  if (Has(sky, "afternoon")) s.horizon = Mix(s.horizon, {250, 232, 200, 255}, 0.4f);
   if (Has(sky, "cloud") || Has(sky, "overcast") || Has(sky, "gray") || Has(sky, "grey") || Has(sky, "rain")) {
     s.top = {118, 128, 142, 255};
     s.horizon = {176, 182, 190, 255};
@@ -157,6 +168,8 @@ LightLook LightFor(std::string_view light) {
   l.tint = Mix({255, 250, 236, 255}, {236, 244, 255, 255}, Hash01(seed, 12));
   if (Has(light, "morning") || Has(light, "dawn")) l.tint = {255, 226, 196, 255};
   if (Has(light, "evening") || Has(light, "sunset")) l.tint = {255, 190, 150, 255}, l.sun_angle = 10.0f;
+  if (Has(light, "alpenglow")) l.tint = {255, 206, 210, 255}, l.sun_angle = 8.0f;
+  if (Has(light, "afternoon")) l.tint = {255, 240, 218, 255};
   if (Has(light, "night") || Has(light, "dark")) l.tint = {140, 156, 210, 255}, l.sun_angle = 50.0f;
   if (Has(light, "cloud") || Has(light, "rain") || Has(light, "storm")) l.tint = {206, 212, 222, 255};
   if (Has(light, "snow") || Has(light, "winter")) l.tint = {232, 240, 255, 255};
@@ -165,6 +178,10 @@ LightLook LightFor(std::string_view light) {
 
 std::optional<ParticleKind> ParticleFor(std::string_view p) {
   if (p.empty()) return std::nullopt;
+  if (Has(p, "thunder") || Has(p, "lightning") || Has(p, "flash")) return ParticleKind::Lightning;
+  if (Has(p, "bird") || Has(p, "crow")) return ParticleKind::Birds;
+  if (Has(p, "ray") || Has(p, "beam")) return ParticleKind::SunRays;
+  if (Has(p, "aurora")) return ParticleKind::Stars;
   if (Has(p, "blizzard")) return ParticleKind::Blizzard;
   if (Has(p, "snow")) return ParticleKind::Snow;
   if (Has(p, "rain") || Has(p, "squall")) return ParticleKind::Rain;
@@ -194,6 +211,9 @@ const char* ParticleKindName(ParticleKind kind) {
     case ParticleKind::Mist: return "Mist";
     case ParticleKind::Petals: return "Petals";
     case ParticleKind::Blizzard: return "Blizzard";
+    case ParticleKind::Birds: return "Birds";
+    case ParticleKind::SunRays: return "SunRays";
+    case ParticleKind::Lightning: return "Lightning";
   }
   return "";
 }

@@ -48,7 +48,7 @@ struct FogLook {
   float end = 400.0f;
 };
 
-enum class ParticleKind { Snow, Rain, WindStreaks, Leaves, Dust, Fireflies, Sparks, Ash, Stars, Mist, Petals, Blizzard };
+enum class ParticleKind { Snow, Rain, WindStreaks, Leaves, Dust, Fireflies, Sparks, Ash, Stars, Mist, Petals, Blizzard, Birds, SunRays, Lightning };
 
 struct ParticleLook {
   std::string name;

@@ -15,6 +15,13 @@ namespace alpenglow::presentation {
 
 Stage* Stage::inst_ = nullptr;
 
+namespace {
+
+// Stars and birds belong to the sky, behind the ridges; the rest falls in front of everything.
+bool IsFarWeather(ParticleKind k) { return k == ParticleKind::Stars || k == ParticleKind::Birds; }
+
+}  // namespace
+
 Stage::Stage() : setter_(env_) {
   if (inst_ == nullptr) inst_ = this;
   camera_.Interporate = 2.0f;
@@ -151,9 +158,8 @@ void Stage::Draw(engine::DrawContext& context) {
   StageProjection view = projection();
   LandscapeFrame frame{env_, terrain_, view, time_};
   PaintSky(r, frame);
-  // Far weather (mist, stars) sits behind the ridges; the rest falls in front.
   for (const ParticleField& w : weather_) {
-    if (w.look().kind == ParticleKind::Stars) w.Draw(r, env_.light().tint);
+    if (IsFarWeather(w.look().kind)) w.Draw(r, env_.light().tint);
   }
   PaintRidges(r, frame);
   PaintGround(r, frame);
@@ -164,7 +170,7 @@ void Stage::Draw(engine::DrawContext& context) {
   if (companion_) companion_->Draw(r, view, light);
   if (climber_) climber_->Draw(r, view, light);
   for (const ParticleField& w : weather_) {
-    if (w.look().kind != ParticleKind::Stars) w.Draw(r, light);
+    if (!IsFarWeather(w.look().kind)) w.Draw(r, light);
   }
   PaintOverlay(r, frame);
 }

@@ -3,6 +3,7 @@
 // Without a data asset it draws our sample places. Each place gets three pictures: the round's
 // start, the middle of an action (stones, floating numbers) and the win framing.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no place %s\n", argv[i]);
         continue;
       }
-      places.emplace_back(*r, EnemyAttack::Type::Slope);
+      // The round's first hazard stands on the stage.
+      EnemyAttack::Type hazard = EnemyAttack::Type::Slope;
+      std::string label = argv[i];
+      const MstMountainEntity* m = DB::Mountain(label.substr(0, 3));
+      size_t cut = label.find('_');
+      if (m && cut != std::string::npos) {
+        auto deck = DB::EnemyDeck(MstEnemyDeckEntity::GetDeckLabel(m->Enemy, std::atoi(label.c_str() + cut + 1)));
+        if (!deck.empty()) hazard = deck.front()->Type;
+      }
+      places.emplace_back(*r, hazard);
     }
   } else {
     for (const DemoPlace& d : DemoPlaces()) places.emplace_back(d.record, d.hazard);
