@@ -1,0 +1,2 @@
+alpenglow_add_bench(flow SOURCES ${CMAKE_CURRENT_LIST_DIR}/flow_bench.cpp LIBS alpenglow_game)
+add_dependencies(alpenglow-bench-flow alpenglow_master_asset)
