@@ -18,9 +18,9 @@
 #include "flow/sim_bot.h"
 #include "flow/sim_climb.h"
 #include "progress/save_system.h"
-#include "sim_jobs.h"
+#include "flow/sim_jobs.h"
 #include "sim_options.h"
-#include "sim_report.h"
+#include "flow/sim_report.h"
 
 #ifndef ALPENGLOW_DEFAULT_ASSET
 #define ALPENGLOW_DEFAULT_ASSET "data/master.bin"
@@ -122,11 +122,11 @@ int main(int argc, char** argv) {
     c.dataFolder = folder.path();
     c.skipIdle = o.skipIdle;
     std::unique_ptr<SimBot> bot = MakeSimBot(o.bot);
-    ClimbRecord r;
+    SimClimbRecord r;
     r.index = index;
     r.challenge = o.challenge;
     r.result = RunSimClimb(c, *bot);
-    return Encode(r);
+    return EncodeClimbRecord(r);
   };
 
   const auto start = std::chrono::steady_clock::now();
@@ -135,19 +135,19 @@ int main(int argc, char** argv) {
   if (o.jobs <= 1) {
     for (int i = 0; i < total; ++i) lines.push_back(climb(i));
   } else {
-    JobsOutcome j = RunInChildren(total, o.jobs, climb);
+    SimJobsOutcome j = RunSimJobs(total, o.jobs, climb);
     lines = std::move(j.lines);
     problems = std::move(j.problems);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  std::vector<ClimbRecord> records(static_cast<size_t>(total));
+  std::vector<SimClimbRecord> records(static_cast<size_t>(total));
   bool bad = !problems.empty();
   long long frames = 0;
   for (int i = 0; i < total; ++i) {
-    ClimbRecord& r = records[static_cast<size_t>(i)];
-    if (!Decode(lines[static_cast<size_t>(i)], r)) {
-      r = ClimbRecord{};
+    SimClimbRecord& r = records[static_cast<size_t>(i)];
+    if (!DecodeClimbRecord(lines[static_cast<size_t>(i)], r)) {
+      r = SimClimbRecord{};
       r.index = i;
       r.challenge = o.challenge;
       r.crashed = true;
@@ -156,12 +156,12 @@ int main(int argc, char** argv) {
     }
     if (r.crashed || r.result.stuck) bad = true;
     frames += r.result.frames;
-    std::cout << ClimbLine(r, o.json) << "\n";
+    std::cout << SimClimbLine(r, o.json) << "\n";
   }
   for (size_t m = 0; m < mountains.size(); ++m) {
-    std::vector<const ClimbRecord*> of;
+    std::vector<const SimClimbRecord*> of;
     for (int k = 0; k < o.climbs; ++k) of.push_back(&records[m * static_cast<size_t>(o.climbs) + static_cast<size_t>(k)]);
-    std::cout << SummaryLine(mountains[m], of, o.json) << "\n";
+    std::cout << SimSummaryLine(mountains[m], of, o.json) << "\n";
   }
   std::cout.flush();
   for (const std::string& p : problems) std::cerr << "alpenglow-sim: " << p << "\n";

@@ -1,4 +1,4 @@
-#include "sim_report.h"
+#include "flow/sim_report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,12 +6,12 @@
 #include <map>
 #include <sstream>
 
-namespace alpenglow::sim {
+namespace alpenglow {
 namespace {
 
 const char* ClimberName(PlayerTypes t) { return t == PlayerTypes::Friend ? "friend" : "player"; }
 
-const char* Outcome(const ClimbRecord& r) {
+const char* Outcome(const SimClimbRecord& r) {
   if (r.crashed) return "crashed";
   if (r.result.stuck) return "stuck";
   return r.result.cleared ? "cleared" : "lost";
@@ -59,7 +59,7 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 
 }  // namespace
 
-std::string ClimbLine(const ClimbRecord& r, bool json) {
+std::string SimClimbLine(const SimClimbRecord& r, bool json) {
   const SimClimbResult& c = r.result;
   if (json) {
     std::string s = "{\"climb\":" + std::to_string(r.index) + ",\"seed\":" + std::to_string(c.seed) +
@@ -83,13 +83,13 @@ std::string ClimbLine(const ClimbRecord& r, bool json) {
   return s;
 }
 
-std::string SummaryLine(const std::string& mountain, const std::vector<const ClimbRecord*>& records, bool json) {
+std::string SimSummaryLine(const std::string& mountain, const std::vector<const SimClimbRecord*>& records, bool json) {
   int cleared = 0;
   int stuck = 0;
   long long height = 0;
   long long score = 0;
   std::map<Card::Type, long long> played;
-  for (const ClimbRecord* r : records) {
+  for (const SimClimbRecord* r : records) {
     if (r->result.cleared && !r->crashed) ++cleared;
     if (r->result.stuck || r->crashed) ++stuck;
     height += r->result.height;
@@ -120,7 +120,7 @@ std::string SummaryLine(const std::string& mountain, const std::vector<const Cli
          " most_played " + (cards.empty() ? "-" : Join(cards, ' '));
 }
 
-std::string Encode(const ClimbRecord& r) {
+std::string EncodeClimbRecord(const SimClimbRecord& r) {
   const SimClimbResult& c = r.result;
   std::vector<std::string> played;
   for (const auto& [card, n] : c.played) played.push_back(std::to_string(static_cast<int>(card)) + "=" + std::to_string(n));
@@ -142,7 +142,7 @@ std::string Encode(const ClimbRecord& r) {
   return Join(f, '\t');
 }
 
-bool Decode(const std::string& line, ClimbRecord& r) {
+bool DecodeClimbRecord(const std::string& line, SimClimbRecord& r) {
   const std::vector<std::string> f = Split(line, '\t');
   if (f.size() != 15) return false;
   SimClimbResult& c = r.result;
@@ -173,4 +173,4 @@ bool Decode(const std::string& line, ClimbRecord& r) {
   return true;
 }
 
-}  // namespace alpenglow::sim
+}  // namespace alpenglow

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-namespace alpenglow::sim {
+namespace alpenglow {
 
-struct JobsOutcome {
+struct SimJobsOutcome {
   std::vector<std::string> lines;     // indexed by climb; "" when the climb never reported
   std::vector<std::string> problems;  // children that did not end well
 };
 
 // Runs `climb(i)` for every i in [0, count), climb i in child i % jobs.
-JobsOutcome RunInChildren(int count, int jobs, const std::function<std::string(int)>& climb);
+SimJobsOutcome RunSimJobs(int count, int jobs, const std::function<std::string(int)>& climb);
 
-}  // namespace alpenglow::sim
+}  // namespace alpenglow

@@ -1,4 +1,4 @@
-#include "sim_jobs.h"
+#include "flow/sim_jobs.h"
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace alpenglow::sim {
+namespace alpenglow {
 namespace {
 
 bool WriteAll(int fd, const std::string& s) {
@@ -27,8 +27,8 @@ bool WriteAll(int fd, const std::string& s) {
 
 }  // namespace
 
-JobsOutcome RunInChildren(int count, int jobs, const std::function<std::string(int)>& climb) {
-  JobsOutcome out;
+SimJobsOutcome RunSimJobs(int count, int jobs, const std::function<std::string(int)>& climb) {
+  SimJobsOutcome out;
   out.lines.assign(static_cast<size_t>(count), "");
   struct Child {
     pid_t pid = -1;
@@ -113,4 +113,4 @@ JobsOutcome RunInChildren(int count, int jobs, const std::function<std::string(i
   return out;
 }
 
-}  // namespace alpenglow::sim
+}  // namespace alpenglow
