@@ -141,8 +141,9 @@ void Stage::Update() {
   float dt = time().delta;
   time_ += dt;
   setter_.Update(dt);
-  if (climber_) climber_->Update(dt, nullptr);
-  if (companion_) companion_->Update(dt, climber_.get());
+  bool modal = is_modal_ && is_modal_();
+  if (climber_ && !modal) climber_->Update(dt, nullptr);
+  if (companion_ && !modal) companion_->Update(dt, climber_.get());
   auto ground = [this](float x) { return Ground(x); };
   if (hazard_ && climber_) hazard_->Update(dt, climber_->position(), ground);
   if (climber_) bucket_.Update(dt, climber_->position());

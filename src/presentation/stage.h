@@ -68,6 +68,8 @@ class Stage : public engine::Component {
   void PlaceAtStart(float x = 0.0f);
   // Throws the stones of one exchange from the hazard into the bucket.
   void ThrowStones(int n, int atk);
+  // While this answers true (a modal window is open) the figures neither move nor animate.
+  void SetModalCheck(std::function<bool()> is_modal) { is_modal_ = std::move(is_modal); }
   // Plays the footstep sound ("StepDirt") of the climber's forward moves.
   void SetStepSound(std::function<void()> f);
   // Called once per landed stone (the driver adds it to its pool and plays the sound).
@@ -102,6 +104,7 @@ class Stage : public engine::Component {
   Random random_{0xA1FE};
   engine::GameObject* effects_ = nullptr;
   std::function<void()> step_sound_;
+  std::function<bool()> is_modal_;
   float time_ = 0.0f;
 };
 

@@ -94,6 +94,21 @@ TEST_F(StageTest, FootstepSoundsComeFromTheClimberOnly) {
   EXPECT_EQ(stage->Climber()->animator().state(), "Back");
 }
 
+TEST_F(StageTest, ModalWindowHoldsTheFigures) {
+  stage->SetPlace(Place("A01_0", "Terrain_Meadow", false));
+  stage->SetupCharacters(false, false);
+  stage->PlaceAtStart();
+  bool modal = true;
+  stage->SetModalCheck([&modal] { return modal; });
+  stage->Climber()->Move(Player::MoveType::Run);
+  for (int i = 0; i < 60; ++i) world.Tick(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(stage->Climber()->position().x, 0.0f);
+  EXPECT_FLOAT_EQ(stage->Climber()->motion().moveElapsed(), 0.0f);
+  modal = false;
+  for (int i = 0; i < 60; ++i) world.Tick(1.0f / 60.0f);
+  EXPECT_GT(stage->Climber()->position().x, 0.5f);
+}
+
 TEST_F(StageTest, DrawsHeadlessWithEffects) {
   stage->SetPlace(Place("A01_0", "Terrain_Snow_Summit", true));
   stage->SetupCharacters(false, true);
