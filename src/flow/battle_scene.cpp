@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "flow/battle_debug_log.h"
 #include "flow/battle_sequencer.h"
 #include "progress/public_data.h"
 #include "shell/scene_registry.h"
@@ -20,6 +21,9 @@ void BuildBattleScene(engine::World& iWorld, const engine::SceneInfo& /*iScene*/
   engine::GameObject& driver = iWorld.CreateObject("BattleSequencer");
   driver.SetDrawOrder(500);
   driver.AddComponent<BattleSequencer>(*pd);
+  engine::GameObject& debug = iWorld.CreateObject("DebugLog");
+  debug.SetDrawOrder(90000);
+  debug.AddComponent<DebugLog>();
 }
 
 void InstallBattleScene() { SetSceneBuilder(Util::Scenes::GameMain, BuildBattleScene); }

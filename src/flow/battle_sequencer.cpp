@@ -14,6 +14,7 @@
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/world.h"
+#include "flow/battle_draw.h"
 #include "flow/battle_tutorial.h"
 #include "flow/flow_presentation.h"
 #include "flow/friend_companion.h"
@@ -162,6 +163,26 @@ void BattleSequencer::SkipSeconds(float iSeconds) {
   mPortrait.Tick(s);
 }
 
+void BattleSequencer::Draw(engine::DrawContext& c) {
+  const PlayerStatus& ps = Ps();
+  std::vector<std::string> lines;
+  lines.push_back("HP " + std::to_string(ps.HP) + " / " + std::to_string(ps.MHP) + "   BP " + std::to_string(ps.BP) +
+                  "   Stones " + std::to_string(ps.Money) + " (+" + std::to_string(mStones.Pool()) + ")");
+  if (mEnemy) lines.push_back("Height left " + std::to_string(mEnemy->HP) + " / " + std::to_string(mEnemy->MHP));
+  std::string hand;
+  for (size_t i = 0; i < ps.CardHand.size(); ++i) {
+    const MstCardEntity* rec = ps.CardRecord(ps.CardHand[i]);
+    const bool usable = CanUse(static_cast<int>(i));
+    hand += (hand.empty() ? "" : "  ") + std::string(usable ? "" : "(") + (rec != nullptr ? rec->GetName() : "?") +
+            (usable ? "" : ")");
+  }
+  lines.push_back(hand);
+  DrawBattlePanel(c, {460.0f, 760.0f, 1000.0f, 300.0f},
+                  std::string(ModeName(mMode)) + "  Round " + std::to_string(Pd().Round()) + "  Turn " +
+                      std::to_string(mTurn),
+                  lines);
+}
+
 // ---- Mode entries -------------------------------------------------------------------------
 
 void BattleSequencer::SetMode(ModeType iMode) {
@@ -225,7 +246,10 @@ void BattleSequencer::EnterIntroduction() {
   v.camera->PlaceForRound();
   v.camera->SetWin(false);
   v.camera->SetInterpolation(2.0f);
-  if (CFriend* f = mFriend.Get()) f->ForceMove(0.0f, true);
+  if (CFriend* f = mFriend.Get()) {
+    f->EnableForceLanding = true;
+    f->ForceMove(0.0f, true);
+  }
 
   const std::string& label = pd.MountainLabel();
   pd.PlayedEncountBgm = pd.PlayedEncountBgm || Util::IsFuji(label) || Util::IsStella(label);

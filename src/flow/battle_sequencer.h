@@ -149,6 +149,9 @@ class BattleSequencer : public engine::Component {
   // Advances the clocks by iSeconds (at most IdleSeconds()).
   void SkipSeconds(float iSeconds);
 
+  // A stand-in look until the battle's widgets arrive: the mode, the lives and the hand.
+  void Draw(engine::DrawContext& context) override;
+
  protected:
   void Start() override;
   void Update() override;

@@ -12,6 +12,7 @@
 #include "data/db.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "flow/battle_debug_log.h"
 #include "flow/battle_sequencer.h"
 #include "flow/battle_tutorial.h"
 #include "flow/flow_presentation.h"
@@ -299,7 +300,9 @@ void BattleSequencer::ResolveAttack() {
       if (!pd.PlayedEncountBgm) v.sound->StopBgm(1.5f);
     }
   }
-  Log::Debug("プレイヤーの攻撃 = " + std::to_string(r.Attack) + ", 敵の攻撃 = " + std::to_string(r.Hit) + " ");
+  if (DebugLog* d = DebugLog::Inst()) {
+    d->Append("プレイヤーの攻撃 = " + std::to_string(r.Attack) + ", 敵の攻撃 = " + std::to_string(r.Hit) + " ");
+  }
 
   // The hand is put away; Hold keeps one of the rest for the next hand.
   mHold.clear();
