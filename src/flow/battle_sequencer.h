@@ -110,12 +110,13 @@ class BattleSequencer : public engine::Component {
   // The command phase waits for the player: nothing decided, nothing in progress.
   bool WaitingForCommand() const;
 
-  // The companion's call: only in the command phase, with a call left, while nothing else is in
-  // progress. Returns whether it happened.
+  // The companion's call, the action of its armed portrait (the portrait widget keeps its own
+  // double tap): only in the command phase, with a call left, while no item, dialog, tutorial
+  // page or decided card is in progress. Returns whether it happened.
   bool CallFriend();
   bool CanCallFriend() const;
-  // The companion's portrait: the first tap arms it, a second tap while armed calls once; it
-  // disarms 3 seconds after the last tap.
+  // The portrait's double tap for players without the widget: the first tap arms it, a second
+  // tap while armed calls once; it disarms 3 seconds after the last tap.
   bool TapFriendPortrait();
   const FriendPortrait& Portrait() const { return mPortrait; }
   CFriend* Friend() const;

@@ -17,7 +17,7 @@ bool BattleSequencer::CanCallFriend() const {
 }
 
 bool BattleSequencer::CallFriend() {
-  if (!CanCallFriend() || !mPortrait.Armed()) return false;
+  if (!CanCallFriend()) return false;
   DoCallFriend();
   return true;
 }
