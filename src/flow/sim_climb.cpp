@@ -157,7 +157,16 @@ class ClimbPlayer {
 };
 
 void PrepareSave(SaveData& save, const SimClimbOptions& o, const MstMountainEntity& m) {
-  if (o.save) save = *o.save;
+  if (o.save) {
+    save = *o.save;
+    // As the title does after loading a save: the default cards and gears are always there.
+    for (const MstCardEntity& c : DB::Data()->Card) {
+      if (c.Default) save.EnableCard(c.Type);
+    }
+    for (const MstGearEntity& g : DB::Data()->Gear) {
+      if (g.Default) save.EnableGear(g.Type);
+    }
+  }
   save.LanguageSelected = true;
   save.PlayerType = o.climber;
   save.SetOpenedGroup(m.Group, true);

@@ -153,8 +153,9 @@ class SimClimbs : public ::testing::Test {
     DB::Install(nullptr);
   }
   SimClimbResult Climb(const std::string& mountain, uint64_t seed, const char* bot = "greedy", bool skip = true,
-                       long long budget = 400000) {
+                       long long budget = 400000, std::optional<SaveData> save = std::nullopt) {
     SimClimbOptions o;
+    o.save = std::move(save);
     o.mountain = mountain;
     o.seed = seed;
     o.dataFolder = folder;
@@ -208,6 +209,15 @@ TEST_F(SimClimbs, TheFirstTryOfTheFirstMountainGoesStraightToTheBattleAndEndsOnT
   EXPECT_FALSE(r.stuck);
   EXPECT_TRUE(r.cleared || r.score > 0);
   EXPECT_GE(r.height, 0);
+}
+
+TEST_F(SimClimbs, AGivenSaveWithoutTheDefaultCardsPlaysAsAFreshOne) {
+  SaveData bare;
+  bare.enabled_cards.clear();
+  bare.enabled_gears.clear();
+  const SimClimbResult fromSave = Climb("A06", 21, "greedy", true, 400000, bare);
+  const SimClimbResult fresh = Climb("A06", 21);
+  EXPECT_EQ(Line(fromSave), Line(fresh));
 }
 
 TEST_F(SimClimbs, AnUnknownMountainIsReportedNotPlayed) {
