@@ -3,9 +3,9 @@
 // motion at 1.25 s, the card's resolution on the frame after the motion, the win camera at
 // 2.25 s and the decision on the next mode at 3.0 s. Every event fires exactly once, in this
 // order, on the first frame whose elapsed time has crossed its threshold, whatever the frame
-// lengths: a long frame that crosses several thresholds fires all of them in order. (Evaluating
-// the rows against the frame's values alone would skip the motion and resolve the card twice, or
-// not at all, on long frames.)
+// lengths: a long frame that crosses several thresholds fires all of them in order. (Matching
+// each step against the frame's elapsed time alone would skip the motion on a long frame and
+// resolve the card twice, or not at all.)
 #include <array>
 #include <cstdint>
 

@@ -123,13 +123,12 @@ TEST_F(BattleCardUse, AnItemTakesEffectOnTheFrameAfterItsDecisionAndIsPlacedOnTh
 // ---- Decisions that are refused -----------------------------------------------------------
 
 TEST_F(BattleCardUse, DecisionsAreRefusedOutsideTheCommandPhaseDuringAnItemAndForUnusableSlots) {
-  StartBattle({C::Food, C::Walk, C::Nullity, C::Breath, C::Breath});
+  StartBattle({C::Food, C::Walk, C::Shiver, C::Breath, C::Breath});
   EXPECT_FALSE(b().DecideHandCard(0));  // introduction
   ASSERT_TRUE(RunUntil([&] { return b().Mode() == Mode::TurnStart; }));
-  ps().Deck = {C::Food, C::Walk, C::Nullity, C::Breath, C::Breath};
+  ps().Deck = {C::Food, C::Walk, C::Shiver, C::Breath, C::Breath};
   ASSERT_TRUE(ToCommand());
-  EXPECT_FALSE(b().DecideHandCard(Slot(C::Nullity)));  // cannot be used
-  EXPECT_FALSE(b().DecideHandCard(2));                 // the Nullity slot
+  EXPECT_FALSE(b().DecideHandCard(2));                 // a card that cannot be used
   EXPECT_FALSE(b().DecideHandCard(7));                 // no such slot
   ASSERT_TRUE(b().DecideHandCard(Slot(C::Food)));
   EXPECT_FALSE(b().DecideHandCard(Slot(C::Walk)));  // a card is decided already
@@ -208,13 +207,15 @@ TEST_F(BattleCardUse, HoldKeepsOneOfTheRestForTheNextHandAndAWinPutsItBack) {
 }
 
 TEST_F(BattleCardUse, AHandWithNothingUsableGetsTheFallbackCardAndTheBalloon) {
-  CardRec(C::Shiver).Category = Card::Category::CantUse;
   StartBattleOrdered({C::Shiver, C::Shiver, C::Shiver, C::Walk});
   ASSERT_TRUE(ToCommand());
   ASSERT_EQ(ps().CardHand.size(), 4u);
   EXPECT_EQ(ps().CardHand.back(), C::Nullity);
   EXPECT_EQ(rec.Count("stage:Balloon CantUseAll"), 1);
-  EXPECT_EQ(b().Choices(), std::vector<std::string>{"Friend"});
+  EXPECT_EQ(b().Choices(), (std::vector<std::string>{"Card:3", "Friend"}));
+  // The fallback is played like any card and is gone afterwards.
+  PlayAttack(C::Nullity);
+  EXPECT_EQ(CountOf(ps().CardUsed, C::Nullity) + CountOf(ps().CardTrash, C::Nullity), 0);
 }
 
 // ---- Searching ----------------------------------------------------------------------------

@@ -70,9 +70,13 @@ class BattleTest : public ::testing::Test {
     MstCardEntity& food = CardRec(C::Food, 0, 0);
     food.Category = Card::Category::Item;
     food.Heal = 5;
-    MstCardEntity& nullity = CardRec(C::Nullity, 0, 0);
-    nullity.Category = Card::Category::CantUse;
+    // The fallback card: a weak step that vanishes after use.
+    MstCardEntity& nullity = CardRec(C::Nullity, 1, 0);
+    nullity.Ether = nullity.Discard = true;
     nullity.Drop = false;
+    MstCardEntity& shiver = CardRec(C::Shiver, 0, 0);
+    shiver.Category = Card::Category::CantUse;
+    shiver.Drop = false;
     for (const char* key : {"PickOne", "NoPick", "NoPickBonus", "MountainStation", "MountainTrail"}) Text(key, key);
 
     MstMountainEntity m;
