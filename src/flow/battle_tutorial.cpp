@@ -1,52 +1,13 @@
 #include "flow/battle_tutorial.h"
 
-#include "core/log.h"
 #include "data/db.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle_draw.h"
-#include "progress/save_data.h"
 #include "shell/util.h"
 
 namespace alpenglow {
-namespace {
-
-struct TutorialRow {
-  SaveFlags flag;
-  const char* mountain;
-  int round;
-  int turn;
-};
-
-constexpr TutorialRow kRows[] = {
-    {SaveFlags::TutorialAttack, "A00", 0, 0},      {SaveFlags::TutorialGuard, "A00", 0, 1},
-    {SaveFlags::TutorialFriend, "A00", 1, 0},      {SaveFlags::TutorialCamp, "A00", 1, 1},
-    {SaveFlags::TutorialFriendStory, "B00", 0, 0},
-};
-
-}  // namespace
-
-SaveFlags BattleTutorialFlag(const SaveData& iSave, const std::string& iMountain, int iRound, int iTurn) {
-  for (const TutorialRow& r : kRows) {
-    if (iSave.GetFlag(r.flag)) continue;
-    if (iMountain == r.mountain && iRound == r.round && iTurn == r.turn) return r.flag;
-  }
-  return SaveFlags::None;
-}
-
-std::string BattleTutorialLabel(SaveFlags iFlag) {
-  switch (iFlag) {
-    case SaveFlags::TutorialAttack: return "Tutorial_0";
-    case SaveFlags::TutorialGuard: return "Tutorial_1";
-    case SaveFlags::TutorialFriend: return "Tutorial_2";
-    case SaveFlags::TutorialCamp: return "Tutorial_3";
-    case SaveFlags::TutorialFriendStory: return "Tutorial_4";
-    default: break;
-  }
-  Log::Error("Unknown Tutorial " + EnumName(iFlag));
-  return "";
-}
 
 BattleTutorialPage* BattleTutorialPage::Create(engine::World& iWorld, const std::string& iLabel) {
   engine::GameObject& o = iWorld.CreateObject("UI_Tutorial");

@@ -1,8 +1,9 @@
 #pragma once
-// The tutorial pages the battle opens at the start of a command phase: which one (the first
-// unseen page whose mountain, round and turn match) and the page itself, a row of balloons from
-// the tutorial records "{label}_{index}". The page lies beside the interface root, not under the
-// modal root: the battle waits for it in its command phase instead of freezing.
+// The tutorial page the battle opens at the start of a command phase (which one: GetTutorialFlag
+// of ui/ui_tutorial_rules.h): a row of balloons from the tutorial records "{label}_{index}", as
+// a logic object that players without a pointer can read through. The page lies beside the
+// interface root, not under the modal root: the battle waits for it in its command phase instead
+// of freezing.
 //
 // The page destroys itself once it is done, and the battle destroys it when it sees it done;
 // both go through the engine's deferred destroy and the battle holds the page by handle, so
@@ -20,13 +21,6 @@ namespace alpenglow {
 namespace engine {
 class World;
 }
-struct SaveData;
-
-// The first tutorial whose flag is not yet set and whose mountain, round and turn match; None
-// when no row matches.
-SaveFlags BattleTutorialFlag(const SaveData& iSave, const std::string& iMountain, int iRound, int iTurn);
-// "Tutorial_0" ... for the tutorial flags; "" (logged "Unknown Tutorial ...") for any other.
-std::string BattleTutorialLabel(SaveFlags iFlag);
 
 class BattleTutorialPage : public engine::Component {
  public:

@@ -19,6 +19,7 @@
 #include "flow/search_dialog.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
+#include "ui/ui_tutorial_rules.h"
 
 namespace alpenglow {
 
@@ -133,9 +134,9 @@ void BattleSequencer::EnterCommand() {
   mNeedChechGearActivate = true;
   v.director->Call(DirectorEvent::Battle_Command_Think);
 
-  const SaveFlags flag = BattleTutorialFlag(pd.GetSaveData(), pd.MountainLabel(), pd.Round(), mTurn);
+  const SaveFlags flag = GetTutorialFlag(pd.GetSaveData(), pd.MountainLabel(), pd.Round(), mTurn);
   if (flag != SaveFlags::None) {
-    if (BattleTutorialPage* page = BattleTutorialPage::Create(world(), BattleTutorialLabel(flag))) {
+    if (BattleTutorialPage* page = BattleTutorialPage::Create(world(), GetTutorialLabel(flag))) {
       _tutorial = page->HandleAs<BattleTutorialPage>();
     }
     // Set at once: an interrupted tutorial is not shown again.

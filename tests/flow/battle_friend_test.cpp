@@ -210,20 +210,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattleTutorial,
                          ::testing::Values(TutorialCase{"battleFirst", false}, TutorialCase{"pageFirst", true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(BattleTutorialFlag, TheFirstUnseenPageWhoseMountainRoundAndTurnMatch) {
-  SaveData save;
-  EXPECT_EQ(BattleTutorialFlag(save, "A00", 0, 0), SaveFlags::TutorialAttack);
-  EXPECT_EQ(BattleTutorialFlag(save, "A00", 0, 1), SaveFlags::TutorialGuard);
-  EXPECT_EQ(BattleTutorialFlag(save, "A00", 1, 0), SaveFlags::TutorialFriend);
-  EXPECT_EQ(BattleTutorialFlag(save, "A00", 1, 1), SaveFlags::TutorialCamp);
-  EXPECT_EQ(BattleTutorialFlag(save, "B00", 0, 0), SaveFlags::TutorialFriendStory);
-  EXPECT_EQ(BattleTutorialFlag(save, "A01", 0, 0), SaveFlags::None);
-  save.SetFlag(SaveFlags::TutorialAttack);
-  EXPECT_EQ(BattleTutorialFlag(save, "A00", 0, 0), SaveFlags::None);
-  EXPECT_EQ(BattleTutorialLabel(SaveFlags::TutorialCamp), "Tutorial_3");
-  EXPECT_EQ(BattleTutorialLabel(SaveFlags::FirstPlayed), "");
-}
-
 // ---- The companion's moves ----------------------------------------------------------------
 
 class CompanionMoves : public ::testing::Test {
