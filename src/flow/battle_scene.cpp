@@ -21,9 +21,7 @@ void BuildBattleScene(engine::World& iWorld, const engine::SceneInfo& /*iScene*/
   engine::GameObject& driver = iWorld.CreateObject("BattleSequencer");
   driver.SetDrawOrder(500);
   driver.AddComponent<BattleSequencer>(*pd);
-  engine::GameObject& debug = iWorld.CreateObject("DebugLog");
-  debug.SetDrawOrder(90000);
-  debug.AddComponent<DebugLog>();
+  driver.AddComponent<DebugLog>();
 }
 
 void InstallBattleScene() { SetSceneBuilder(Util::Scenes::GameMain, BuildBattleScene); }
