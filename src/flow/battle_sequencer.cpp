@@ -15,6 +15,7 @@
 #include "engine/game_time.h"
 #include "engine/world.h"
 #include "flow/battle_draw.h"
+#include "flow/battle_hooks.h"
 #include "flow/battle_tutorial.h"
 #include "flow/flow_presentation.h"
 #include "flow/friend_companion.h"

@@ -26,7 +26,6 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "flow/battle_action_timeline.h"
-#include "flow/battle_hooks.h"
 #include "flow/battle_rules_view.h"
 #include "flow/friend_portrait.h"
 
