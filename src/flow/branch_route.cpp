@@ -2,7 +2,7 @@
 // the round's hard hazard deck and promises a gear (given when its height is used up). Offered at
 // most once per battle scene.
 #include "battle/gear_lottery.h"
-#include "flow/battle_attack_types.h"
+#include "battle/mountain_attack_types.h"
 #include "battle/player_status.h"
 #include "data/db.h"
 #include "engine/game_object.h"

@@ -1,5 +1,6 @@
 #include "shell/util.h"
 
+#include "battle/mountain_attack_types.h"
 #include "core/log.h"
 #include "data/db.h"
 #include "engine/game_object.h"
@@ -127,15 +128,10 @@ AutoGearType Util::GetAutoGear(const MstCardEntity& iCard) {
 }
 
 std::set<EnemyAttack::Type> Util::GetMountainAttackTypes(const std::string& iMount) {
-  std::set<EnemyAttack::Type> types;
   const MstMountainEntity* m = DB::Mountain(iMount);
-  if (m == nullptr) return types;
-  for (int round = 0; round < 10; ++round) {
-    for (const MstEnemyDeckEntity* e : DB::EnemyDeck(MstEnemyDeckEntity::GetDeckLabel(m->Enemy, round))) {
-      types.insert(e->Type);
-    }
-  }
-  return types;
+  if (m == nullptr) return {};
+  // Remembered per mountain: the deal, the camp and the branch all ask for it.
+  return CachedMountainAttackTypes(m->Enemy);
 }
 
 }  // namespace alpenglow

@@ -14,7 +14,7 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "data/db.h"
-#include "flow/battle_attack_types.h"
+#include "battle/mountain_attack_types.h"
 #include "flow/battle_sequencer.h"
 #include "flow/flow_presentation.h"
 #include "flow/sim_world.h"

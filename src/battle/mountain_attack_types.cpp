@@ -1,4 +1,4 @@
-#include "flow/battle_attack_types.h"
+#include "battle/mountain_attack_types.h"
 
 #include <map>
 
