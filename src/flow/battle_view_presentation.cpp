@@ -1,0 +1,168 @@
+#include "flow/battle_view_presentation.h"
+
+#include <string>
+
+#include "data/db.h"
+#include "presentation/effect_system.h"
+#include "presentation/stage.h"
+#include "ui/mountain_panel.h"
+#include "ui/player_status_panel.h"
+
+namespace alpenglow {
+
+using presentation::Stage;
+
+BattleViewPresentation::BattleViewPresentation(engine::Handle<Stage> iStage, engine::Handle<UIPlayerStatus> iPlayer,
+                                               engine::Handle<UIEnemyStatus> iMountain, Source iSource)
+    : mStage(iStage), mPlayer(iPlayer), mMountain(iMountain), mSource(std::move(iSource)) {}
+
+FlowPresentation BattleViewPresentation::Set() {
+  FlowPresentation set{};
+  set.panels = this;
+  set.effects = this;
+  set.camera = this;
+  set.stage = this;
+  return set;
+}
+
+Stage* BattleViewPresentation::TheStage() const { return mStage.Get(); }
+
+// ---- Panels -------------------------------------------------------------------------------
+
+void BattleViewPresentation::PlayerGears() {
+  if (UIPlayerStatus* p = mPlayer.Get()) p->UpdateGears();
+}
+void BattleViewPresentation::PlayerModifiers() {
+  if (UIPlayerStatus* p = mPlayer.Get()) p->UpdateStatusModifier();
+}
+void BattleViewPresentation::PlayerGuard() {
+  if (UIPlayerStatus* p = mPlayer.Get()) p->UpdateGuard();
+}
+void BattleViewPresentation::PlayerClearGuard(bool fullGuard) {
+  if (UIPlayerStatus* p = mPlayer.Get()) p->ClearGuard(fullGuard);
+}
+void BattleViewPresentation::PlayerResetGearActivate() {
+  if (UIPlayerStatus* p = mPlayer.Get()) p->ResetGearActivate();
+}
+void BattleViewPresentation::EnemyShowStart() {
+  if (UIEnemyStatus* m = mMountain.Get()) m->ShowStart();
+}
+void BattleViewPresentation::EnemyModifiers() {
+  if (UIEnemyStatus* m = mMountain.Get()) m->UpdateStatusModifier();
+}
+void BattleViewPresentation::EnemySetBranch(bool hasBranch) {
+  if (UIEnemyStatus* m = mMountain.Get()) m->SetBranch(hasBranch);
+}
+void BattleViewPresentation::EnemySetBranchHP(bool hardRoute) {
+  if (UIEnemyStatus* m = mMountain.Get()) m->SetBranchHP(hardRoute);
+}
+void BattleViewPresentation::EnemyStartAttack() {
+  if (UIEnemyStatus* m = mMountain.Get()) m->StartAttack();
+}
+void BattleViewPresentation::EnemyRotateAttack() {
+  if (UIEnemyStatus* m = mMountain.Get()) m->RotateAttack();
+}
+void BattleViewPresentation::EnemyTopHazardFliesOff() {
+  if (UIEnemyStatus* m = mMountain.Get()) m->Parry();
+}
+void BattleViewPresentation::EnemyFadeOut() {
+  if (UIEnemyStatus* m = mMountain.Get()) m->FadeOut();
+}
+
+// ---- Effects ------------------------------------------------------------------------------
+
+void BattleViewPresentation::FloatingNumber(EffectiveType kind, int value, float /*scale*/, bool onMountain) {
+  Stage* s = TheStage();
+  if (s == nullptr) return;
+  // Over the one it happens to; the climber stands in when the round has no hazard on stage.
+  presentation::Vec3 at{};
+  if (onMountain && s->Hazard() != nullptr) {
+    at = s->Hazard()->Center();
+  } else if (s->Climber() != nullptr) {
+    at = s->Climber()->Center();
+  } else {
+    return;
+  }
+  presentation::EffectSystem::CreateText(kind, at, std::to_string(value));
+}
+
+// ---- Camera -------------------------------------------------------------------------------
+
+void BattleViewPresentation::SetWin(bool on) {
+  if (Stage* s = TheStage()) s->Camera().IsWin = on;
+}
+
+void BattleViewPresentation::PlaceForRound() {
+  if (Stage* s = TheStage()) s->PlaceAtStart();
+}
+
+// ---- Stage --------------------------------------------------------------------------------
+
+void BattleViewPresentation::SetupPlayers(bool withCompanion) {
+  mWithCompanion = withCompanion;
+  // Without the companion the companion herself climbs.
+  if (Stage* s = TheStage()) s->SetupCharacters(/*climber_is_companion=*/!withCompanion, withCompanion);
+}
+
+void BattleViewPresentation::MoveClimber(ClimberMove move) {
+  Stage* s = TheStage();
+  if (s == nullptr || s->Climber() == nullptr) return;
+  s->Climber()->Move(static_cast<presentation::Player::MoveType>(static_cast<int>(move)));
+}
+
+void BattleViewPresentation::ClimberStop(bool /*stopSounds*/) {
+  Stage* s = TheStage();
+  if (s != nullptr && s->Climber() != nullptr) s->Climber()->Stop();
+}
+
+void BattleViewPresentation::ShowRound() {
+  Stage* s = TheStage();
+  if (s == nullptr) return;
+  const std::string mountain = mSource.mountain ? mSource.mountain() : "";
+  const int round = mSource.round ? mSource.round() : 0;
+  const std::string label = mountain + "_" + std::to_string(round);
+  // A round without a place record keeps the last place rather than an empty sky.
+  if (label != mPlace && !mountain.empty() && s->SetPlace(mountain, round)) mPlace = label;
+  const std::optional<EnemyAttack::Type> hazard = mSource.hazard ? mSource.hazard() : std::nullopt;
+  if (!hazard) {
+    s->ClearHazard();
+  } else if (s->Hazard() != nullptr) {
+    s->Hazard()->SetType(*hazard);
+  } else {
+    s->SetHazard(*hazard);
+  }
+  if (s->Climber() == nullptr) s->SetupCharacters(!mWithCompanion, mWithCompanion);
+  s->PlaceAtStart();
+}
+
+void BattleViewPresentation::MountainPlaced(const std::string& /*modelName*/) { ShowRound(); }
+
+void BattleViewPresentation::MountainAnimation(std::string_view name) {
+  Stage* s = TheStage();
+  if (s == nullptr) return;
+  // The hazard that is about to strike may differ from the one standing there.
+  const std::optional<EnemyAttack::Type> next = mSource.hazard ? mSource.hazard() : std::nullopt;
+  if (next) {
+    if (s->Hazard() == nullptr) {
+      s->SetHazard(*next);
+    } else if (s->Hazard()->type() != *next) {
+      s->Hazard()->SetType(*next);
+    }
+  }
+  presentation::StageHazard* h = s->Hazard();
+  if (h == nullptr) return;
+  const MstEnemyAtkEntity* kind = DB::IsLoaded() ? DB::EnemyAtk(h->type()) : nullptr;
+  if (name == "Ready") {
+    h->ReadyAnim(kind);
+  } else if (name == "Attack") {
+    h->AttackAnim(kind, 0, [s] { return s->random().Value(); });
+  } else {
+    h->Play(name);
+  }
+}
+
+void BattleViewPresentation::MountainHidden() {
+  if (Stage* s = TheStage()) s->ClearHazard();
+}
+
+}  // namespace alpenglow

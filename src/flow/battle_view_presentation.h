@@ -1,0 +1,82 @@
+#pragma once
+// The battle's presentation calls on screen: the stage (place, climber, companion, hazard,
+// floating numbers) and the climber's and the mountain's panels. Any part may be missing (a
+// panel not built, the stage gone at scene end); calls to a missing part do nothing.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/enums.h"
+#include "engine/handle.h"
+#include "flow/flow_presentation.h"
+
+namespace alpenglow {
+
+namespace presentation {
+class Stage;
+}
+class UIPlayerStatus;
+class UIEnemyStatus;
+
+class BattleViewPresentation : public PanelsView, public EffectsView, public CameraView, public StageView {
+ public:
+  // What the round is; the battle scene reads these from the run state.
+  struct Source {
+    std::function<std::string()> mountain;
+    std::function<int()> round;
+    // The hazard that strikes next (none: nothing to stand on the stage).
+    std::function<std::optional<EnemyAttack::Type>()> hazard;
+  };
+
+  BattleViewPresentation(engine::Handle<presentation::Stage> iStage, engine::Handle<UIPlayerStatus> iPlayer,
+                         engine::Handle<UIEnemyStatus> iMountain, Source iSource);
+
+  // The set to install: director and sound stay the default ones.
+  FlowPresentation Set();
+
+  // The label of the place last shown ("" before the first round).
+  const std::string& place() const { return mPlace; }
+
+  // Panels.
+  void PlayerGears() override;
+  void PlayerModifiers() override;
+  void PlayerGuard() override;
+  void PlayerClearGuard(bool fullGuard) override;
+  void PlayerResetGearActivate() override;
+  void EnemyShowStart() override;
+  void EnemyModifiers() override;
+  void EnemySetBranch(bool hasBranch) override;
+  void EnemySetBranchHP(bool hardRoute) override;
+  void EnemyStartAttack() override;
+  void EnemyRotateAttack() override;
+  void EnemyTopHazardFliesOff() override;
+  void EnemyFadeOut() override;
+
+  // Effects.
+  void FloatingNumber(EffectiveType kind, int value, float scale, bool onMountain) override;
+
+  // Camera.
+  void SetWin(bool on) override;
+  void PlaceForRound() override;
+
+  // Stage.
+  void SetupPlayers(bool withCompanion) override;
+  void MoveClimber(ClimberMove move) override;
+  void ClimberStop(bool stopSounds) override;
+  void MountainPlaced(const std::string& modelName) override;
+  void MountainAnimation(std::string_view name) override;
+  void MountainHidden() override;
+
+ private:
+  presentation::Stage* TheStage() const;
+  void ShowRound();
+
+  engine::Handle<presentation::Stage> mStage;
+  engine::Handle<UIPlayerStatus> mPlayer;
+  engine::Handle<UIEnemyStatus> mMountain;
+  Source mSource;
+  std::string mPlace;
+  bool mWithCompanion = true;
+};
+
+}  // namespace alpenglow

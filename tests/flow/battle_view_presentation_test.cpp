@@ -1,0 +1,143 @@
+// The battle's presentation calls reach the stage: who stands there, which hazard, and that the
+// default presentation comes back when the scene goes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "flow/battle_view_presentation.h"
+#include "flow/battle_view_scene.h"
+#include "presentation/stage.h"
+
+namespace alpenglow {
+namespace {
+
+using presentation::Stage;
+using HazardKind = std::optional<EnemyAttack::Type>;
+
+struct StageViewFixture : ::testing::Test {
+  void SetUp() override { FreshStage(); }
+  void FreshStage() {
+    world = std::make_unique<engine::World>();
+    stage = &world->CreateObject("Stage").AddComponent<Stage>();
+  }
+  void TearDown() override {
+    world.reset();
+    FlowPresentation::Install({});
+  }
+
+  BattleViewPresentation MakeView() {
+    BattleViewPresentation::Source source;
+    source.mountain = [] { return std::string("NoSuchMountain"); };
+    source.round = [] { return 0; };
+    source.hazard = [this] { return next; };
+    return BattleViewPresentation(stage->HandleAs<Stage>(), {}, {}, std::move(source));
+  }
+
+  std::unique_ptr<engine::World> world;
+  Stage* stage = nullptr;
+  HazardKind next;
+};
+
+struct StageCase {
+  const char* name;
+  HazardKind next;
+  std::function<void(BattleViewPresentation&)> calls;
+  bool climber;
+  bool companion;
+  HazardKind standing;
+};
+
+TEST_F(StageViewFixture, CallsLeaveTheStageAsTheRoundNeedsIt) {
+  const std::vector<StageCase> cases = {
+      {"with the companion", std::nullopt, [](BattleViewPresentation& v) { v.SetupPlayers(true); }, true, true,
+       std::nullopt},
+      {"alone", std::nullopt, [](BattleViewPresentation& v) { v.SetupPlayers(false); }, true, false, std::nullopt},
+      {"round placed with its hazard", EnemyAttack::Type::Rain,
+       [](BattleViewPresentation& v) {
+         v.SetupPlayers(true);
+         v.MountainPlaced("Model");
+       },
+       true, true, EnemyAttack::Type::Rain},
+      {"round placed before the players", EnemyAttack::Type::Rain,
+       [](BattleViewPresentation& v) { v.MountainPlaced("Model"); }, true, true, EnemyAttack::Type::Rain},
+      {"hidden after placing", EnemyAttack::Type::Rain,
+       [](BattleViewPresentation& v) {
+         v.SetupPlayers(true);
+         v.MountainPlaced("Model");
+         v.MountainHidden();
+       },
+       true, true, std::nullopt},
+      {"ready brings the next hazard", EnemyAttack::Type::Snow,
+       [](BattleViewPresentation& v) {
+         v.SetupPlayers(false);
+         v.MountainAnimation("Ready");
+       },
+       true, false, EnemyAttack::Type::Snow},
+      {"no hazard to place", std::nullopt,
+       [](BattleViewPresentation& v) {
+         v.SetupPlayers(true);
+         v.MountainPlaced("Model");
+         v.MountainAnimation("Attack");
+       },
+       true, true, std::nullopt},
+  };
+  for (const StageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshStage();
+    next = c.next;
+    BattleViewPresentation view = MakeView();
+    c.calls(view);
+    EXPECT_EQ(stage->Climber() != nullptr, c.climber);
+    EXPECT_EQ(stage->Companion() != nullptr, c.companion);
+    ASSERT_EQ(stage->Hazard() != nullptr, c.standing.has_value());
+    if (c.standing) {
+      EXPECT_EQ(stage->Hazard()->type(), *c.standing);
+    }
+    // A place without a record keeps the stage as it was.
+    EXPECT_EQ(view.place(), "");
+  }
+}
+
+TEST_F(StageViewFixture, EveryCallIsSafeWithoutStageOrPanels) {
+  BattleViewPresentation view({}, {}, {}, {});
+  view.SetupPlayers(true);
+  view.MountainPlaced("Model");
+  view.MountainAnimation("Ready");
+  view.MountainAnimation("Attack");
+  view.FloatingNumber(EffectiveType{}, 12, 1.0f, true);
+  view.MoveClimber(ClimberMove::Walk);
+  view.ClimberStop(true);
+  view.PlaceForRound();
+  view.SetWin(true);
+  view.PlayerGears();
+  view.PlayerGuard();
+  view.PlayerClearGuard(true);
+  view.EnemyShowStart();
+  view.EnemyStartAttack();
+  view.EnemyTopHazardFliesOff();
+  view.EnemyFadeOut();
+  view.MountainHidden();
+  SUCCEED();
+}
+
+TEST_F(StageViewFixture, TheViewIsInstalledWhileTheSceneLivesAndTheDefaultComesBack) {
+  auto owned = std::make_unique<BattleViewPresentation>(stage->HandleAs<Stage>(), engine::Handle<UIPlayerStatus>{},
+                                                        engine::Handle<UIEnemyStatus>{},
+                                                        BattleViewPresentation::Source{});
+  BattleViewPresentation* view = owned.get();
+  world->CreateObject("BattleView").AddComponent<BattleView>(std::move(owned));
+  EXPECT_EQ(FlowPresentation::Current().stage, static_cast<StageView*>(view));
+  EXPECT_EQ(FlowPresentation::Current().panels, static_cast<PanelsView*>(view));
+  world.reset();
+  EXPECT_NE(FlowPresentation::Current().stage, static_cast<StageView*>(view));
+  EXPECT_EQ(FlowPresentation::Current().stage, FlowPresentation::Default().stage);
+}
+
+}  // namespace
+}  // namespace alpenglow
