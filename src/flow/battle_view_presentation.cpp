@@ -84,6 +84,11 @@ void BattleViewPresentation::FloatingNumber(EffectiveType kind, int value, float
     return;
   }
   presentation::EffectSystem::CreateText(kind, at, std::to_string(value));
+  // A blow on the mountain shakes the hazard; the last one makes it vanish.
+  if (onMountain && kind == EffectiveType::DamageText && s->Hazard() != nullptr) {
+    const bool cleared = mSource.heightLeft && mSource.heightLeft() - value <= 0;
+    s->Hazard()->DamageAnim(value, cleared);
+  }
 }
 
 // ---- Camera -------------------------------------------------------------------------------
@@ -159,6 +164,21 @@ void BattleViewPresentation::MountainAnimation(std::string_view name) {
   } else {
     h->Play(name);
   }
+}
+
+void BattleViewPresentation::Bucket(std::string_view what) {
+  Stage* s = TheStage();
+  if (s == nullptr) return;
+  // The driver credits the stones itself; the bucket here is only their flight.
+  if (what == "ForceLanding") {
+    s->Bucket().LandAllNow();
+  } else if (what == "New") {
+    s->Bucket().ClearLanded();
+  }
+}
+
+void BattleViewPresentation::StonesThrown(int count) {
+  if (Stage* s = TheStage()) s->ThrowStones(count, 0);
 }
 
 void BattleViewPresentation::MountainHidden() {

@@ -26,6 +26,8 @@ class BattleViewPresentation : public PanelsView, public EffectsView, public Cam
     std::function<int()> round;
     // The hazard that strikes next (none: nothing to stand on the stage).
     std::function<std::optional<EnemyAttack::Type>()> hazard;
+    // The mountain's height still to climb (before a blow lands); unset: never cleared.
+    std::function<int()> heightLeft;
   };
 
   BattleViewPresentation(engine::Handle<presentation::Stage> iStage, engine::Handle<UIPlayerStatus> iPlayer,
@@ -66,6 +68,8 @@ class BattleViewPresentation : public PanelsView, public EffectsView, public Cam
   void MountainPlaced(const std::string& modelName) override;
   void MountainAnimation(std::string_view name) override;
   void MountainHidden() override;
+  void Bucket(std::string_view what) override;
+  void StonesThrown(int count) override;
 
  private:
   presentation::Stage* TheStage() const;

@@ -44,6 +44,10 @@ BattleView& BuildBattleView(engine::World& iWorld, PublicData& iPd) {
     if (e == nullptr || !e->NextAttack) return std::nullopt;
     return e->NextAttack->Type;
   };
+  source.heightLeft = [pd] {
+    const Enemy* e = pd->Climb().CurrentEnemy;
+    return e != nullptr ? e->HP : 0;
+  };
   auto view = std::make_unique<BattleViewPresentation>(stage.HandleAs<presentation::Stage>(), player, mountain,
                                                        std::move(source));
   engine::GameObject& o = iWorld.CreateObject("BattleView");

@@ -104,6 +104,28 @@ TEST_F(StageViewFixture, CallsLeaveTheStageAsTheRoundNeedsIt) {
   }
 }
 
+TEST_F(StageViewFixture, OnlyTheLastBlowClearsTheHazard) {
+  struct Blow {
+    int heightLeft;
+    int damage;
+    bool cleared;
+  };
+  for (const Blow& b : std::vector<Blow>{{20, 5, false}, {20, 19, false}, {20, 20, true}, {3, 9, true}}) {
+    SCOPED_TRACE(std::to_string(b.heightLeft) + " left, " + std::to_string(b.damage) + " struck");
+    FreshStage();
+    next = EnemyAttack::Type::Rain;
+    BattleViewPresentation::Source source;
+    source.hazard = [this] { return next; };
+    source.heightLeft = [h = b.heightLeft] { return h; };
+    BattleViewPresentation view(stage->HandleAs<Stage>(), {}, {}, std::move(source));
+    view.SetupPlayers(true);
+    view.MountainPlaced("Model");
+    view.FloatingNumber(EffectiveType::DamageText, b.damage, 1.0f, /*onMountain=*/true);
+    ASSERT_NE(stage->Hazard(), nullptr);
+    EXPECT_EQ(stage->Hazard()->cleared(), b.cleared);
+  }
+}
+
 TEST_F(StageViewFixture, EveryCallIsSafeWithoutStageOrPanels) {
   BattleViewPresentation view({}, {}, {}, {});
   view.SetupPlayers(true);
@@ -122,6 +144,9 @@ TEST_F(StageViewFixture, EveryCallIsSafeWithoutStageOrPanels) {
   view.EnemyStartAttack();
   view.EnemyTopHazardFliesOff();
   view.EnemyFadeOut();
+  view.StonesThrown(3);
+  view.Bucket("New");
+  view.Bucket("ForceLanding");
   view.MountainHidden();
   SUCCEED();
 }
