@@ -6,10 +6,10 @@
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
-#include "engine/tween_runner.h"
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
 #include "shell/util.h"
+#include "ui/notice_motion.h"
 #include "ui/ui_style.h"
 
 namespace alpenglow {
@@ -62,17 +62,8 @@ void UIChallengeToast::Show(int iValue) {
   mMessage = Msg::Get(DB::Text("Challenge_Opened"));
   FlowPresentation::Current().sound->PlaySe("SE2_ChallengeOpen");
   engine::GameObject& o = object();
-  engine::TweenRunner& tw = world().tweens();
-  const engine::Vec2 hidden = _baseLocalPos + _hideOffset;
-  o.SetLocalPosition(hidden);
-  o.SetAlpha(0.0f);
-  engine::Tween& seq = tw.Sequence(&o);
-  seq.AppendInterval(_waitTimeFirst);
-  seq.Append(tw.MoveTo(o, _baseLocalPos, _moveDuration).SetEase(engine::Ease::OutExpo));
-  seq.Join(tw.FadeTo(o, 1.0f, _alphaDuration).SetEase(engine::Ease::Linear));
-  seq.AppendInterval(_waitTimeShow);
-  seq.Append(tw.MoveTo(o, hidden, _moveDuration).SetEase(engine::Ease::InExpo));
-  seq.Join(tw.FadeTo(o, 0.0f, _alphaDuration).SetEase(engine::Ease::Linear));
+  engine::Tween& seq =
+      SlideNoticeInAndOut(o, _baseLocalPos, _hideOffset, {_waitTimeFirst, _moveDuration, _alphaDuration, _waitTimeShow});
   engine::Handle<engine::GameObject> self = o.handle();
   // Transparent by now; it waits at its rest position for the next announcement.
   const engine::Vec2 rest = _baseLocalPos;

@@ -5,8 +5,8 @@
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
-#include "engine/tween_runner.h"
 #include "engine/world.h"
+#include "ui/notice_motion.h"
 #include "ui/ui_style.h"
 
 namespace alpenglow {
@@ -52,18 +52,8 @@ bool UISaveToast::showing() const {
 
 void UISaveToast::Show() {
   if (engine::Tween* running = sequence_.get()) running->Kill(true);
-  engine::GameObject& o = object();
-  engine::TweenRunner& tw = world().tweens();
-  const engine::Vec2 hidden = base_position_ + _hideOffset;
-  o.SetLocalPosition(hidden);
-  o.SetAlpha(0.0f);
-  engine::Tween& seq = tw.Sequence(&o);
-  seq.AppendInterval(_waitTimeFirst);
-  seq.Append(tw.MoveTo(o, base_position_, _moveDuration).SetEase(engine::Ease::OutExpo));
-  seq.Join(tw.FadeTo(o, 1.0f, _alphaDuration).SetEase(engine::Ease::Linear));
-  seq.AppendInterval(_waitTimeShow);
-  seq.Append(tw.MoveTo(o, hidden, _moveDuration).SetEase(engine::Ease::InExpo));
-  seq.Join(tw.FadeTo(o, 0.0f, _alphaDuration).SetEase(engine::Ease::Linear));
+  engine::Tween& seq =
+      SlideNoticeInAndOut(object(), base_position_, _hideOffset, {_waitTimeFirst, _moveDuration, _alphaDuration, _waitTimeShow});
   sequence_ = seq;
 }
 
