@@ -3,7 +3,9 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/camp_sequence.h"
+#include "flow/camp_view_scene.h"
 #include "flow/deal_sequence.h"
+#include "flow/deal_view_scene.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {
@@ -19,11 +21,13 @@ engine::GameObject& Driver(engine::World& w, const char* name) {
 void BuildDeal(engine::World& w, const engine::SceneInfo&) {
   BuildSceneRoots(w);
   Driver(w, "DealSequence").AddComponent<DealSequence>();
+  BuildDealView(w);
 }
 
 void BuildCamp(engine::World& w, const engine::SceneInfo&) {
   BuildSceneRoots(w);
   Driver(w, "CampSequence").AddComponent<CampSequence>();
+  BuildCampView(w);
 }
 
 }  // namespace
