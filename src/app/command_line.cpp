@@ -26,6 +26,7 @@ const char* CommandLineHelp() {
          "  --screenshot FILE   write a PNG of the last frame (needs a window)\n"
          "  --trace scenes      print 'scene: NAME' at every scene change\n"
          "  --window WxH        window size (default: from the settings)\n"
+         "  --fast              fixed 1/60 s steps, no frame limit or vsync (scripted window runs)\n"
          "  --font FILE         use this font file instead of the one found by fontconfig\n"
          "  --asset FILE        the data asset to load\n"
          "  --help              this text\n";
@@ -81,6 +82,8 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
         return false;
       }
       out.trace_scenes = true;
+    } else if (arg == "--fast") {
+      out.fast = true;
     } else if (arg == "--window") {
       if (!value(v)) return false;
       const std::string s = v;

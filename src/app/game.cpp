@@ -68,6 +68,12 @@ bool Game::Start(std::string& error) {
   config.open_log_file = true;
   config.sound = !options_.headless;
   config.font_file = options_.font_file;
+  if (options_.fast) {
+    // The same game time every run whatever the machine: scripted runs give the same pictures.
+    config.clock = engine::ClockMode::Fixed;
+    config.max_fps = 0;
+    config.window.vsync = false;
+  }
   if (options_.window_width > 0) {
     config.window.width = options_.window_width;
     config.window.height = options_.window_height;

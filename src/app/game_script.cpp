@@ -6,6 +6,9 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "flow/sim_answer.h"
+#include "flow/sim_bot.h"
+#include "progress/public_data.h"
 #include "ui/ui_button.h"
 
 namespace alpenglow {
@@ -19,6 +22,9 @@ bool IsNumber(const std::string& s) {
 }
 
 }  // namespace
+
+GameScript::GameScript() = default;
+GameScript::~GameScript() = default;
 
 bool GameScript::Load(std::string_view text, std::string& error) {
   std::istringstream in{std::string(text)};
@@ -35,6 +41,14 @@ bool GameScript::Load(std::string_view text, std::string& error) {
     if (line.words.empty()) continue;
     const std::string& verb = line.words[0];
     const size_t n = line.words.size();
+    if (verb == "bot") {
+      if (n < 2 || (line.words[1] != "off" && !MakeSimBot(line.words[1])) || (n > 2 && !IsNumber(line.words[2]))) {
+        error = "line " + std::to_string(number) + ": \"bot\" needs greedy, random or off (and seconds)";
+        return false;
+      }
+      lines_.push_back(std::move(line));
+      continue;
+    }
     const bool ours = verb == "scene" || verb == "element" || verb == "screenshot" ||
                       (verb == "tap" && n == 2 && !IsNumber(line.words[1]));
     if (ours && n < 2) {
@@ -93,8 +107,16 @@ bool GameScript::Waiting(engine::App& app) {
   return true;
 }
 
+void GameScript::RunBot(engine::App& app) {
+  if (!answerer_) return;
+  const double now = app.world().time().time;
+  if (now < bot_next_) return;
+  if (answerer_->Answer()) bot_next_ = now + bot_pause_;
+}
+
 void GameScript::BeforeFrame(engine::App& app) {
   if (failed_) return;
+  RunBot(app);
   if (waiting_ && Waiting(app)) return;
   while (next_ < lines_.size() && app.script().finished()) {
     const Line& line = lines_[next_++];
@@ -119,6 +141,17 @@ void GameScript::BeforeFrame(engine::App& app) {
       }
       app.script().Tap(o->WorldRect().Center());
       return;  // the tap takes two frames; go on after it
+    }
+    if (verb == "bot") {
+      answerer_.reset();
+      bot_ = line.words[1] == "off" ? nullptr : MakeSimBot(line.words[1]);
+      PublicData* pd = PublicData::Inst();
+      if (bot_ && pd != nullptr) {
+        answerer_ = std::make_unique<SimAnswerer>(*pd, *bot_, 1);
+        bot_pause_ = line.words.size() > 2 ? std::stod(line.words[2]) : 0.5;
+        bot_next_ = app.world().time().time + bot_pause_;
+      }
+      continue;
     }
     if (verb == "screenshot") {
       const std::string path = line.words[1];

@@ -7,8 +7,12 @@
 //   element NAME [SECS]    wait until an active object named NAME exists (or a button showing key NAME)
 //   tap NAME               tap the middle of that object (a name or a button's text key)
 //   screenshot FILE        write a PNG of the next frame drawn
+//   bot NAME [SECS]        a bot ("greedy" or "random") answers every open choice of the climb,
+//                          at most once every SECS of game time (default 0.5) so each screen shows;
+//                          it plays on while later steps wait. `bot off` stops it.
 //   anything else          an engine step: tap X Y, hold X Y SECS, press X Y, release, move X Y,
 //                          key NAME, wait SECS, frames N, text STRING, quit
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +25,13 @@ class GameObject;
 class World;
 }  // namespace engine
 
+class SimBot;
+class SimAnswerer;
+
 class GameScript {
  public:
+  GameScript();
+  ~GameScript();
   // Reads a script; false with `error` naming the line for a step it does not know.
   bool Load(std::string_view text, std::string& error);
   // Once before every frame: feeds steps until one has to wait.
@@ -42,6 +51,7 @@ class GameScript {
     std::string text;
   };
   bool Waiting(engine::App& app);
+  void RunBot(engine::App& app);
 
   std::vector<Line> lines_;
   size_t next_ = 0;
@@ -50,6 +60,11 @@ class GameScript {
   double wait_until_ = 0.0;
   bool failed_ = false;
   std::string failure_;
+
+  std::unique_ptr<SimBot> bot_;
+  std::unique_ptr<SimAnswerer> answerer_;
+  double bot_pause_ = 0.5;
+  double bot_next_ = 0.0;
 };
 
 }  // namespace alpenglow

@@ -2,6 +2,7 @@
 
 #include "flow/battle_scene.h"
 #include "flow/deal_camp_scenes.h"
+#include "flow/ending_sequence.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {
@@ -10,6 +11,7 @@ void InstallFlowSceneBuilders() {
   // The deal, battle and camp drivers register their scenes here with SetSceneBuilder.
   InstallDealCampSceneBuilders();
   InstallBattleScene();
+  InstallEndingScenes();
 }
 
 }  // namespace alpenglow

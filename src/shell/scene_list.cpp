@@ -117,7 +117,9 @@ void RegisterGameScenes(World& world) {
     reg(s, builder ? builder : Placeholder(Util::SceneName(s)));
   }
   for (int i = static_cast<int>(Util::Scenes::Ending00); i <= static_cast<int>(Util::Scenes::Ending34); ++i) {
-    reg(static_cast<Util::Scenes>(i), Placeholder(Util::SceneName(static_cast<Util::Scenes>(i))));
+    const auto s = static_cast<Util::Scenes>(i);
+    engine::SceneManager::Factory builder = SceneBuilder(s);
+    reg(s, builder ? builder : Placeholder(Util::SceneName(s)));
   }
   FadeSystem::RegisterTemplate(world);
   UIConfirmDialog::RegisterTemplate(world);

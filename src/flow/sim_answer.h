@@ -1,0 +1,45 @@
+#pragma once
+// Answers whatever choice a climb has open right now (the deal, the camp, the battle's command,
+// its windows, the result screen) with a bot, through the same doors as the widgets. The
+// simulator calls it before every frame; a script's `bot` step lets it play in the real game.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/random.h"
+#include "data/enums.h"
+
+namespace alpenglow {
+
+class PublicData;
+class SimBot;
+class PlayerStatus;
+class DealSequence;
+class CampSequence;
+class BattleSequencer;
+
+class SimAnswerer {
+ public:
+  // The bot draws from its own random source seeded here, never the game's.
+  SimAnswerer(PublicData& iPd, SimBot& iBot, uint64_t iSeed);
+
+  // Answers every choice that is open now; true when it answered something.
+  bool Answer();
+  // The open choices by name, for a report of a climb that got stuck.
+  std::vector<std::string> OpenWindows() const;
+
+  // Called with every attack card the bot plays (items are not counted).
+  std::function<void(Card::Type)> onAttackCard;
+
+ private:
+  bool AnswerDeal(DealSequence& d, PlayerStatus& ps);
+  bool AnswerCamp(CampSequence& c, PlayerStatus& ps);
+  bool AnswerBattle(BattleSequencer& b, PlayerStatus& ps);
+
+  PublicData& mPd;
+  SimBot& mBot;
+  Random mRandom;
+};
+
+}  // namespace alpenglow
