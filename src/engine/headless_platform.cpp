@@ -14,7 +14,7 @@ class HeadlessPlatform : public Platform {
   bool headless() const override { return true; }
   RenderBackend& render_backend() override { return backend_; }
   std::unique_ptr<AudioDevice> MakeAudioDevice() override { return std::make_unique<SilentAudioDevice>(); }
-  void PollEvents(InputState&) override {}
+  void PollEvents(InputState&) override {}  // no window events and no pads; scripts feed input
   std::vector<std::pair<int, int>> Resolutions() const override {
     int w = 0, h = 0;
     backend_.OutputSize(w, h);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/gamepad_bindings.h"
+
 namespace alpenglow::engine {
 
 Key KeyFromName(std::string_view name) {
@@ -49,12 +51,67 @@ void InputState::ReleaseKey(Key key) {
   auto u = static_cast<size_t>(i);
   if (!keys_held_[u]) return;
   keys_held_[u] = false;
-  keys_up_[u] = true;
+  if (pad_key_holds_[u] == 0) keys_up_[u] = true;
+}
+
+void InputState::PressPadButton(PadButton button, int pad) {
+  size_t b = Index(button);
+  if (pad_holds_[b] < UINT8_MAX) ++pad_holds_[b];
+  pad_down_[b] = true;
+  any_key_down_ = true;
+  active_pad_ = pad;
+  if (Key key = PadButtonKey(button); key != Key::Unknown) PressKeyFromPad(key, pad);
+}
+
+void InputState::ReleasePadButton(PadButton button) {
+  size_t b = Index(button);
+  if (pad_holds_[b] == 0) return;
+  if (--pad_holds_[b] == 0) pad_up_[b] = true;
+  if (Key key = PadButtonKey(button); key != Key::Unknown) ReleaseKeyFromPad(key);
+}
+
+void InputState::PressKeyFromPad(Key key, int pad) {
+  int i = static_cast<int>(key);
+  if (i <= 0 || i >= kKeyCount) return;
+  auto u = static_cast<size_t>(i);
+  // Every pad press is a new press, even when another button already holds the same key.
+  if (pad_key_holds_[u] < UINT8_MAX) ++pad_key_holds_[u];
+  keys_down_[u] = true;
+  any_key_down_ = true;
+  active_pad_ = pad;
+}
+
+void InputState::ReleaseKeyFromPad(Key key) {
+  int i = static_cast<int>(key);
+  if (i <= 0 || i >= kKeyCount) return;
+  auto u = static_cast<size_t>(i);
+  if (pad_key_holds_[u] == 0) return;
+  if (--pad_key_holds_[u] == 0 && !keys_held_[u]) keys_up_[u] = true;
+}
+
+void InputState::RepeatKeyFromPad(Key key) {
+  if (PadHoldsKey(key)) keys_down_[static_cast<size_t>(key)] = true;
+}
+
+void InputState::SetPadStick(int pad, Vec2 stick) {
+  pad_stick_ = stick;
+  if (stick.x != 0.0f || stick.y != 0.0f) active_pad_ = pad;
 }
 
 void InputState::ReleaseAll() {
   ReleasePointer();
   for (int i = 1; i < kKeyCount; ++i) ReleaseKey(static_cast<Key>(i));
+  for (size_t b = 0; b < pad_holds_.size(); ++b) {
+    if (pad_holds_[b] == 0) continue;
+    pad_holds_[b] = 0;
+    pad_up_[b] = true;
+  }
+  for (size_t u = 1; u < pad_key_holds_.size(); ++u) {
+    if (pad_key_holds_[u] == 0) continue;
+    pad_key_holds_[u] = 0;
+    keys_up_[u] = true;
+  }
+  pad_stick_ = {};
 }
 
 void InputState::ClearEdges() {
@@ -63,6 +120,8 @@ void InputState::ClearEdges() {
   keys_down_.fill(false);
   keys_up_.fill(false);
   any_key_down_ = false;
+  pad_down_.fill(false);
+  pad_up_.fill(false);
   text_.clear();
 }
 

@@ -72,6 +72,17 @@ ScriptPlayer& ScriptPlayer::PressKey(std::string_view key_name) {
   return WaitFrames(1);
 }
 
+ScriptPlayer& ScriptPlayer::PressPad(PadButton button) {
+  Command press{Command::Kind::PadPress};
+  press.button = button;
+  Command release{Command::Kind::PadRelease};
+  release.button = button;
+  commands_.push_back(press);
+  WaitFrames(1);
+  commands_.push_back(release);
+  return WaitFrames(1);
+}
+
 ScriptPlayer& ScriptPlayer::Type(std::string text) {
   Command c{Command::Kind::Text};
   c.text = std::move(text);
@@ -133,6 +144,8 @@ bool ScriptPlayer::ParseLine(const std::vector<std::string>& w, std::vector<Comm
     scratch.Release();
   } else if (verb == "key" && w.size() == 2 && KeyFromName(w[1]) != Key::Unknown) {
     scratch.PressKey(w[1]);
+  } else if (verb == "pad" && w.size() == 2 && PadButtonFromName(w[1])) {
+    scratch.PressPad(*PadButtonFromName(w[1]));
   } else if (verb == "wait" && w.size() == 2 && ParseFloat(w[1], secs) && secs >= 0.0f) {
     scratch.Wait(secs);
   } else if (verb == "frames" && w.size() == 2 && ParseInt(w[1], n) && n >= 0) {
@@ -148,6 +161,7 @@ bool ScriptPlayer::ParseLine(const std::vector<std::string>& w, std::vector<Comm
     std::vector<std::string> args(w.begin() + 1, w.end());
     scratch.Call([handler, args] { handler(args); });
   } else {
+    if (verb == "pad") Log::Error("script: pad takes one button: a b x y start back left right up down lshoulder rshoulder");
     return false;
   }
   for (Command& c : scratch.commands_) out.push_back(std::move(c));
@@ -193,6 +207,8 @@ void ScriptPlayer::Advance(float frame_delta, InputState& input) {
       case Command::Kind::Release: input.ReleasePointer(); break;
       case Command::Kind::KeyPress: input.PressKey(c.key); break;
       case Command::Kind::KeyRelease: input.ReleaseKey(c.key); break;
+      case Command::Kind::PadPress: input.PressPadButton(c.button, kScriptPad); break;
+      case Command::Kind::PadRelease: input.ReleasePadButton(c.button); break;
       case Command::Kind::Text: input.AddText(c.text); break;
       case Command::Kind::Quit: input.RequestQuit(); break;
       case Command::Kind::Call:

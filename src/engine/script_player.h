@@ -10,6 +10,8 @@
 //   move X Y         move the pointer                 key NAME     tap a key ("Space", "Return")
 //   wait SECS        wait game time                   frames N     wait N frames
 //   text STRING      type text                        quit         ask the game to quit
+//   pad BUTTON       tap a pad button through the pad bindings, release the next frame
+//                    (a b x y start back left right up down lshoulder rshoulder)
 // Other verbs go to handlers registered with SetVerb (the game adds "screenshot" this way).
 #include <deque>
 #include <functional>
@@ -18,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/gamepad.h"
 #include "engine/geometry.h"
 #include "engine/input_state.h"
 
@@ -33,6 +36,8 @@ class ScriptPlayer {
   ScriptPlayer& Release();
   ScriptPlayer& Move(Vec2 point);
   ScriptPlayer& PressKey(std::string_view key_name);
+  // Presses as pad kScriptPad, so the button's key goes down too; released the next frame.
+  ScriptPlayer& PressPad(PadButton button);
   ScriptPlayer& Type(std::string text);
   ScriptPlayer& Wait(float seconds);
   ScriptPlayer& WaitFrames(int frames);
@@ -51,11 +56,12 @@ class ScriptPlayer {
 
  private:
   struct Command {
-    enum class Kind { Move, Press, Release, KeyPress, KeyRelease, Text, Wait, Frames, Call, Quit } kind;
+    enum class Kind { Move, Press, Release, KeyPress, KeyRelease, PadPress, PadRelease, Text, Wait, Frames, Call, Quit } kind;
     Vec2 point;
     float seconds = 0.0f;
     int frames = 0;
     Key key = Key::Unknown;
+    PadButton button = PadButton::A;
     std::string text;
     std::function<void()> action;
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine_log.h"
+#include "engine/gamepad_sdl.h"
 #include "engine/platform.h"
 #include "engine/sdl_audio_device.h"
 #include "engine/sdl_render_backend.h"
@@ -16,6 +17,7 @@ class SdlPlatform : public Platform {
  public:
   ~SdlPlatform() override {
     backend_.reset();
+    pads_.Close();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -26,6 +28,7 @@ class SdlPlatform : public Platform {
       Log::Error(std::string("window: video could not start: ") + SDL_GetError());
       return false;
     }
+    pads_.Open();  // the game works without pads when this fails
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -86,8 +89,10 @@ class SdlPlatform : public Platform {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (hook_ && hook_(e)) continue;
+      if (pads_.Handle(e, input)) continue;
       Handle(e, input);
     }
+    pads_.Advance(input);
   }
 
  private:
@@ -122,7 +127,10 @@ class SdlPlatform : public Platform {
       case SDL_KEYUP: input.ReleaseKey(static_cast<Key>(e.key.keysym.scancode)); break;
       case SDL_TEXTINPUT: input.AddText(e.text.text); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          pads_.ReleaseAll(input);  // pad events stop while the window is in the background
+          input.ReleaseAll();
+        }
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.SetPointerInside(false);
         if (e.window.event == SDL_WINDOWEVENT_ENTER) input.SetPointerInside(true);
         break;
@@ -150,6 +158,7 @@ class SdlPlatform : public Platform {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderBackend> backend_;
   SDL_FingerID finger_ = -1;
+  SdlGamepads pads_;
 };
 
 }  // namespace
