@@ -42,6 +42,12 @@ bool SdlGamepads::Open() {
   }
   open_ = true;
   last_advance_ = SDL_GetPerformanceCounter();
+  // The pads already there; SDL may report them again as added, which Added ignores. The
+  // input state learns the count with the first Advance.
+  InputState not_yet;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i)) Added(i, not_yet);
+  }
   return true;
 }
 
@@ -75,6 +81,7 @@ void SdlGamepads::Advance(InputState& input) {
   Uint64 now = SDL_GetPerformanceCounter();
   double seconds = static_cast<double>(now - last_advance_) / static_cast<double>(SDL_GetPerformanceFrequency());
   last_advance_ = now;
+  input.SetPadsConnected(set_.size());
   set_.Advance(static_cast<float>(std::clamp(seconds, 0.0, kLongestAdvance)), input);
 }
 
