@@ -55,6 +55,7 @@ void InputState::ReleaseKey(Key key) {
 }
 
 void InputState::PressPadButton(PadButton button, int pad) {
+  if (!Valid(button)) return;
   size_t b = Index(button);
   if (pad_holds_[b] < UINT8_MAX) ++pad_holds_[b];
   pad_down_[b] = true;
@@ -64,6 +65,7 @@ void InputState::PressPadButton(PadButton button, int pad) {
 }
 
 void InputState::ReleasePadButton(PadButton button) {
+  if (!Valid(button)) return;
   size_t b = Index(button);
   if (pad_holds_[b] == 0) return;
   if (--pad_holds_[b] == 0) pad_up_[b] = true;

@@ -45,9 +45,9 @@ class InputState {
   bool quit_requested() const { return quit_requested_; }
 
   // Gamepads, merged over every connected pad.
-  bool pad_down(PadButton b) const { return pad_down_[Index(b)]; }  // went down since the last step
-  bool pad_held(PadButton b) const { return pad_holds_[Index(b)] > 0; }
-  bool pad_up(PadButton b) const { return pad_up_[Index(b)]; }  // went up since the last step
+  bool pad_down(PadButton b) const { return Valid(b) && pad_down_[Index(b)]; }  // went down since the last step
+  bool pad_held(PadButton b) const { return Valid(b) && pad_holds_[Index(b)] > 0; }
+  bool pad_up(PadButton b) const { return Valid(b) && pad_up_[Index(b)]; }  // went up since the last step
   // The pad that pressed a button or pushed its stick last (kNoPad before any).
   int active_pad() const { return active_pad_; }
   // The left stick of the active pad, dead zone applied (x right, y down, -1..1).
@@ -86,6 +86,7 @@ class InputState {
     int i = static_cast<int>(key);
     return i > 0 && i < kKeyCount && bits[static_cast<size_t>(i)];
   }
+  static bool Valid(PadButton b) { return static_cast<int>(b) >= 0 && static_cast<int>(b) < kPadButtonCount; }
   static size_t Index(PadButton b) { return static_cast<size_t>(b); }
   bool PadHoldsKey(Key key) const {
     int i = static_cast<int>(key);

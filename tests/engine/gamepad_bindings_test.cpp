@@ -129,6 +129,18 @@ TEST(PadKeySharing, KeyGoesUpWhenTheLastHolderLetsGo) {
   EXPECT_FALSE(in.pad_held(PadButton::LeftShoulder));
 }
 
+TEST(PadKeySharing, ButtonsOutsideTheListAreIgnored) {
+  InputState in;
+  for (int b : {-1, kPadButtonCount, 1000}) {
+    in.PressPadButton(static_cast<PadButton>(b), kPad);
+    EXPECT_FALSE(in.pad_held(static_cast<PadButton>(b)));
+    EXPECT_FALSE(in.pad_down(static_cast<PadButton>(b)));
+    in.ReleasePadButton(static_cast<PadButton>(b));
+  }
+  EXPECT_FALSE(in.any_key_down());
+  EXPECT_EQ(in.active_pad(), kNoPad);
+}
+
 TEST(PadKeySharing, ReleaseAllLetsGoOfPadsToo) {
   InputState in;
   in.PressPadButton(PadButton::A, kPad);
