@@ -12,6 +12,7 @@
 #include "flow/flow_presentation.h"
 #include "flow/deal_talk_balloon.h"
 #include "flow/ui_win.h"
+#include "flow/ui_win_view.h"
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
 #include "shell/util.h"
@@ -335,6 +336,8 @@ bool DealSequence::Choose(const std::string& iName) {
 }
 
 void DealSequence::Draw(engine::DrawContext& c) {
+  // In a window the stage and the caption of the deal's view take this place.
+  if (FlowWindowViews()) return;
   c.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, engine::Color{120, 150, 196, 255});
   c.renderer.FillTriangle({260.0f, 1080.0f}, {1000.0f, 240.0f}, {1780.0f, 1080.0f}, engine::Color{88, 96, 128, 255});
   c.renderer.FillTriangle({860.0f, 380.0f}, {1000.0f, 240.0f}, {1140.0f, 380.0f}, engine::Color{244, 244, 250, 255});

@@ -7,6 +7,8 @@
 #include "engine/renderer.h"
 #include "engine/world.h"
 #include "flow/battle_draw.h"
+#include "flow/ui_branch_view.h"
+#include "flow/ui_win_view.h"
 #include "shell/util.h"
 #include "ui/ui_button.h"
 
@@ -34,6 +36,10 @@ void UIBranch::Setup(Gear::Type iGear) {
   _isSelected = false;
   mGear = iGear;
   engine::GameObject& self = object();
+  if (FlowWindowViews()) {
+    UIBranchView::Attach(*this);
+    return;
+  }
   world().DestroyChildren(&self);
   UIButton& n = UIButton::Create(self, "ButtonNormal", "", kNormalPos, {380.0f, 110.0f}, [this] { DecideNormal(); });
   n.SetLiteral(EnumName(RouteDifficulty::Normal));
@@ -79,6 +85,7 @@ bool UIBranch::Choose(const std::string& iName) {
 }
 
 void UIBranch::Draw(engine::DrawContext& c) {
+  if (object().GetComponent<UIBranchView>() != nullptr) return;  // the view paints the window
   const MstGearEntity* g = DB::Gear(mGear);
   DrawBattlePanel(c, object().WorldRect(), "Route", {g != nullptr ? g->GetName() : EnumName(mGear)});
   if (_isSelected) {

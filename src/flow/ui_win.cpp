@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle_draw.h"
+#include "flow/ui_win_view.h"
 #include "progress/public_data.h"
 #include "ui/ui_button.h"
 
@@ -109,6 +110,15 @@ void UIWin::Build() {
   mButtonUsed = false;
   mPicked = false;
   const int n = static_cast<int>(mItems.size());
+  if (FlowWindowViews()) {
+    // In a window the items are the real card and gear widgets of the view.
+    UIButton& btn = UIButton::Create(self, "WinButton", "", {kWindowSize.x * 0.5f, 560.0f}, {460.0f, 100.0f},
+                                     [this] { PressButton(); });
+    btn.SetLiteral(mBtnText);
+    mButton = btn.HandleAs<UIButton>();
+    UIWinView::Attach(*this);
+    return;
+  }
   const float first_x = kWindowSize.x * 0.5f - kItemSpacing * static_cast<float>(n - 1) * 0.5f;
   for (int i = 0; i < n; ++i) {
     UIButton& b = UIButton::Create(self, "WinItem" + std::to_string(i), "",
@@ -202,6 +212,7 @@ bool UIWin::Choose(const std::string& iName) {
 }
 
 void UIWin::Draw(engine::DrawContext& c) {
+  if (object().GetComponent<UIWinView>() != nullptr) return;  // the view paints the window
   std::vector<std::string> lines(8);
   lines.push_back(mBonusText);
   DrawBattlePanel(c, object().WorldRect(), mTitle, lines);

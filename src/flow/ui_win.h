@@ -71,6 +71,8 @@ class UIWin : public engine::Component {
   // The window's button: declines the reward / departs / closes the gift. Once.
   void PressButton();
   bool HasButton() const;
+  // The window's button object ("WinButton"; the view places it).
+  UIButton* Button() const { return mButton.Get(); }
   // Marks the window done (the caller deletes it).
   void Close() { IsDone = true; }
   // Destroys the window.

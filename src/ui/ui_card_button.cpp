@@ -155,6 +155,14 @@ void UICardButton::Tap() {
   if (r.PickSound) PlaySe("PickCard");
   if (mTouchIndex != 0) TouchInputSystem::Inst().Touch(mTouchIndex);
   // The registry cleared everybody else; this card keeps the state of its own tap.
+  if (CallBackTap) {
+    const bool acts = r.Action != CardAction::None;
+    if (r.Action == CardAction::MoveToDeck) MoveOut(MoveType::Deck);
+    if (acts) ClickEffects();
+    auto cb = CallBackTap;
+    cb(*this, acts);  // may destroy this card
+    return;
+  }
   switch (r.Action) {
     case CardAction::None: break;
     case CardAction::Decide:
@@ -195,7 +203,7 @@ void UICardButton::ClickEffects() {
   const CardClickEffect e = CardClick(mode_, flags_, mSealedCondition, CanUse(), isFriend);
   if (!e.BalloonText.empty() && Hooks().Speak) Hooks().Speak(e.BalloonText);
   if (e.StepEffect && Hooks().StepEffect) Hooks().StepEffect(input().pointer_position());
-  if (e.RunClickGo) {
+  if (e.RunClickGo && !CallBackTap) {
     if (CallBackClickGo) CallBackClickGo(&object());
     ShowChecked = Hooks().DealSelected ? Hooks().DealSelected(Index) : !ShowChecked;
     if (ShowChecked) {

@@ -84,6 +84,11 @@ class UICardButton : public engine::Component {
   bool ShowChecked = false;  // the deal's check mark
   std::function<void(Card::Type)> CallBackCard;
   std::function<void(engine::GameObject*)> CallBackClickGo;
+  // A window with a choice logic of its own takes the card's taps: when set, the card still
+  // follows a tap with its looks (selection, lift, help, the reward card's flight to the deck)
+  // but reports it here instead of deciding, adding to the deck or running the click action;
+  // `iActs` is true for the tap that would act. The owner may destroy the card in it.
+  std::function<void(UICardButton&, bool iActs)> CallBackTap;
 
   void Draw(engine::DrawContext& context) override;
 
