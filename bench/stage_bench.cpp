@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/draw_components.h"
@@ -22,6 +24,12 @@ constexpr int kUiElements = 30;
 double ProcessCpuSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
@@ -91,13 +99,28 @@ void RunFrames(benchmark::State& state, engine::App& app) {
   }
   long long frame = 0;
   double cpu0 = ProcessCpuSeconds();
+  const engine::BackendCounters before = app.renderer().backend().counters();
+  std::vector<double> thread_ms;
+  thread_ms.reserve(static_cast<size_t>(state.max_iterations));
   for (auto _ : state) {
+    double t0 = ThreadCpuSeconds();
     KeepActing(stage, frame++);
     app.Frame();
+    thread_ms.push_back((ThreadCpuSeconds() - t0) * 1000.0);
   }
   double cpu = ProcessCpuSeconds() - cpu0;
+  const engine::BackendCounters& after = app.renderer().backend().counters();
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["vertices_per_frame"] = benchmark::Counter(static_cast<double>(after.vertices - before.vertices) / n);
+  state.counters["batches_per_frame"] = benchmark::Counter(static_cast<double>(after.batches - before.batches) / n);
+  std::sort(thread_ms.begin(), thread_ms.end());
+  state.counters["main_ms_p95"] = benchmark::Counter(thread_ms[thread_ms.size() * 95 / 100]);
   state.counters["cpu_ms_per_frame"] = benchmark::Counter(cpu * 1000.0 / static_cast<double>(state.iterations()));
   state.counters["peak_MB"] = benchmark::Counter(PeakMegabytes());
+  for (int part = 0; part < StageDrawStats::kParts; ++part) {
+    state.counters[std::string("tris_") + StageDrawStats::PartName(part)] =
+        benchmark::Counter(static_cast<double>(stage.draw_stats().triangles[part]));
+  }
   state.counters["stones_in_flight"] = benchmark::Counter(static_cast<double>(stage.Bucket().in_flight()));
   EffectSystem::Shutdown();
 }

@@ -49,6 +49,7 @@ void Renderer::Flush() {
   }
   backend_.Geometry(batch_texture_, vertices_, indices_);
   ++counters_.batches;
+  counters_.triangles += static_cast<long long>(indices_.size() / 3);
   vertices_.clear();
   indices_.clear();
 }

@@ -25,6 +25,7 @@ struct DrawCounters {
   long long textures = 0;  // textured quads (text pieces included)
   long long texts = 0;     // text blocks drawn through the text system
   long long batches = 0;   // submissions to the back end
+  long long triangles = 0; // triangles sent to the back end
 };
 
 struct TextureDraw {
@@ -80,6 +81,8 @@ class Renderer {
   bool headless() const { return backend_.headless(); }
   RenderBackend& backend() { return backend_; }
   const DrawCounters& counters() const { return counters_; }
+  // Triangles sent so far plus those waiting in the batch (for measuring parts of a frame).
+  long long triangles_so_far() const { return counters_.triangles + static_cast<long long>(indices_.size() / 3); }
   DrawCounters& mutable_counters() { return counters_; }
   void ResetCounters() { counters_ = {}; }
 

@@ -10,7 +10,11 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 }
 
 int ShapeTessellator::SegmentsFor(float pixel_radius) {
-  return std::clamp(static_cast<int>(pixel_radius * 0.75f), 12, 96);
+  // Enough sides that an edge strays at most half a pixel from the true circle:
+  // r (1 - cos(pi / n)) <= 0.5 gives n >= pi * sqrt(r). Small dots need few triangles.
+  if (!(pixel_radius > 0.0f)) return kMinSegments;
+  const float n = std::ceil(std::numbers::pi_v<float> * std::sqrt(pixel_radius));
+  return std::clamp(static_cast<int>(std::min(n, 1000.0f)), kMinSegments, kMaxSegments);
 }
 
 int ShapeTessellator::Add(Vec2 p, Color c, Vec2 uv) {

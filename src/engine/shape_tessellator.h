@@ -27,6 +27,8 @@ class ShapeTessellator {
 
   // Segments for a round shape of this radius in output pixels: smooth but not wasteful.
   static int SegmentsFor(float pixel_radius);
+  static constexpr int kMinSegments = 6;
+  static constexpr int kMaxSegments = 96;
 
  private:
   int Add(Vec2 p, Color c, Vec2 uv = {});

@@ -169,12 +169,13 @@ void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
         float peak = std::clamp((720.0f - p.y) / 300.0f, 0.0f, 1.0f);
         v.push_back({p, snow.Faded(peak), {}});
         v.push_back({p + Vec2{0.0f, capDepth * peak}, snow.Faded(peak * 0.6f), {}});
-        if (c > 0) {
+        // Below the snow line both ends are clear: nothing to send.
+        if (c > 0 && (peak > 0.0f || v[v.size() - 4].color.a > 0)) {
           int a = 2 * (c - 1);
           idx.insert(idx.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
         }
       }
-      r.Geometry(v, idx);
+      if (!idx.empty()) r.Geometry(v, idx);
     }
     if (look.trees && (i == 0 || i == 1)) {
       // Pines along the two nearest ridges.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/renderer.h"
+#include "engine/shape_tessellator.h"
 
 namespace alpenglow::presentation {
 
@@ -26,7 +27,8 @@ Color WithAlpha(Color c, float alpha) { return c.Faded(alpha); }
 
 void FillEllipse(engine::Renderer& r, Vec2 center, float rx, float ry, Color color, float rotation_deg) {
   if (rx <= 0.0f || ry <= 0.0f || color.a == 0) return;
-  int segments = std::clamp(static_cast<int>(std::max(rx, ry) * 0.6f), 10, 40);
+  // Soft shapes (clouds, mist, leaves) stay round with fewer sides than a hard-edged circle.
+  int segments = std::clamp(engine::ShapeTessellator::SegmentsFor(std::max(rx, ry) * 0.5f), 8, 40);
   float rot = rotation_deg * std::numbers::pi_v<float> / 180.0f;
   float cs = std::cos(rot), sn = std::sin(rot);
   std::vector<engine::Vertex> v;

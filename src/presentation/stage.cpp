@@ -1,5 +1,7 @@
 #include "presentation/stage.h"
 
+#include <chrono>
+
 #include "core/log.h"
 #include "data/db.h"
 #include "engine/draw_context.h"
@@ -154,26 +156,70 @@ void Stage::Update() {
   for (ParticleField& w : weather_) w.Update(dt, env_.wind, camera_.position().x);
 }
 
+const char* StageDrawStats::PartName(int part) {
+  static constexpr const char* kNames[kParts] = {"sky", "far_weather", "ridges", "ground", "figures", "near_weather", "overlay"};
+  return part >= 0 && part < kParts ? kNames[part] : "?";
+}
+
+namespace {
+
+// Counts the triangles and our own time of one part of the frame.
+class PartMeter {
+ public:
+  PartMeter(const engine::Renderer& r, StageDrawStats& stats) : r_(r), stats_(stats) { stats_ = {}; }
+  void Begin() {
+    tris_ = r_.triangles_so_far();
+    t0_ = std::chrono::steady_clock::now();
+  }
+  void End(StageDrawStats::Part part) {
+    stats_.triangles[part] += r_.triangles_so_far() - tris_;
+    stats_.micros[part] += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0_).count();
+  }
+
+ private:
+  const engine::Renderer& r_;
+  StageDrawStats& stats_;
+  long long tris_ = 0;
+  std::chrono::steady_clock::time_point t0_;
+};
+
+}  // namespace
+
 void Stage::Draw(engine::DrawContext& context) {
   engine::Renderer& r = context.renderer;
   StageProjection view = projection();
   LandscapeFrame frame{env_, terrain_, view, time_};
+  PartMeter m(r, stats_);
+  m.Begin();
   PaintSky(r, frame);
+  m.End(StageDrawStats::Sky);
+  m.Begin();
   for (const ParticleField& w : weather_) {
     if (IsFarWeather(w.look().kind)) w.Draw(r, env_.light().tint);
   }
+  m.End(StageDrawStats::FarWeather);
+  m.Begin();
   PaintRidges(r, frame);
+  m.End(StageDrawStats::Ridges);
+  m.Begin();
   PaintGround(r, frame);
+  m.End(StageDrawStats::Ground);
+  m.Begin();
   engine::Color light = env_.light().tint;
   if (env_.camp_fire && climber_) PaintCampFire(r, frame, LandingPos(climber_->position() + Vec3{1.2f, 0.0f, 0.3f}));
   if (hazard_) hazard_->Draw(r, view, light, time_);
   bucket_.Draw(r, view, light);
   if (companion_) companion_->Draw(r, view, light);
   if (climber_) climber_->Draw(r, view, light);
+  m.End(StageDrawStats::Figures);
+  m.Begin();
   for (const ParticleField& w : weather_) {
     if (!IsFarWeather(w.look().kind)) w.Draw(r, light);
   }
+  m.End(StageDrawStats::NearWeather);
+  m.Begin();
   PaintOverlay(r, frame);
+  m.End(StageDrawStats::Overlay);
 }
 
 }  // namespace alpenglow::presentation

@@ -28,6 +28,15 @@
 
 namespace alpenglow::presentation {
 
+// What the last drawn frame cost, part by part: triangles handed to the renderer and the
+// microseconds our own code spent building them (the device's work is not in these).
+struct StageDrawStats {
+  enum Part { Sky, FarWeather, Ridges, Ground, Figures, NearWeather, Overlay, kParts };
+  long long triangles[kParts] = {};
+  double micros[kParts] = {};
+  static const char* PartName(int part);
+};
+
 class Stage : public engine::Component {
  public:
   // Roots with this draw order sit under the interface.
@@ -79,6 +88,7 @@ class Stage : public engine::Component {
   engine::GameObject* effect_root();
   Random& random() { return random_; }
   float stage_time() const { return time_; }
+  const StageDrawStats& draw_stats() const { return stats_; }
 
   void Update() override;
   void Draw(engine::DrawContext& context) override;
@@ -106,6 +116,7 @@ class Stage : public engine::Component {
   std::function<void()> step_sound_;
   std::function<bool()> is_modal_;
   float time_ = 0.0f;
+  StageDrawStats stats_;
 };
 
 }  // namespace alpenglow::presentation
