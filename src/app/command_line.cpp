@@ -26,6 +26,8 @@ const char* CommandLineHelp() {
          "  --screenshot FILE   write a PNG of the last frame (needs a window)\n"
          "  --trace scenes      print 'scene: NAME' at every scene change\n"
          "  --window WxH        window size (default: from the settings)\n"
+         "  --climb LABEL       skip the start-up and begin a climb of that mountain (e.g. A04)\n"
+         "  --lang en|jp        the language of a --climb run (default: the save's setting)\n"
          "  --fast              fixed 1/60 s steps, no frame limit or vsync (scripted window runs)\n"
          "  --font FILE         use this font file instead of the one found by fontconfig\n"
          "  --asset FILE        the data asset to load\n"
@@ -82,6 +84,16 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
         return false;
       }
       out.trace_scenes = true;
+    } else if (arg == "--climb") {
+      if (!value(v)) return false;
+      out.climb = v;
+    } else if (arg == "--lang") {
+      if (!value(v)) return false;
+      out.lang = v;
+      if (out.lang != "en" && out.lang != "jp") {
+        error = "--lang knows only \"en\" and \"jp\"";
+        return false;
+      }
     } else if (arg == "--fast") {
       out.fast = true;
     } else if (arg == "--window") {

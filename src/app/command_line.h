@@ -14,7 +14,9 @@ struct GameOptions {
   std::string until_scene;      // stop once this scene is running
   std::string screenshot_file;  // PNG of the last frame drawn
   bool trace_scenes = false;
-  bool fast = false;            // fixed 1/60 s steps drawn as fast as the machine can
+  bool fast = false;
+  std::string climb;            // start a climb of this mountain at once (developers, tests)
+  std::string lang;             // "en" or "jp": the language, over the save's setting            // fixed 1/60 s steps drawn as fast as the machine can
   int window_width = 0, window_height = 0;  // 0 = from the settings
   std::string asset_file;       // the data asset ("" = the built one)
   std::string font_file;        // a font to use instead of the one fontconfig finds

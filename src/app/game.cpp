@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "data/data_asset.h"
 #include "data/db.h"
+#include "data/lang.h"
 #include "engine/app.h"
 #include "flow/flow_scenes.h"
 #include "progress/config_system.h"
@@ -127,7 +128,31 @@ bool Game::Start(std::string& error) {
   InstallFlowSceneBuilders();
   RegisterGameScenes(world);
   CreatePersistentObjects(world);
+  if (!options_.climb.empty()) return StartClimb(error);
   world.scenes().LoadNow("LanguageSelect");
+  return true;
+}
+
+bool Game::StartClimb(std::string& error) {
+  PublicData* pd = PublicData::Inst();
+  const MstMountainEntity* m = DB::Mountain(options_.climb);
+  if (pd == nullptr || m == nullptr) {
+    error = "--climb: there is no mountain \"" + options_.climb + "\"";
+    return false;
+  }
+  // As the title and the world map would: the save loaded, the mountain's group open, the climb
+  // reset and counted; the deal first, except on the very first try of the first mountain.
+  pd->TitleReset();
+  if (!options_.lang.empty()) Lang::Now = options_.lang == "en" ? Lang::Type::En : Lang::Type::Jp;
+  SaveData& save = pd->MutableSaveData();
+  save.LanguageSelected = true;
+  save.SetOpenedGroup(m->Group, true);
+  pd->SetMountainLabel(m->Label);
+  pd->MountainReset();
+  const bool direct = m->Label == "A00" && save.GetMountainTryCount(m->Label) == 0;
+  save.SetLastPlayMountain(m->Label);
+  save.AddMountainTryCount(m->Label);
+  app_->world().scenes().LoadNow(Util::SceneName(direct ? Util::Scenes::GameMain : Util::Scenes::GameDeal));
   return true;
 }
 

@@ -29,6 +29,7 @@ class Game {
   const std::string& scene_trace() const { return trace_; }
 
  private:
+  bool StartClimb(std::string& error);
   bool ShouldStop();
 
   GameOptions options_;

@@ -1,0 +1,76 @@
+// A whole climb played by the script's bot through the real game, started with --climb, and the
+// command line's checks of the flags that start it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../shell/game_runner.h"
+#include "app/command_line.h"
+#include "app/game.h"
+#include "data/lang.h"
+
+namespace alpenglow {
+namespace {
+
+GameOptions ClimbOptions(const std::string& folder, const std::string& mountain, const std::string& script) {
+  GameOptions o;
+  o.headless = true;
+  o.data_dir = folder;
+  o.seed = 7;
+  o.trace_scenes = true;
+  o.climb = mountain;
+  o.lang = "en";
+  o.until_scene = "WorldMap";
+  o.frames = 400000;  // a stuck climb ends the run (and fails the test) instead of hanging it
+  o.script_file = folder + "/climb.script";
+  std::ofstream(o.script_file) << script;
+  return o;
+}
+
+TEST(ScriptedClimb, TheBotPlaysAClimbFromTheDealToTheWorldMap) {
+  const std::string folder = testing::FreshFolder("scripted_climb_a04");
+  Game game(ClimbOptions(folder, "A04", "scene GameDeal 5\nbot greedy 0.2\nscene WorldMap 3000\n"));
+  std::string error;
+  ASSERT_TRUE(game.Start(error)) << error;
+  EXPECT_EQ(Lang::Now, Lang::Type::En);
+  EXPECT_EQ(game.Run(), 0);
+  EXPECT_LT(game.app().frames(), 400000) << "the climb never reached the world map";
+  const std::string& trace = game.scene_trace();
+  EXPECT_EQ(trace.find("scene: LanguageSelect"), std::string::npos) << trace;
+  for (const char* scene : {"scene: GameDeal", "scene: GameMain", "scene: WorldMap"}) {
+    EXPECT_NE(trace.find(scene), std::string::npos) << scene << " missing from\n" << trace;
+  }
+}
+
+TEST(ScriptedClimb, AnUnknownMountainStopsTheStartWithItsName) {
+  const std::string folder = testing::FreshFolder("scripted_climb_none");
+  Game game(ClimbOptions(folder, "Z99", ""));
+  std::string error;
+  EXPECT_FALSE(game.Start(error));
+  EXPECT_NE(error.find("Z99"), std::string::npos) << error;
+}
+
+TEST(ScriptedClimb, CommandLineFlags) {
+  struct Case {
+    std::vector<const char*> args;
+    bool ok;
+  };
+  const Case cases[] = {
+      {{"alpenglow", "--climb", "A04", "--lang", "jp", "--fast"}, true},
+      {{"alpenglow", "--lang", "de"}, false},
+      {{"alpenglow", "--climb"}, false},
+  };
+  for (const Case& c : cases) {
+    GameOptions o;
+    std::string error;
+    EXPECT_EQ(ParseCommandLine(static_cast<int>(c.args.size()), c.args.data(), o, error), c.ok) << error;
+    if (c.ok) {
+      EXPECT_EQ(o.climb, "A04");
+      EXPECT_EQ(o.lang, "jp");
+      EXPECT_TRUE(o.fast);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace alpenglow
