@@ -9,18 +9,13 @@
 #include "data/db.h"
 #include "data/msg.h"
 #include "engine/draw_components.h"
-#include "engine/draw_context.h"
 #include "engine/game_object.h"
-#include "engine/renderer.h"
 #include "engine/routine.h"
-#include "engine/text_system.h"
 #include "engine/world.h"
-#include "flow/deal_camp_draw.h"
 #include "flow/flow_presentation.h"
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
 #include "shell/util.h"
-#include "ui/ui_button.h"
 
 namespace alpenglow {
 
@@ -30,11 +25,6 @@ engine::Handle<CampSequence>& Instance() {
   static engine::Handle<CampSequence> inst;
   return inst;
 }
-
-// The stand-in buttons are wider than the gear widgets the spacing was made for.
-constexpr float kRowScale = 4.25f;
-constexpr engine::Vec2 kRowCentre{960.0f, 430.0f};
-constexpr engine::Vec2 kGearButtonSize{320.0f, 220.0f};
 
 PlayerStatus* Climber() {
   PublicData* pd = PublicData::Inst();
@@ -82,21 +72,9 @@ void CampSequence::Start() {
   cover.SetAlpha(mFade.Alpha());
   UIFade = cover.handle();
 
+  // The widgets are the camp view's (window mode); it attaches them once the offer is known.
   GetGears(mOffers);
-  engine::GameObject* ui = Util::GetUIRoot();
-  engine::GameObject& row = world().CreateObject("UIGearsRoot", ui);
-  row.SetLocalPosition(kRowCentre);
-  for (int i = 0; i < static_cast<int>(mOffers.size()); ++i) {
-    const float x = static_cast<float>(i - 1) * OffsetButtonX * kRowScale -
-                    static_cast<float>(static_cast<int>(mOffers.size()) - 3) * OffsetButtonX * kRowScale * 0.5f;
-    UIButton& b = UIButton::Create(row, "CampGear" + std::to_string(i), "", {x, 0.0f}, kGearButtonSize,
-                                   [this, i] { TapOffer(i); });
-    mGearButtons.push_back(b.HandleAs<UIButton>());
-  }
-  if (ui != nullptr) {
-    UIButton& rest = UIButton::Create(*ui, "CampRest", "", {960.0f, 820.0f}, {640.0f, 110.0f}, [this] { DecideRest(); });
-    UIRestButton = rest.HandleAs<UIButton>();
-  }
+  mGearButtons.assign(mOffers.size(), {});
   RefreshAddMHP();
   UpdateRestText();
   if (ps != nullptr) {
@@ -107,7 +85,11 @@ void CampSequence::Start() {
   }
   SetupPlayer();
   Instance() = HandleAs<CampSequence>();
-  RefreshButtons();
+}
+
+void CampSequence::AttachOfferButton(int iIndex, engine::GameObject& iButton) {
+  if (iIndex < 0 || iIndex >= static_cast<int>(mGearButtons.size())) return;
+  mGearButtons[static_cast<size_t>(iIndex)] = iButton.handle();
 }
 
 void CampSequence::OnDestroy() {
@@ -155,7 +137,6 @@ void CampSequence::UpdateRestText() {
   mRestTextKey = CampRestTextKey(rest, boosted);
   Msg::Set(0, boosted);
   mRestText = Msg::Get(DB::Text(mRestTextKey));
-  if (UIButton* b = UIRestButton.Get()) b->SetLiteral(mRestText.empty() ? mRestTextKey : mRestText);
 }
 
 void CampSequence::DecideGear() {
@@ -181,27 +162,17 @@ CampBuyResult CampSequence::BuyGear(int iIndex) {
   // The run state's purchase: the gear flies in from its button and the price is paid.
   FlowPresentation::Current().sound->PlaySe("DecideCard");
   Vector3f from;
-  if (UIButton* b = mGearButtons.size() > static_cast<size_t>(iIndex) ? mGearButtons[static_cast<size_t>(iIndex)].Get()
-                                                                       : nullptr) {
-    const engine::Vec2 p = b->object().WorldPosition();
+  if (engine::GameObject* b = mGearButtons.size() > static_cast<size_t>(iIndex)
+                                  ? mGearButtons[static_cast<size_t>(iIndex)].Get()
+                                  : nullptr) {
+    const engine::Vec2 p = b->WorldPosition();
     from = {p.x, p.y, 0.0f};
   }
   ps->AddGear(offer.Type, from);
   ps->UseMoney(price);
   offer.Sold = true;
   DecideGear();
-  RefreshButtons();
   return CampBuyResult::Bought;
-}
-
-void CampSequence::TapOffer(int iIndex) {
-  // The first tap marks the offer, the second one buys it.
-  if (mFocus != iIndex) {
-    mFocus = iIndex;
-    RefreshButtons();
-    return;
-  }
-  BuyGear(iIndex);
 }
 
 void CampSequence::DecideRest() {
@@ -225,8 +196,6 @@ void CampSequence::DecideRest() {
     }
   }
   mRested = true;
-  if (UIButton* b = UIRestButton.Get()) b->SetInteractable(false);
-  RefreshButtons();
   engine::Handle<CampSequence> self = HandleAs<CampSequence>();
   StartRoutine(WaitThen(LeaveDelay, [self] {
     if (CampSequence* c = self.Get()) c->StartLeaving();
@@ -265,28 +234,6 @@ void CampSequence::Update() {
   mElapsed += dt;
   const float alpha = mFade.Step(dt);
   if (engine::GameObject* cover = UIFade.Get()) cover->SetAlpha(alpha);
-  RefreshButtons();
-}
-
-void CampSequence::RefreshButtons() {
-  const PlayerStatus* ps = Climber();
-  for (int i = 0; i < static_cast<int>(mGearButtons.size()) && i < static_cast<int>(mOffers.size()); ++i) {
-    UIButton* b = mGearButtons[static_cast<size_t>(i)].Get();
-    if (b == nullptr) continue;
-    const GearOffer& o = mOffers[static_cast<size_t>(i)];
-    const MstGearEntity* g = DB::Gear(o.Type);
-    std::string text = g != nullptr ? g->GetName() : EnumName(o.Type);
-    if (o.Sold) {
-      text += "\n" + DB::Text("Camp_Created");
-    } else {
-      const int price = Price(i);
-      const bool affordable = ps != nullptr && ps->Money >= price;
-      text += "\n" + std::to_string(price) + (affordable ? "" : " (-)");
-    }
-    if (mFocus == i && !o.Sold) text = "> " + text;
-    b->SetLiteral(text);
-    b->SetInteractable(!o.Sold && CanDecideGear());
-  }
 }
 
 FlowChoices CampSequence::Choices() const {
@@ -316,17 +263,6 @@ bool CampSequence::Choose(const std::string& iName) {
     return false;
   }
   return BuyGear(i) == CampBuyResult::Bought;
-}
-
-void CampSequence::Draw(engine::DrawContext& c) {
-  c.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, engine::Color{34, 30, 52, 255});
-  c.renderer.FillCircle({960.0f, 700.0f}, 60.0f, engine::Color{236, 140, 70, 255});
-  const PlayerStatus* ps = Climber();
-  std::vector<std::string> lines;
-  if (ps != nullptr) {
-    lines.push_back("HP " + std::to_string(ps->HP) + " / " + std::to_string(ps->MHP) + "    " + std::to_string(ps->Money));
-  }
-  DrawFlowPanel(c, {360.0f, 30.0f, 1200.0f, 200.0f}, DB::Text(kCaptionKey) + "  " + DB::Text(kTitleKey), lines);
 }
 
 }  // namespace alpenglow

@@ -9,7 +9,8 @@
 //   "Buy:i"  `BuyGear(i)`: buys offer i (disabled when sold, after resting, or without the
 //            stones for `Price(i)`; `BuyGear` then answers why and changes nothing),
 //   "Rest"   `DecideRest()`: rests and leaves (disabled after resting).
-// `Offers()`, `Price(i)`, `RestHP()` and `RestText()` tell what the camp shows.
+// `Offers()`, `Price(i)`, `RestHP()` and `RestText()` tell what the camp shows; in a window the
+// camp view (camp_view.h) shows them and taps come back here through `BuyGear` and `Choose`.
 #include <string>
 #include <vector>
 
@@ -23,7 +24,6 @@
 namespace alpenglow {
 
 class FadeSystem;
-class UIButton;
 class PlayerStatus;
 
 class CampSequence : public engine::Component {
@@ -62,6 +62,9 @@ class CampSequence : public engine::Component {
   FlowChoices Choices() const;
   bool Choose(const std::string& iName);
 
+  // The on-screen widget of offer iIndex (window mode): a bought gear flies in from there.
+  void AttachOfferButton(int iIndex, engine::GameObject& iButton);
+
   static constexpr const char* kCaptionKey = "Camp_Rest";
   static constexpr const char* kTitleKey = "Camp_CreateGear";
 
@@ -70,8 +73,6 @@ class CampSequence : public engine::Component {
   float FadeTime = 1.0f;
   float LeaveDelay = 0.5f;
   float LeaveFadeTime = 0.125f;
-
-  void Draw(engine::DrawContext& context) override;
 
  protected:
   void Start() override;
@@ -84,8 +85,6 @@ class CampSequence : public engine::Component {
   void RefreshAddMHP();
   void StartLeaving();
   void FadeOutCallBack();
-  void TapOffer(int iIndex);
-  void RefreshButtons();
 
   bool mIsPlayedBGM = false;
   int mGearCreatedCount = 0;
@@ -97,9 +96,7 @@ class CampSequence : public engine::Component {
   std::string mRestText;
   std::string mRestTextKey;
   std::string mStretchMotion;
-  int mFocus = -1;
-  std::vector<engine::Handle<UIButton>> mGearButtons;
-  engine::Handle<UIButton> UIRestButton;
+  std::vector<engine::Handle<engine::GameObject>> mGearButtons;
   engine::Handle<engine::GameObject> UIFade;
   engine::Handle<FadeSystem> mLeaveFade;
 };

@@ -1,13 +1,37 @@
 #include "flow/camp_view_scene.h"
 
+#include "battle/player_status.h"
 #include "engine/app.h"
+#include "engine/game_object.h"
 #include "engine/world.h"
+#include "flow/camp_view.h"
+#include "presentation/stage.h"
+#include "progress/public_data.h"
+#include "shell/util.h"
 
 namespace alpenglow {
 
-void BuildCampView(engine::World& /*iWorld*/) {
+void BuildCampView(engine::World& iWorld) {
   engine::App* app = engine::App::Current();
   if (app == nullptr || app->headless()) return;
+
+  // The place of the round the camp comes after, always with its fire.
+  presentation::Stage& stage = iWorld.CreateObject("Stage").AddComponent<presentation::Stage>();
+  stage.SetModalCheck([] { return Util::IsModal(); });
+  if (PublicData* pd = PublicData::Inst()) {
+    stage.SetPlace(pd->MountainLabel(), pd->Round());
+    const bool isFriend = pd->GetPlayerStatus().Context().IsFriend();
+    // Without the companion the companion herself climbs.
+    stage.SetupCharacters(/*climber_is_companion=*/isFriend, /*with_companion=*/!isFriend);
+  } else {
+    stage.SetupCharacters(false, true);
+  }
+  stage.environment().camp_fire = true;
+  stage.PlaceAtStart();
+
+  engine::GameObject& view = iWorld.CreateObject("CampView");
+  view.SetDrawOrder(900);  // above the stage, below the interface root and its widgets
+  view.AddComponent<CampView>();
 }
 
 }  // namespace alpenglow

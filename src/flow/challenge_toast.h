@@ -1,7 +1,8 @@
 #pragma once
 // The announcement of a newly opened challenge level ("Challenge_Opened" with the level): it
 // slides in from its hidden place, waits, and slides back out. One per scene that opens levels
-// (the world map, the result screen).
+// (the world map, the result screen). On screen: a badge with the level, the news and the
+// level's name, above the result's windows.
 #include <string>
 
 #include "engine/component.h"
@@ -26,6 +27,8 @@ class UIChallengeToast : public engine::Component {
   void Show(int iValue);
   bool showing() const;
   const std::string& Message() const { return mMessage; }
+  // The opened level's name (its help entry), "" without one.
+  const std::string& LevelName() const { return mName; }
   int value() const { return mValue; }
 
   float _alphaDuration = 0.25f;
@@ -42,6 +45,7 @@ class UIChallengeToast : public engine::Component {
 
  private:
   std::string mMessage;
+  std::string mName;
   int mValue = 0;
   engine::Vec2 _baseLocalPos;
   engine::TweenHandle _sequence;

@@ -9,9 +9,13 @@
 #include "engine/world.h"
 #include "flow/challenge_opening.h"
 #include "flow/challenge_toast.h"
-#include "flow/deal_camp_draw.h"
+#include "flow/result_view.h"
+#include "engine/app.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
+#include "ui/ui_style.h"
+#include "engine/text_system.h"
+#include <cmath>
 
 namespace alpenglow {
 
@@ -34,8 +38,9 @@ GameResult* GameResult::Create(const CScoreCalculater& iScore) {
     return nullptr;
   }
   engine::GameObject& o = w->CreateObject("UI_GameResult", Util::GetUIRoot());
-  o.SetLocalPosition({960.0f, 540.0f});
-  o.SetSize({1000.0f, 760.0f});
+  // Below the top edge, where the challenge toast slides in.
+  o.SetLocalPosition({960.0f, 602.0f});
+  o.SetSize({1120.0f, 860.0f});
   o.SetPivot({0.5f, 0.5f});
   GameResult& r = o.AddComponent<GameResult>(iScore);
   r.Run();
@@ -109,7 +114,20 @@ void GameResult::Update() {
     if (_waitTime > 0.0f) return;
   }
   OpenChallenge();
-  if (input().pointer_held()) Press();
+  const engine::App* app = engine::App::Current();
+  if (!mHintShown && app != nullptr && !app->headless()) {
+    // The way on, for the eye and for scripts; a press anywhere does the same.
+    mHintShown = true;
+    engine::GameObject& hint = world().CreateObject("ResultNext", &object());
+    hint.SetLocalPosition({0.0f, object().size().y * 0.5f - 62.0f});
+    hint.SetSize({560.0f, 76.0f});
+    hint.SetPivot({0.5f, 0.5f});
+    hint.SetHitTarget(true);
+    mHint = hint.handle();
+  }
+  // A press, not a held button: one long press must not both skip the count and close.
+  const engine::InputState& in = input();
+  if (in.pointer_down() || in.key_down("Return") || in.key_down("Space") || in.key_down("Keypad Enter")) Press();
 }
 
 FlowChoices GameResult::Choices() const {
@@ -128,14 +146,21 @@ bool GameResult::Choose(const std::string& iName) {
 }
 
 void GameResult::Draw(engine::DrawContext& c) {
-  std::vector<std::string> lines = {GameOverInfo[0] + " m", "+ " + GameOverInfo[1], "+ " + GameOverInfo[2],
-                                    "+ " + GameOverInfo[3]};
-  if (ClearLineShown) lines.push_back("+ " + GameOverInfo[4]);
-  if (ChallengeLineShown) lines.push_back("+ " + GameOverInfo[5]);
-  lines.push_back("= " + GameOverInfo[6]);
-  lines.push_back("");
-  lines.push_back(GameOverInfo[7]);
-  DrawFlowPanel(c, object().WorldRect(), "", lines);
+  const engine::App* app = engine::App::Current();
+  if (app == nullptr || app->headless()) return;
+  DrawGameResult(c, *this);
+  if (c.text == nullptr) return;
+  // The way on, breathing while it waits for the press.
+  if (engine::GameObject* hint = mHint.Get()) {
+    engine::TextDrawOptions t;
+    t.size = 36;
+    t.bold = true;
+    t.color = ui_style::kButton;
+    t.alpha = c.alpha * (0.8f + 0.2f * std::sin(mAnimTime * 3.2f));
+    t.align = engine::TextAlign::Center;
+    t.pivot = {0.5f, 0.5f};
+    c.text->Draw(c.renderer, DB::Text("Result_Next"), hint->WorldRect().Center(), t);
+  }
 }
 
 }  // namespace alpenglow

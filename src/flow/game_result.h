@@ -7,10 +7,15 @@
 //
 // Choices without a pointer: none while it waits, "Skip" while its animation runs, then "Next";
 // both are `Press()`, what a press of the pointer does.
+//
+// On screen (window mode only): the mountain, the score lines counting up one after another, the
+// best-score mark and the closing line, and the way on "ResultNext" once the wait is over. A press
+// of the pointer anywhere, Enter or Space is the press; a held button presses once.
 #include <array>
 #include <string>
 
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "flow/deal_camp_choices.h"
 #include "flow/result_score.h"
 
@@ -45,6 +50,8 @@ class GameResult : public engine::Component {
   int OpenedChallenge() const { return mOpenedChallenge; }
   int MessageIndex() const { return mMessageIndex; }
   bool Waiting() const { return _waitTime > 0.0f; }
+  // Seconds of the "Result" animation played (the score lines count up over it).
+  float AnimTime() const { return mAnimTime; }
   bool AnimationEnded() const { return mAnimTime >= ResultAnimLength; }
 
   FlowChoices Choices() const;
@@ -63,6 +70,8 @@ class GameResult : public engine::Component {
   bool mIsBest = false;
   int mOpenedChallenge = 0;
   int mMessageIndex = -1;
+  bool mHintShown = false;
+  engine::Handle<engine::GameObject> mHint;
 };
 
 }  // namespace alpenglow

@@ -10,7 +10,9 @@
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/world.h"
-#include "flow/deal_camp_draw.h"
+#include "flow/levelup_view.h"
+#include "engine/app.h"
+#include "engine/input_state.h"
 #include "flow/result_levels.h"
 #include "progress/save_data.h"
 #include "shell/util.h"
@@ -36,7 +38,7 @@ UILevelUp* UILevelUp::Create(int iGetExp) {
   o.SetSize({1100.0f, 620.0f});
   o.SetPivot({0.5f, 0.5f});
   UILevelUp& l = o.AddComponent<UILevelUp>();
-  UIButton& next = UIButton::Create(o, "LevelUpNext", "Ok", {0.0f, 230.0f}, {360.0f, 100.0f}, [&l] { l.Next(); });
+  UIButton& next = UIButton::Create(o, "LevelUpOk", "Ok", {0.0f, 230.0f}, {360.0f, 100.0f}, [&l] { l.Next(); });
   l.mButton = next.HandleAs<UIButton>();
   l.Setup(iGetExp);
   return &l;
@@ -95,6 +97,8 @@ void UILevelUp::Update() {
   mElapsed += dt / std::max(EffectTime, 0.001f);
   if (mElapsed >= EffectTime && !_memopad_moved) _memopad_moved = true;
   UpdateDisplay();
+  const engine::InputState& in = input();
+  if (!mDeckOpen && (in.key_down("Return") || in.key_down("Space") || in.key_down("Keypad Enter"))) Next();
 }
 
 void UILevelUp::UpdateDisplay() {
@@ -102,6 +106,7 @@ void UILevelUp::UpdateDisplay() {
   const double c = static_cast<double>(mExpBase) + static_cast<double>(p) * static_cast<double>(mGetExp);
   const ExpDisplay d = WalkExp(Climber(), FromLevel, c);
   const int still = TruncToInt((1.0 - static_cast<double>(p)) * static_cast<double>(mGetExp));
+  ShownLevel = d.Level;
   GetValue = still != 0 ? std::to_string(still) : "";
   if (d.Level >= LEVEL_MAX) {
     Max = DB::Text("Memory_Max");
@@ -150,12 +155,9 @@ bool UILevelUp::Choose(const std::string& iName) {
 }
 
 void UILevelUp::Draw(engine::DrawContext& c) {
-  const engine::Rect r = object().WorldRect();
-  DrawFlowPanel(c, r, "Lv " + std::to_string(FromLevel) + " > " + std::to_string(ToLevel),
-                {Max, ValueFrom + " " + ValueSeparate + " " + ValueTo, GetValue.empty() ? "" : "+" + GetValue});
-  const engine::Rect bar{r.x + 100.0f, r.y + 300.0f, r.w - 200.0f, 28.0f};
-  c.renderer.FillRect(bar, engine::Color{60, 60, 72, 255}.Faded(c.alpha));
-  c.renderer.FillRect({bar.x, bar.y, bar.w * BarFill, bar.h}, engine::Color{236, 112, 99, 255}.Faded(c.alpha));
+  const engine::App* app = engine::App::Current();
+  if (app == nullptr || app->headless()) return;
+  DrawLevelUp(c, *this);
 }
 
 }  // namespace alpenglow

@@ -5,6 +5,9 @@
 // closes the window. It carries no Binder: the result sequence keeps running while it is open.
 //
 // Choices without a pointer: "Next" (`Next()`), and "Deck" / "DeckClosed" for the deck view.
+//
+// On screen (window mode only): the level, the bar and the numbers; "LevelUpOk" (Enter or
+// Space) is Next.
 #include <string>
 
 #include "engine/component.h"
@@ -39,6 +42,8 @@ class UILevelUp : public engine::Component {
   std::string GetValue, ValueFrom, ValueTo, ValueSeparate, Max;
   // The bar's fill, 0..1 (1 at the top level).
   float BarFill = 0.0f;
+  // The level the shown experience has reached (FromLevel up to ToLevel).
+  int ShownLevel = 0;
   bool MemoPadMoved() const { return _memopad_moved; }
   bool DeckOpen() const { return mDeckOpen; }
   // Progress of the filling, 0..1.

@@ -7,7 +7,11 @@
 #include "engine/game_object.h"
 #include "engine/tween_runner.h"
 #include "engine/world.h"
-#include "flow/deal_camp_draw.h"
+#include "flow/unlock_view.h"
+#include "engine/app.h"
+#include "engine/input_state.h"
+#include "ui/ui_card_button.h"
+#include "ui/ui_gear_button.h"
 #include "flow/flow_presentation.h"
 #include "progress/save_data.h"
 #include "shell/util.h"
@@ -16,8 +20,11 @@
 namespace alpenglow {
 
 namespace {
-constexpr float kItemSpacing = 300.0f;
+bool InWindow() {
+  const engine::App* app = engine::App::Current();
+  return app != nullptr && !app->headless();
 }
+}  // namespace
 
 UIUnlock* UIUnlock::Create() {
   engine::World* w = Util::World();
@@ -27,11 +34,11 @@ UIUnlock* UIUnlock::Create() {
   }
   FlowPresentation::Current().sound->PlaySe("SE2_Unlock");
   engine::GameObject& o = w->CreateObject("UI_Unlock", Util::GetModalRoot());
-  o.SetLocalPosition({960.0f, 520.0f});
-  o.SetSize({1400.0f, 620.0f});
+  o.SetLocalPosition({960.0f, 540.0f});
+  o.SetSize({1680.0f, 980.0f});
   o.SetPivot({0.5f, 0.5f});
   UIUnlock& u = o.AddComponent<UIUnlock>();
-  UIButton::Create(o, "UnlockClose", "Ok", {0.0f, 230.0f}, {360.0f, 100.0f}, [&u] { u.Close(); });
+  UIButton::Create(o, "UnlockOk", "Ok", {0.0f, 372.0f}, {360.0f, 100.0f}, [&u] { u.Close(); });
   return &u;
 }
 
@@ -56,27 +63,32 @@ void UIUnlock::Setup(int iLevel) {
       Log::Warning("UIUnlock: a record of level " + std::to_string(iLevel) + " names neither a card nor a gear");
     }
   }
-  // One widget per item, growing in with an overshoot.
-  const float first = -kItemSpacing * static_cast<float>(static_cast<int>(mItems.size()) - 1) * 0.5f;
-  for (size_t i = 0; i < mItems.size(); ++i) {
-    const Item& item = mItems[i];
-    std::string name;
+  // One widget per item, growing in with an overshoot (on screen only).
+  for (size_t i = 0; i < mItems.size(); ++i) FlowPresentation::Current().effects->Play("UI_LevelUpEmitter");
+  if (!InWindow()) return;
+  for (const UnlockSlot& slot : UnlockLayout(mItems)) {
+    const Item& item = mItems[static_cast<size_t>(slot.Item)];
     if (item.IsCard) {
-      const MstCardEntity* c = DB::Card(static_cast<Card::Type>(item.Type));
-      name = c != nullptr ? c->GetName() : EnumName(static_cast<Card::Type>(item.Type));
+      UICardButton& card = UICardButton::Create(object(), static_cast<Card::Type>(item.Type), UICardButton::ModeType::View,
+                                                slot.Position, slot.Item);
+      card.object().SetName("UnlockCard" + std::to_string(slot.Item));
+      // The card eases to its rest size by itself.
+      card.SetBaseScale(slot.Scale);
+      card.object().SetLocalScale(0.0f);
     } else {
-      const MstGearEntity* g = DB::Gear(static_cast<Gear::Type>(item.Type));
-      name = g != nullptr ? g->GetName() : EnumName(static_cast<Gear::Type>(item.Type));
+      UIGearButton& gear = UIGearButton::Create(object(), static_cast<Gear::Type>(item.Type), UIGearButton::ModeType::Unlock,
+                                                slot.Position, slot.Item);
+      gear.object().SetName("UnlockGear" + std::to_string(slot.Item));
+      gear.object().SetPivot({0.5f, 0.5f});
+      gear.object().SetLocalScale(0.0f);
+      world().tweens().ScaleTo(gear.object(), slot.Scale, ShowScaleTime).SetEase(engine::Ease::OutBack);
     }
-    engine::GameObject& widget = world().CreateObject(item.IsCard ? "UnlockCard" : "UnlockGear", &object());
-    widget.SetLocalPosition({first + kItemSpacing * static_cast<float>(i), -20.0f});
-    widget.SetSize({260.0f, 80.0f});
-    widget.SetPivot({0.5f, 0.5f});
-    widget.AddComponent<engine::TextView>(name).options().align = engine::TextAlign::Center;
-    FlowPresentation::Current().effects->Play("UI_LevelUpEmitter");
-    widget.SetLocalScale(0.0f);
-    world().tweens().ScaleTo(widget, 1.0f, ShowScaleTime).SetEase(engine::Ease::OutBack);
   }
+}
+
+void UIUnlock::Update() {
+  const engine::InputState& in = input();
+  if (!IsDone && (in.key_down("Return") || in.key_down("Space") || in.key_down("Keypad Enter"))) Close();
 }
 
 FlowChoices UIUnlock::Choices() const {
@@ -94,7 +106,7 @@ bool UIUnlock::Choose(const std::string& iName) {
 }
 
 void UIUnlock::Draw(engine::DrawContext& c) {
-  DrawFlowPanel(c, object().WorldRect(), "Lv " + std::to_string(mLevel), {});
+  if (InWindow()) DrawUnlock(c, *this);
 }
 
 }  // namespace alpenglow

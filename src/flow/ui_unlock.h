@@ -4,6 +4,9 @@
 // carries no Binder: the result sequence keeps running while it is open.
 //
 // Choices without a pointer: "Close" (`Close()`).
+//
+// On screen (window mode only): the cards as card widgets ("UnlockCard<i>") and the gears as
+// gear widgets ("UnlockGear<i>") with their names; "UnlockOk", Enter or Space closes it.
 #include <string>
 #include <vector>
 
@@ -38,6 +41,9 @@ class UIUnlock : public engine::Component {
   bool Choose(const std::string& iName);
 
   void Draw(engine::DrawContext& context) override;
+
+ protected:
+  void Update() override;
 
  private:
   int mLevel = 0;

@@ -1,0 +1,196 @@
+// Opens the camp and the result screen of a made-up climb in a window and writes PNGs:
+//   alpenglow-window-preview-h3 <master.bin> <out-dir> [en|jp] [width height]
+// The game runs as it would (fixed clock); the preview only sets up the run state and presses
+// what a player would press.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/game.h"
+#include "battle/player_status.h"
+#include "data/lang.h"
+#include "engine/app.h"
+#include "engine/world.h"
+#include "flow/camp_sequence.h"
+#include "flow/camp_view.h"
+#include "flow/challenge_toast.h"
+#include "flow/result_sequence.h"
+#include "flow/result_score.h"
+#include "presentation/stage.h"
+#include "progress/public_data.h"
+#include "shell/scene_registry.h"
+#include "shell/util.h"
+
+using namespace alpenglow;
+
+namespace {
+
+struct Preview {
+  Game& game;
+  std::string out;
+  std::string tag;
+
+  engine::App& app() { return game.app(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) game.Frame();
+  }
+  bool Until(const std::function<bool()>& done, int max = 600) {
+    for (int i = 0; i < max; ++i) {
+      game.Frame();
+      if (done()) return true;
+    }
+    return false;
+  }
+  void Shot(const std::string& name) {
+    const std::string path = out + "/" + name + "_" + tag + ".png";
+    bool ok = false, done = false;
+    app().RequestScreenshot(path, [&](bool r) {
+      ok = r;
+      done = true;
+    });
+    for (int i = 0; i < 3 && !done; ++i) game.Frame();
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
+  }
+};
+
+CampView* FindCampView(engine::World& w) {
+  auto views = w.FindObjectsOfType<CampView>();
+  return views.empty() ? nullptr : views.front();
+}
+
+void Camp(Preview& p, PublicData& pd) {
+  pd.SetMountainLabel("A03");
+  pd.MountainReset();
+  pd.SetRound(6);
+  pd.SetHeight(480);
+  PlayerStatus& ps = pd.GetPlayerStatus();
+  ps.MHP = 50;
+  ps.HP = 23;
+  ps.Money = 90;
+  Util::ChangeScene(Util::Scenes::GameCamp);
+  p.Until([&] {
+    CampView* v = FindCampView(p.app().world());
+    return v != nullptr && v->Built();
+  });
+  p.Frames(80);
+  p.Shot("camp_0_arrive");
+  CampView* v = FindCampView(p.app().world());
+  if (v == nullptr) return;
+  // The cheapest offer the stones pay for, if any.
+  int pick = 0;
+  for (int i = 0; i < static_cast<int>(CampSequence::inst()->Offers().size()); ++i) {
+    if (CampSequence::inst()->Price(i) <= ps.Money) {
+      pick = i;
+      break;
+    }
+  }
+  v->TapGear(pick);
+  p.Frames(40);
+  p.Shot("camp_1_first_tap");
+  v->TapGear(pick);
+  p.Frames(70);
+  p.Shot("camp_2_bought");
+  while (v->Focus() != v->RestFocus()) v->MoveFocus(+1);
+  p.Frames(20);
+  p.Shot("camp_3_rest_focus");
+}
+
+void BuildPreviewResult(engine::World& w, const engine::SceneInfo&) {
+  BuildSceneRoots(w);
+  presentation::Stage& stage = w.CreateObject("Stage").AddComponent<presentation::Stage>();
+  stage.SetPlace("A03", 9);
+  stage.SetupCharacters(false, true);
+  stage.PlaceAtStart();
+}
+
+void Result(Preview& p, PublicData& pd) {
+  engine::World& w = p.app().world();
+  if (w.scenes().IndexOf("PreviewResult") < 0) w.scenes().Register("PreviewResult", "PreviewResult", BuildPreviewResult);
+  pd.SetMountainLabel("A10");
+  pd.IsAllCleared = true;
+  SaveData& save = pd.MutableSaveData();
+  save.PlayerType = PlayerTypes::Player;
+  save.player_levels[PlayerTypes::Player] = SaveData::PlayerMP{1, 120};
+  save.player_difficulty[PlayerTypes::Player].Max = ChallengeLevels::NormalRouteLong;
+  save.player_difficulty[PlayerTypes::Player].Current = ChallengeLevels::NormalRouteLong;
+  w.scenes().Load("PreviewResult");
+  p.Frames(3);
+  CScoreCalculater s;
+  s.Round = 9;
+  s.Height = 1200;
+  s.CardScore = 180;
+  s.GearScore = 260;
+  s.StoneScore = 95;
+  s.ClearScore = 2400;
+  s.ChallengeScore = ChallengeScoreOf(s.BaseScore(), 1);
+  s.TotalScore = s.BaseScore() + s.ChallengeScore;
+  ResultSequence* r = ResultSequence::Create(s);
+  if (r == nullptr) return;
+  p.Frames(40 + 60);  // the wait and half of the count
+  p.Shot("result_0_counting");
+  p.Frames(110);
+  p.Shot("result_1_counted");
+  auto press = [&](const char* what) {
+    if (ResultSequence* rs = ResultSequence::Current()) {
+      for (const FlowChoice& c : rs->Choices()) {
+        if (c.name == what) rs->Choose(what);
+      }
+    }
+  };
+  press("Next");
+  p.Frames(100);
+  p.Shot("levelup_0_filling");
+  p.Frames(60);
+  p.Shot("levelup_1_filled");
+  press("Next");
+  p.Frames(70);
+  p.Shot("unlock_0_first");
+  press("Close");
+  p.Frames(70);
+  p.Shot("unlock_1_second");
+  while (ResultSequence::Current() != nullptr && !ResultSequence::Current()->IsDone()) {
+    press("Close");
+    p.Frames(5);
+  }
+  // The toast on its own, as the world map shows it.
+  UIChallengeToast::ShowIn(w, 3);
+  p.Frames(60);
+  p.Shot("toast_0_shown");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <master.bin> <out-dir> [en|jp] [width height]\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[2];
+  const std::string lang = argc > 3 ? argv[3] : "en";
+  std::filesystem::create_directories(out);
+  GameOptions o;
+  o.asset_file = argv[1];
+  o.data_dir = out + "/data-" + lang;
+  std::filesystem::remove_all(o.data_dir);
+  o.seed = 7;
+  o.fast = true;
+  o.window_width = argc > 5 ? std::atoi(argv[4]) : 1920;
+  o.window_height = argc > 5 ? std::atoi(argv[5]) : 1080;
+  Game game(o);
+  std::string error;
+  if (!game.Start(error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  Preview p{game, out, lang + "_" + std::to_string(o.window_width)};
+  p.Frames(3);
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return 1;
+  Lang::Now = lang == "jp" ? Lang::Type::Jp : Lang::Type::En;
+  const std::string only = std::getenv("PREVIEW_ONLY") != nullptr ? std::getenv("PREVIEW_ONLY") : "";
+  if (only.empty() || only == "camp") Camp(p, *pd);
+  if (only.empty() || only == "result") Result(p, *pd);
+  return 0;
+}
