@@ -1,11 +1,14 @@
 // Opens the climb's choice windows one after another over a stage and writes PNG screenshots:
 //   alpenglow-window-preview-h2 <master.bin> <out-dir> [en|jp] [width height]
+// or plays the real game up to a mountain's deal:
+//   alpenglow-window-preview-h2 --deal MOUNTAIN <master.bin> <out-dir> [en|jp] [width height]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "data/data_asset.h"
+#include "deal_scene.h"
 #include "data/db.h"
 #include "data/lang.h"
 #include "engine/app.h"
@@ -75,6 +78,11 @@ void Stage(engine::World& w, const std::string& mountain, int round) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 5 && std::string(argv[1]) == "--deal") {
+    const std::string lang = argc > 5 ? argv[5] : "en";
+    const int width = argc > 7 ? std::atoi(argv[6]) : 1920, height = argc > 7 ? std::atoi(argv[7]) : 1080;
+    return RunDealScene(argv[3], argv[4], lang, width, height, argv[2]) ? 0 : 1;
+  }
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s <master.bin> <out-dir> [en|jp] [width height]\n", argv[0]);
     return 2;
