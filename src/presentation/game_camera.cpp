@@ -6,10 +6,12 @@ namespace alpenglow::presentation {
 
 void GameCamera::ForceMove(Vec3 position, bool iForTitle) {
   mIsTitle = iForTitle;
+  following_ = true;
   position_ = position + Offset + Vec3{Pan(), 0.0f, 0.0f};
 }
 
 void GameCamera::ForceMove(Vec3 climber, Vec3 other) {
+  following_ = true;
   position_ = Lerp(climber, other, 0.5f) + Offset + Vec3{Pan(), 0.15f, 0.0f};
 }
 
@@ -28,6 +30,7 @@ Vec3 GameCamera::Goal(std::optional<Vec3> targetA, std::optional<Vec3> targetB) 
 
 void GameCamera::Update(float dt, std::optional<Vec3> targetA, std::optional<Vec3> targetB) {
   mElapsed += dt;
+  if (!following_) return;
   Vec3 goal = Goal(targetA, targetB);
   float k = std::clamp(Interporate * dt, 0.0f, 1.0f);
   position_ = Lerp(position_, goal, k);

@@ -26,6 +26,12 @@ class GameCamera {
   // Battle form: jump to frame the climber and the mountain.
   void ForceMove(Vec3 climber, Vec3 other);
 
+  // Holds the camera where it is (the climber walks off after a loss); a ForceMove or
+  // Follow picks the targets up again.
+  void StopFollowing() { following_ = false; }
+  void Follow() { following_ = true; }
+  bool following() const { return following_; }
+
   // One frame; targets are the climber and the mountain positions when they exist.
   void Update(float dt, std::optional<Vec3> targetA, std::optional<Vec3> targetB);
 
@@ -41,6 +47,7 @@ class GameCamera {
   Vec3 position_;
   float mElapsed = 0.0f;
   bool mIsTitle = false;
+  bool following_ = true;
 };
 
 }  // namespace alpenglow::presentation

@@ -101,5 +101,22 @@ TEST(GameCamera, FirstPanFollowsItsCurveOverTime) {
   ExpectNear(cam.position(), cam.Offset + Vec3{0.5f, 0, 0});
 }
 
+TEST(GameCamera, StoppedCameraHoldsUntilForcedOrFollowingAgain) {
+  GameCamera cam = PlainCamera();
+  cam.Interporate = 2.0f;
+  cam.SetPosition({1, 2, 3});
+  cam.StopFollowing();
+  cam.Update(0.5f, Vec3{10, 0, 0}, std::nullopt);
+  ExpectNear(cam.position(), Vec3{1, 2, 3});
+  EXPECT_FLOAT_EQ(cam.elapsed(), 0.5f);  // the pan clock runs on
+  cam.Follow();
+  cam.Update(0.5f, Vec3{10, 0, 0}, std::nullopt);
+  ExpectNear(cam.position(), Vec3{10, 0, 0} + cam.Offset);
+  // Placing the round's framing picks the targets up again too.
+  cam.StopFollowing();
+  cam.ForceMove(Vec3{0, 0, 0}, Vec3{2, 0, 0});
+  EXPECT_TRUE(cam.following());
+}
+
 }  // namespace
 }  // namespace alpenglow::presentation

@@ -1,0 +1,68 @@
+#pragma once
+// The battle's animation director and camera on the stage: the drivers' director events become
+// the climber's and the companion's animations (through `GameDirector`), and the camera calls
+// steer the stage's `GameCamera`. Lives on an object of the battle scene; a missing stage (the
+// scene is ending) makes every call do nothing.
+//
+//   auto& d = iWorld.CreateObject("StageDirector").AddComponent<BattleStageDirector>(stageHandle, source);
+//   FlowPresentation::Install(d.Over(FlowPresentation::Current()));
+#include <functional>
+#include <memory>
+
+#include "data/enums.h"
+#include "data/records.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "flow/flow_presentation.h"
+#include "presentation/game_director.h"
+
+namespace alpenglow {
+
+namespace presentation {
+class Stage;
+}
+
+// The director's event for a driver event (the two lists name the same events).
+presentation::GameDirector::EventType DirectorEventType(DirectorEvent e);
+
+class BattleStageDirector : public engine::Component, public AnimationDirector, public CameraView {
+ public:
+  // What the director reads of the run; unset members read as "main climber", full life and
+  // the cards of the installed data.
+  struct Source {
+    std::function<bool()> climberIsCompanion;
+    std::function<int()> hp;
+    std::function<int()> maxHp;
+    std::function<const MstCardEntity*(Card::Type)> card;
+  };
+
+  BattleStageDirector(engine::Handle<presentation::Stage> iStage, Source iSource);
+
+  // `iSet` with this object as its director and camera.
+  FlowPresentation Over(FlowPresentation iSet);
+
+  // Director.
+  void Call(DirectorEvent iEvent, Card::Type iCard = Card::Type::None) override;
+
+  // Camera.
+  void SetWin(bool iOn) override;
+  void SetInterpolation(float iRate) override;
+  void StopFollowing() override;
+  void PlaceForRound() override;
+
+  presentation::GameDirector& director() { return *mDirector; }
+
+ protected:
+  void Update() override;
+
+ private:
+  presentation::Stage* TheStage() const;
+  // The stage makes its figures afresh for every round's set-up, so they are looked up each time.
+  void BindFigures();
+
+  engine::Handle<presentation::Stage> mStage;
+  Source mSource;
+  std::unique_ptr<presentation::GameDirector> mDirector;
+};
+
+}  // namespace alpenglow
