@@ -4,6 +4,7 @@
 // flights of card copies between the hand, the piles and the screen centre.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "data/enums.h"
@@ -11,6 +12,7 @@
 #include "engine/geometry.h"
 #include "ui/card_info.h"
 #include "ui/card_tap.h"
+#include "ui/hover_help_layout.h"
 
 namespace alpenglow {
 
@@ -89,6 +91,9 @@ class UICardButton : public engine::Component {
   // but reports it here instead of deciding, adding to the deck or running the click action;
   // `iActs` is true for the tap that would act. The owner may destroy the card in it.
   std::function<void(UICardButton&, bool iActs)> CallBackTap;
+  // Where the card's help stands; by default above a hand card and at the pointer elsewhere. A
+  // window whose cards are chosen by keys as well puts it above the card, so it never hides it.
+  std::optional<HoverHelpOffsetType> HelpOffset;
 
   void Draw(engine::DrawContext& context) override;
 
