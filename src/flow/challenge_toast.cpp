@@ -28,7 +28,7 @@ engine::Handle<UIChallengeToast>& Instance() {
 
 // At the top edge, above the result window; drawn above dialogs and below the hover help.
 constexpr engine::Vec2 kRest{960.0f, 84.0f};
-constexpr engine::Vec2 kSize{860.0f, 132.0f};
+constexpr engine::Vec2 kSize{960.0f, 132.0f};
 constexpr int kDrawOrder = 52000;
 
 // The level's name from its help entry ("Challenge_<n>"), "" without one.
@@ -113,8 +113,10 @@ void UIChallengeToast::Draw(engine::DrawContext& c) {
   opt.pivot = {0.5f, 0.5f};
   c.text->Draw(g, std::to_string(mValue), badge, opt);
   opt.align = engine::TextAlign::Left;
+  // One line each: a long news line gets a smaller type instead of a second line.
+  const float room = r.w - 176.0f;
   opt.size = 38;
-  opt.max_width = r.w - 170.0f;
+  while (opt.size > 26 && c.text->Measure(mMessage, opt).x > room) opt.size -= 2;
   const float textX = r.x + 144.0f;
   if (mName.empty()) {
     opt.pivot = {0.0f, 0.5f};

@@ -43,11 +43,11 @@ void DrawLevelUp(engine::DrawContext& c, const UILevelUp& w) {
   t.size = rose ? 80 : 72;
   t.color = rose ? ui_style::kAccent : ui_style::kInk;
   t.pivot = {0.5f, 0.5f};
-  c.text->Draw(r, level, {cx, p.y + 160.0f}, t);
+  c.text->Draw(r, level, {cx, p.y + 150.0f}, t);
   if (rose || !w.Max.empty()) {
     t.size = 36;
     t.color = ui_style::kAccent;
-    c.text->Draw(r, !w.Max.empty() ? w.Max : DB::Text("LevelUp_Rise"), {cx, p.y + 232.0f}, t);
+    c.text->Draw(r, !w.Max.empty() ? w.Max : DB::Text("LevelUp_Rise"), {cx, p.y + 238.0f}, t);
   }
 
   // The bar of the step being filled (full at the top level).

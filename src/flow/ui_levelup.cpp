@@ -16,6 +16,7 @@
 #include "flow/result_levels.h"
 #include "progress/save_data.h"
 #include "shell/util.h"
+#include "ui/deck_view.h"
 #include "ui/ui_button.h"
 
 namespace alpenglow {
@@ -38,8 +39,23 @@ UILevelUp* UILevelUp::Create(int iGetExp) {
   o.SetSize({1100.0f, 620.0f});
   o.SetPivot({0.5f, 0.5f});
   UILevelUp& l = o.AddComponent<UILevelUp>();
-  UIButton& next = UIButton::Create(o, "LevelUpOk", "Ok", {0.0f, 230.0f}, {360.0f, 100.0f}, [&l] { l.Next(); });
+  UIButton& next = UIButton::Create(o, "LevelUpOk", "Ok", {190.0f, 230.0f}, {340.0f, 100.0f}, [&l] { l.Next(); });
   l.mButton = next.HandleAs<UIButton>();
+  // The cards this climb picked up, in the list window; the filling waits while it is open.
+  engine::Handle<UILevelUp> self = l.HandleAs<UILevelUp>();
+  UIButton& deck = UIButton::Create(o, "LevelUpDeck", "Deck", {-190.0f, 230.0f}, {340.0f, 100.0f}, [self] {
+    UILevelUp* win = self.Get();
+    if (win == nullptr || win->DeckOpen() || win->IsDone) return;
+    win->OpenDeckCards();
+    const engine::App* app = engine::App::Current();
+    if (app == nullptr || app->headless()) return;
+    UIDeckCards& list = DialogSystem::CreateDialog(win->world(), DialogSystem::Type::ResultDeck, 0, nullptr, [self] {
+      if (UILevelUp* x = self.Get()) x->DeckCardsClosed();
+    });
+    list.SetTitle("Deck");
+    list.SetButton("Ok");
+  });
+  l._activates = {next.object().handle(), deck.object().handle()};
   l.Setup(iGetExp);
   return &l;
 }
@@ -83,10 +99,18 @@ void UILevelUp::Next() {
   IsDone = true;
 }
 
-void UILevelUp::OpenDeckCards() { mDeckOpen = true; }
+void UILevelUp::OpenDeckCards() {
+  mDeckOpen = true;
+  for (auto& h : _activates) {
+    if (engine::GameObject* o = h.Get()) o->SetActive(false);
+  }
+}
 
 void UILevelUp::DeckCardsClosed() {
   mDeckOpen = false;
+  for (auto& h : _activates) {
+    if (engine::GameObject* o = h.Get()) o->SetActive(true);
+  }
   Log::Debug("DeckCardsClosed");
 }
 
@@ -156,7 +180,7 @@ bool UILevelUp::Choose(const std::string& iName) {
 
 void UILevelUp::Draw(engine::DrawContext& c) {
   const engine::App* app = engine::App::Current();
-  if (app == nullptr || app->headless()) return;
+  if (app == nullptr || app->headless() || mDeckOpen) return;
   DrawLevelUp(c, *this);
 }
 

@@ -7,8 +7,9 @@
 // Choices without a pointer: "Next" (`Next()`), and "Deck" / "DeckClosed" for the deck view.
 //
 // On screen (window mode only): the level, the bar and the numbers; "LevelUpOk" (Enter or
-// Space) is Next.
+// Space) is Next, "LevelUpDeck" opens the list of the cards the climb picked up.
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/easing.h"
@@ -69,6 +70,8 @@ class UILevelUp : public engine::Component {
   bool _memopad_moved = false;
   bool mDeckOpen = false;
   engine::Handle<UIButton> mButton;
+  // Hidden while the deck list is open.
+  std::vector<engine::Handle<engine::GameObject>> _activates;
 };
 
 }  // namespace alpenglow

@@ -251,8 +251,10 @@ void UICardButton::Update() {
   }
   if (flags_.Hovered && MstCard != nullptr) {
     if (HoverHelpSystem* h = HoverHelpSystem::Inst()) {
-      h->Set(*MstCard, &object(), mode_ == ModeType::ForUse ? HoverHelpSystem::OffsetType::Card_Use
-                                                            : HoverHelpSystem::OffsetType::Card_Other);
+      const HoverHelpSystem::OffsetType where = HelpOffset                     ? *HelpOffset
+                                                : mode_ == ModeType::ForUse ? HoverHelpSystem::OffsetType::Card_Use
+                                                                            : HoverHelpSystem::OffsetType::Card_Other;
+      h->Set(*MstCard, &object(), where);
     }
   }
   if (mode_ == ModeType::ForUse) UpdateInfo();  // live totals; unchanged text stays cached

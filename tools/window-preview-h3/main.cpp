@@ -22,6 +22,9 @@
 #include "progress/public_data.h"
 #include "shell/scene_registry.h"
 #include "shell/util.h"
+#include "ui/deck_view.h"
+#include "ui/ui_button.h"
+#include "engine/game_object.h"
 
 using namespace alpenglow;
 
@@ -126,6 +129,12 @@ void Result(Preview& p, PublicData& pd) {
   s.ClearScore = 2400;
   s.ChallengeScore = ChallengeScoreOf(s.BaseScore(), 1);
   s.TotalScore = s.BaseScore() + s.ChallengeScore;
+  // A few cards picked up on the way, for the list of the climb.
+  PlayerStatus& ps = pd.GetPlayerStatus();
+  for (Card::Type t : {Card::Type::Stretch, Card::Type::Candy, Card::Type::View}) {
+    ps.Deck.push_back(t);
+    ps.Deck_Picked.push_back(t);
+  }
   ResultSequence* r = ResultSequence::Create(s);
   if (r == nullptr) return;
   p.Frames(40 + 60);  // the wait and half of the count
@@ -144,6 +153,13 @@ void Result(Preview& p, PublicData& pd) {
   p.Shot("levelup_0_filling");
   p.Frames(60);
   p.Shot("levelup_1_filled");
+  if (engine::GameObject* deck = w.Find("LevelUpDeck")) {
+    if (UIButton* b = deck->GetComponent<UIButton>()) b->Click();
+    p.Frames(40);
+    p.Shot("levelup_2_deck");
+    for (UIDeckCards* d : w.FindObjectsOfType<UIDeckCards>()) d->Close();
+    p.Frames(40);
+  }
   press("Next");
   p.Frames(70);
   p.Shot("unlock_0_first");
