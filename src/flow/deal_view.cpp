@@ -7,7 +7,10 @@
 #include "engine/draw_context.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
+#include "flow/deal_rules.h"
 #include "flow/deal_sequence.h"
+#include "progress/public_data.h"
+#include "ui/ui_card_button.h"
 #include "ui/ui_style.h"
 
 namespace alpenglow {
@@ -35,6 +38,18 @@ void DealCaption::Draw(engine::DrawContext& c) {
   c.renderer.FillRect({band.x + 40, band.y + 74, band.w - 80, 3}, ui_style::kAccent.Faded(c.alpha));
   c.text->Draw(c.renderer, caption, {960.0f, band.y + 42}, big);
   c.text->Draw(c.renderer, name, {960.0f, band.y + 102}, small);
+}
+
+void DealGiftFlights::Update() {
+  DealSequence* d = DealSequence::inst();
+  if (mShown || d == nullptr || d->seq() != DealSequence::Sequence::LastTakeAfter) return;
+  mShown = true;
+  PublicData* pd = PublicData::Inst();
+  const bool isFriend = pd != nullptr && pd->GetSaveData().PlayerType == PlayerTypes::Friend;
+  const std::vector<Card::Type> cards = DealCompanionCards(isFriend);
+  for (size_t i = 0; i < cards.size(); ++i) {
+    MoveIntoDeck(object(), static_cast<int>(i), cards[i], 0.15f * static_cast<float>(i), false);
+  }
 }
 
 }  // namespace alpenglow

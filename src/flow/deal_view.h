@@ -1,5 +1,7 @@
 #pragma once
-// The deal's caption over the stage: the area caption ("DealFirst") and the mountain's name.
+// What the deal shows besides its windows: the caption over the stage (the area caption
+// "DealFirst" and the mountain's name), and on the Fuji mountain the companion's three cards
+// dropping into the deck when the deal hands them over.
 #include <string>
 
 #include "engine/component.h"
@@ -16,6 +18,18 @@ class DealCaption : public engine::Component {
 
  private:
   std::string mMountain;
+};
+
+// Watches the running deal; once it has handed the companion's cards over, they fly in.
+class DealGiftFlights : public engine::Component {
+ public:
+  bool shown() const { return mShown; }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool mShown = false;
 };
 
 }  // namespace alpenglow

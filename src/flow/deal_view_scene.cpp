@@ -27,6 +27,7 @@ void BuildDealView(engine::World& iWorld) {
   engine::GameObject* ui = iWorld.FindWithTag("UIRoot");
   engine::GameObject& caption = iWorld.CreateObject("DealCaption", ui);
   caption.AddComponent<DealCaption>(mountain);
+  caption.AddComponent<DealGiftFlights>();
   if (HoverHelpSystem::Inst() == nullptr) HoverHelpSystem::Create(iWorld);
 }
 

@@ -159,6 +159,8 @@ void UIWinView::Build() {
     UICardButton& c = UICardButton::Create(self, static_cast<Card::Type>(it.Type), mode, at, i);
     c.object().SetName(ItemObjectName(kind, i));
     c.SetBaseScale(mLayout.CardScale);
+    // The help stands above the card, never over it, wherever the pointer is (keys, touch).
+    c.HelpOffset = HoverHelpSystem::OffsetType::Card_Use;
     c.CallBackTap = [me](UICardButton& card, bool acts) {
       if (UIWinView* v = me.Get()) v->ForwardTap(card.Index, acts);
     };

@@ -1,0 +1,92 @@
+// The deal scene with its view, in the whole game: the stage and caption are built, a pointer on
+// an offer's widget takes that offer in the deal, and on the Fuji mountain the companion's cards
+// are seen dropping into the deck.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "deal_camp_fixture.h"
+#include "engine/game_object.h"
+#include "engine/input_state.h"
+#include "flow/deal_sequence.h"
+#include "flow/deal_view.h"
+#include "flow/ui_win_view.h"
+#include "presentation/stage.h"
+#include "ui/ui_card_button.h"
+
+namespace alpenglow {
+namespace {
+
+using testing::FlowGame;
+using Seq = DealSequence::Sequence;
+
+// Views on although the game runs headless, for as long as the test lives.
+struct ViewsOn {
+  ViewsOn() { ForceFlowWindowViews(true); }
+  ~ViewsOn() { ForceFlowWindowViews(std::nullopt); }
+};
+
+DealSequence* WaitFor(FlowGame& g, Seq seq) {
+  g.RunUntil([&] { return DealSequence::inst() != nullptr && DealSequence::inst()->seq() == seq; });
+  DealSequence* d = DealSequence::inst();
+  return d != nullptr && d->seq() == seq ? d : nullptr;
+}
+
+void SkipTalks(SaveData& save) {
+  for (const char* t : {"Deal_2", "Deal_3", "Deal_F", "Deal_F2"}) save.ReadTalk(t);
+}
+
+void Tap(FlowGame& g, const std::string& name) {
+  engine::World& w = g.runner().world();
+  engine::GameObject* o = w.Find(name);
+  ASSERT_NE(o, nullptr) << name;
+  engine::InputState& in = w.input();
+  in.MovePointer(o->WorldRect().Center());
+  g.RunFrames(1);
+  in.PressPointer();
+  g.RunFrames(1);
+  in.ReleasePointer();
+  g.RunFrames(2);
+}
+
+TEST(DealView, ATapOnAnOffersWidgetTakesThatOfferAndTheButtonDeparts) {
+  ViewsOn views;
+  FlowGame g("deal_view_taps");
+  ASSERT_TRUE(g.started());
+  g.AddMountain("T07", 2);
+  SkipTalks(g.save());
+  g.StartClimb("T07");
+  ASSERT_TRUE(g.Open(Util::Scenes::GameDeal));
+  DealSequence* d = WaitFor(g, Seq::Select);
+  ASSERT_NE(d, nullptr);
+  engine::World& w = g.runner().world();
+  EXPECT_NE(presentation::Stage::Inst(), nullptr) << "the deal stands on the stage";
+  EXPECT_NE(w.Find("DealCaption"), nullptr);
+  g.RunFrames(40);  // the cards fly in
+  Tap(g, "DealOffer3");
+  EXPECT_FALSE(d->Selected(3)) << "the first tap only selects";
+  Tap(g, "DealOffer3");
+  EXPECT_TRUE(d->Selected(3));
+  EXPECT_EQ(d->TakenCount(), 1);
+  Tap(g, "WinButton");
+  EXPECT_TRUE(d->IsDecided());
+  EXPECT_EQ(g.ps().Money, 10) << "one pick left unused";
+}
+
+TEST(DealView, OnTheFujiMountainTheCompanionsCardsFlyIntoTheDeck) {
+  ViewsOn views;
+  FlowGame g("deal_view_fuji");
+  ASSERT_TRUE(g.started());
+  SkipTalks(g.save());
+  g.StartClimb("A10");
+  ASSERT_TRUE(g.Open(Util::Scenes::GameDeal));
+  ASSERT_NE(WaitFor(g, Seq::LastTakeAfter), nullptr);
+  g.RunFrames(30);
+  engine::World& w = g.runner().world();
+  int flying = 0;
+  for (UICardButton* c : w.FindObjectsOfType<UICardButton>()) flying += c->object().name() == "UI_CardIntoDeck" ? 1 : 0;
+  EXPECT_EQ(flying, 3);
+}
+
+}  // namespace
+}  // namespace alpenglow
