@@ -14,6 +14,7 @@
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/world.h"
+#include "flow/battle_debug_log.h"
 #include "flow/battle_draw.h"
 #include "flow/battle_hooks.h"
 #include "flow/battle_tutorial.h"
@@ -165,6 +166,9 @@ void BattleSequencer::SkipSeconds(float iSeconds) {
 }
 
 void BattleSequencer::Draw(engine::DrawContext& c) {
+  // A developer's look at the driver: only with the scene's debug list switched on.
+  const DebugLog* debug = DebugLog::Inst();
+  if (debug == nullptr || !debug->dIsDebug) return;
   const PlayerStatus& ps = Ps();
   std::vector<std::string> lines;
   lines.push_back("HP " + std::to_string(ps.HP) + " / " + std::to_string(ps.MHP) + "   BP " + std::to_string(ps.BP) +

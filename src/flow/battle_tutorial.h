@@ -9,12 +9,20 @@
 // both go through the engine's deferred destroy and the battle holds the page by handle, so
 // neither side ever touches a page that is gone.
 //
+// On screen: the rest of the screen dims a little, a pulsing frame marks what the record talks
+// about and a balloon types the record's pages. The page takes every tap while it is open (a tap,
+// Enter or Space turns the balloon's page), so nothing behind it is chosen by accident; its object
+// "TutorialNext" is there for scripts to tap.
+//
 // Choices without a pointer: "Next" (the balloon's press: on to the next record).
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/enums.h"
 #include "engine/component.h"
+#include "engine/geometry.h"
+#include "engine/handle.h"
 
 namespace alpenglow {
 
@@ -22,9 +30,22 @@ namespace engine {
 class World;
 }
 
+class UIBalloon;
+
 class BattleTutorialPage : public engine::Component {
  public:
   enum class State { Invoke = 0, Wait = 1 };
+  // Where balloons may stand: below the mountain's panel, above the hand row.
+  static constexpr engine::Rect kBalloonBand{20.0f, 330.0f, 1880.0f, 400.0f};
+
+  // Turns a record's highlight rectangle into the one on screen (the screen's layout decides
+  // where a panel is); none: the record's own.
+  using TargetResolver = std::function<engine::Rect(const engine::Rect&)>;
+  static void SetTargetResolver(TargetResolver iResolver);
+
+  // The tail tip that puts a window of `iWindow` asked for at `iTip` inside `iBand` (moved, not
+  // resized; a window larger than the band keeps to its top left).
+  static engine::Vec2 PlaceBalloon(engine::Vec2 iTip, engine::Vec2 iWindow, const engine::Rect& iBand);
 
   static constexpr const char* kTemplatePath = "UI/Prefabs/UI_Tutorial";
 
@@ -38,6 +59,9 @@ class BattleTutorialPage : public engine::Component {
   const std::string& label() const { return mLabel; }
   // The text key base of the balloon shown now ("" while none is).
   const std::string& balloon() const { return mBalloon; }
+  // The highlight on screen now (empty while none).
+  engine::Rect target() const { return mTarget; }
+  UIBalloon* balloon_widget() const { return mBalloonWidget.Get(); }
 
   std::vector<std::string> Choices() const;
   bool Choose(const std::string& iName);
@@ -49,11 +73,16 @@ class BattleTutorialPage : public engine::Component {
 
  private:
   void Invoke();
+  // The largest window the pages of a text key need.
+  engine::Vec2 MeasureWindow(const std::string& iTextKey) const;
 
   std::string mLabel;
   int mIndex = 0;
   State mState = State::Invoke;
   std::string mBalloon;
+  engine::Rect mTarget;
+  engine::Handle<UIBalloon> mBalloonWidget;
+  float mClock = 0.0f;
 };
 
 }  // namespace alpenglow

@@ -5,8 +5,15 @@
 #include "data/db.h"
 #include "presentation/effect_system.h"
 #include "presentation/stage.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "flow/battle_caption_view.h"
+#include "flow/battle_hand_view.h"
+#include "ui/deck_view_pile.h"
+#include "ui/hover_help_system.h"
 #include "ui/mountain_panel.h"
 #include "ui/player_status_panel.h"
+#include "ui/ui_balloon.h"
 
 namespace alpenglow {
 
@@ -183,6 +190,66 @@ void BattleViewPresentation::StonesThrown(int count) {
 
 void BattleViewPresentation::MountainHidden() {
   if (Stage* s = TheStage()) s->ClearHazard();
+}
+
+// ---- The hand, the piles, the caption -----------------------------------------------------
+
+void BattleViewPresentation::Caption(const std::string& text) {
+  if (BattleCaptionView* c = mHand.caption.Get()) c->Show(text);
+}
+
+void BattleViewPresentation::PileMarkers(bool shown) {
+  mPilesShown = shown;
+  for (const auto& h : mHand.piles) {
+    UIDeckPile* p = h.Get();
+    if (p == nullptr) continue;
+    // Hidden, not switched off: cards still fly to and from them.
+    p->object().SetAlpha(shown ? 1.0f : 0.0f);
+    p->object().SetHitTarget(shown);
+  }
+}
+
+void BattleViewPresentation::CompanionBalloon(const std::string& textKey) {
+  BattleHandView* hand = mHand.hand.Get();
+  if (hand == nullptr) return;
+  engine::World& w = hand->world();
+  // One remark at a time, beside the companion's portrait; it goes by itself after a while.
+  if (engine::GameObject* old = mBalloon.Get()) w.Destroy(old);
+  UIBalloon& b = UIBalloon::Create(w);
+  b.object().SetName("UI_FriendBalloon");
+  b.Setup(textKey, false);
+  b.SetPos(520.0f, 640.0f);
+  engine::Handle<engine::GameObject> self = b.object().handle();
+  mBalloon = self;
+  w.After(&b.object(), kBalloonSeconds, [self, &w] {
+    if (engine::GameObject* o = self.Get()) w.Destroy(o);
+  });
+}
+
+void BattleViewPresentation::HandDealt(const std::vector<Card::Type>& hand) {
+  PileMarkers(true);
+  if (BattleHandView* h = mHand.hand.Get()) h->Deal(hand);
+}
+
+void BattleViewPresentation::HandSlotChanged(int slot, Card::Type card) {
+  if (BattleHandView* h = mHand.hand.Get()) h->SlotChanged(slot, card);
+}
+
+void BattleViewPresentation::HandSlotAway(int slot, bool toTrash) {
+  if (BattleHandView* h = mHand.hand.Get()) h->SlotAway(slot, toTrash);
+}
+
+void BattleViewPresentation::HandAway() {
+  if (BattleHandView* h = mHand.hand.Get()) h->AllAway();
+  HoverHelpClosed();
+}
+
+void BattleViewPresentation::PenaltiesIntoDeck(const std::vector<Card::Type>& cards) {
+  if (BattleHandView* h = mHand.hand.Get()) h->IntoDeck(cards);
+}
+
+void BattleViewPresentation::HoverHelpClosed() {
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
 }
 
 }  // namespace alpenglow

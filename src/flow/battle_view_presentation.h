@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/enums.h"
 #include "engine/handle.h"
@@ -12,11 +13,17 @@
 
 namespace alpenglow {
 
+namespace engine {
+class GameObject;
+}
 namespace presentation {
 class Stage;
 }
 class UIPlayerStatus;
 class UIEnemyStatus;
+class BattleHandView;
+class BattleCaptionView;
+class UIDeckPile;
 
 class BattleViewPresentation : public PanelsView, public EffectsView, public CameraView, public StageView {
  public:
@@ -32,6 +39,17 @@ class BattleViewPresentation : public PanelsView, public EffectsView, public Cam
 
   BattleViewPresentation(engine::Handle<presentation::Stage> iStage, engine::Handle<UIPlayerStatus> iPlayer,
                          engine::Handle<UIEnemyStatus> iMountain, Source iSource);
+
+  // Seconds a remark of the companion stays.
+  static constexpr float kBalloonSeconds = 4.0f;
+
+  // The hand row, the caption and the pile markers (any may be left unset).
+  struct HandWidgets {
+    engine::Handle<BattleHandView> hand;
+    engine::Handle<BattleCaptionView> caption;
+    std::vector<engine::Handle<UIDeckPile>> piles;
+  };
+  void SetHandWidgets(HandWidgets iWidgets) { mHand = std::move(iWidgets); }
 
   // The set to install: director and sound stay the default ones.
   FlowPresentation Set();
@@ -70,6 +88,18 @@ class BattleViewPresentation : public PanelsView, public EffectsView, public Cam
   void MountainHidden() override;
   void Bucket(std::string_view what) override;
   void StonesThrown(int count) override;
+  void Caption(const std::string& text) override;
+  void PileMarkers(bool shown) override;
+  void CompanionBalloon(const std::string& textKey) override;
+  void HandDealt(const std::vector<Card::Type>& hand) override;
+  void HandSlotChanged(int slot, Card::Type card) override;
+  void HandSlotAway(int slot, bool toTrash) override;
+  void HandAway() override;
+  void PenaltiesIntoDeck(const std::vector<Card::Type>& cards) override;
+  void HoverHelpClosed() override;
+
+  // Whether the pile markers are shown (they stay in place either way: flights aim at them).
+  bool piles_shown() const { return mPilesShown; }
 
  private:
   presentation::Stage* TheStage() const;
@@ -79,6 +109,9 @@ class BattleViewPresentation : public PanelsView, public EffectsView, public Cam
   engine::Handle<UIPlayerStatus> mPlayer;
   engine::Handle<UIEnemyStatus> mMountain;
   Source mSource;
+  HandWidgets mHand;
+  engine::Handle<engine::GameObject> mBalloon;
+  bool mPilesShown = true;
   std::string mPlace;
   bool mWithCompanion = true;
 };

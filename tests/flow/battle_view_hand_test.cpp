@@ -1,0 +1,132 @@
+// The battle's hand row on a running battle: which slot a tap or a key decides, that nothing is
+// decided while a window binds the input, and that the row follows the driver's hand calls.
+#include <gtest/gtest.h>
+
+#include "battle_fixture.h"
+#include "engine/game_object.h"
+#include "engine/input_state.h"
+#include "flow/battle_hand_view.h"
+#include "flow/battle_tutorial.h"
+#include "flow/battle_view_presentation.h"
+#include "ui/binder.h"
+#include "ui/ui_card_button.h"
+
+namespace alpenglow::testing {
+namespace {
+
+class BattleHandViewTest : public BattleTest {
+ protected:
+  // A battle waiting in its first command phase with the hand Walk, Food, Run, and the row
+  // showing it.
+  void Ready() {
+    StartBattleOrdered({C::Walk, C::Food, C::Run, C::Walk, C::Walk, C::Walk});
+    ASSERT_TRUE(ToCommand());
+    ASSERT_EQ(ps().CardHand, (std::vector<Card::Type>{C::Walk, C::Food, C::Run}));
+    engine::GameObject* ui = Util::GetUIRoot();
+    ASSERT_NE(ui, nullptr);
+    hand = &BattleHandView::Create(*ui);
+    hand->Deal(ps().CardHand);
+    Frame();  // the widgets take their touch ids when they start
+  }
+  void PressKey(const char* name) {
+    engine::InputState& in = world->world().input();
+    in.PressKey(engine::KeyFromName(name));
+    Frame();
+    in.ReleaseKey(engine::KeyFromName(name));
+    Frame();
+  }
+  int Decided() const { return PublicData::Inst()->DecidedCard.Index; }
+
+  BattleHandView* hand = nullptr;
+};
+
+TEST_F(BattleHandViewTest, TheSecondTapOnASlotDecidesThatSlot) {
+  Ready();
+  ASSERT_EQ(hand->size(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(hand->Card(i)->object().name(), "HandCard" + std::to_string(i));
+  // A first tap on one card, then two on another: the other one is played.
+  hand->Card(0)->Tap();
+  EXPECT_EQ(Decided(), -1);
+  hand->Card(2)->Tap();
+  EXPECT_EQ(Decided(), -1);
+  EXPECT_FALSE(hand->Card(0)->flags().Clicked);  // forgotten when the other card was touched
+  hand->Card(2)->Tap();
+  EXPECT_EQ(Decided(), 2);
+  EXPECT_EQ(PublicData::Inst()->DecidedCard.CardType, C::Run);
+}
+
+TEST_F(BattleHandViewTest, NumberKeysPickAndEnterDecides) {
+  Ready();
+  PressKey("3");
+  EXPECT_EQ(Decided(), -1);
+  ASSERT_TRUE(hand->Card(2)->flags().Clicked);
+  PressKey("Return");
+  EXPECT_EQ(Decided(), 2);
+}
+
+TEST_F(BattleHandViewTest, NothingIsDecidedWhileAWindowBindsTheInput) {
+  Ready();
+  engine::GameObject& dialog = world->world().CreateObject("Dialog", Util::GetModalRoot());
+  dialog.AddComponent<Binder>();
+  hand->Card(2)->Tap();
+  hand->Card(2)->Tap();
+  PressKey("1");
+  PressKey("Return");
+  EXPECT_EQ(Decided(), -1);
+  // Once the window is gone the same taps play the card.
+  world->world().Destroy(&dialog);
+  Frame();
+  hand->Card(2)->Tap();
+  hand->Card(2)->Tap();
+  EXPECT_EQ(Decided(), 2);
+}
+
+TEST_F(BattleHandViewTest, TheRowFollowsTheDriversHandCalls) {
+  Ready();
+  BattleViewPresentation view({}, {}, {}, {});
+  view.SetHandWidgets({hand->HandleAs<BattleHandView>(), {}, {}});
+  view.HandSlotChanged(1, C::Run);  // a refilled slot shows its new card
+  EXPECT_EQ(hand->Card(1)->CardType(), C::Run);
+  view.HandSlotChanged(3, C::Breath);  // one past the end: a new slot
+  ASSERT_EQ(hand->size(), 4);
+  EXPECT_EQ(hand->Card(3)->object().name(), "HandCard3");
+  view.HandSlotAway(0, true);  // a used item's slot stays, empty
+  EXPECT_EQ(hand->size(), 4);
+  EXPECT_EQ(hand->ShownCount(), 3);
+  EXPECT_EQ(world->world().Find("HandCard0"), nullptr);
+  view.HandSlotChanged(0, C::Walk);  // and shows a card again when refilled
+  EXPECT_EQ(hand->ShownCount(), 4);
+  view.HandDealt({C::ZigZag, C::Walk});
+  ASSERT_EQ(hand->size(), 2);
+  EXPECT_EQ(hand->Card(0)->CardType(), C::ZigZag);
+  view.HandAway();
+  EXPECT_EQ(hand->size(), 0);
+  Frame();
+  EXPECT_EQ(world->world().Find("HandCard0"), nullptr);
+}
+
+TEST(BattleTutorialBalloon, WindowsStayInsideTheirBand) {
+  const engine::Rect band = BattleTutorialPage::kBalloonBand;
+  struct Case {
+    const char* name;
+    engine::Vec2 tip, window;
+    engine::Rect expected;  // the window's rectangle
+  };
+  const float tail = 36.0f;
+  const Case cases[] = {
+      {"inside stays", {960, 600}, {400, 100}, {860, 600 - tail - 100, 400, 100}},
+      {"above comes down", {960, 300}, {400, 100}, {860, band.y, 400, 100}},
+      {"below goes up", {960, 1000}, {400, 100}, {860, band.y + band.h - 100, 400, 100}},
+      {"off the right moves left", {1800, 600}, {800, 100}, {band.x + band.w - 800, 600 - tail - 100, 800, 100}},
+      {"off the left moves right", {10, 600}, {400, 100}, {band.x, 600 - tail - 100, 400, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Vec2 tip = BattleTutorialPage::PlaceBalloon(c.tip, c.window, band);
+    EXPECT_FLOAT_EQ(tip.x - c.window.x * 0.25f, c.expected.x);
+    EXPECT_FLOAT_EQ(tip.y - tail - c.window.y, c.expected.y);
+  }
+}
+
+}  // namespace
+}  // namespace alpenglow::testing
