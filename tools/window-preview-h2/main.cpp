@@ -12,6 +12,7 @@
 #include "data/db.h"
 #include "data/lang.h"
 #include "engine/app.h"
+#include "engine/text_system.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/deal_talk_balloon.h"
@@ -154,6 +155,14 @@ int main(int argc, char** argv) {
   app.world().input().MovePointer({960, 1000});
   Frames(app, 40);
   ok &= Shot(app, out + "/deal" + tag + ".png");
+  {
+    // A steady window must not lay out or render its texts again frame after frame.
+    const engine::TextStats before = app.text().stats();
+    Frames(app, 60);
+    const engine::TextStats after = app.text().stats();
+    std::printf("deal, 60 steady frames: %lld layouts and %lld text textures made again\n",
+                after.layout_misses - before.layout_misses, after.texture_renders - before.texture_renders);
+  }
   TapObject(app, "DealOffer3");
   Frames(app, 30);
   ok &= Shot(app, out + "/deal_gear_help" + tag + ".png");
