@@ -180,6 +180,16 @@ void UIWinView::Build() {
     });
   }
   if (UIButton* b = win->Button()) {
+    // Departing from the deal sends the taken cards to the deck before the window goes.
+    if (kind == UIWin::Kind::Deal) {
+      b->SetOnClick([me] {
+        UIWinView* v = me.Get();
+        UIWin* w = v != nullptr ? v->Win() : nullptr;
+        if (w == nullptr || !w->HasButton()) return;
+        v->SendTakenToDeck();
+        w->PressButton();
+      });
+    }
     b->object().SetLocalPosition(mLayout.Button);
     b->object().SetSize(mLayout.ButtonSize);
     b->object().SetSiblingIndex(static_cast<int>(self.children().size()) - 1);
@@ -194,6 +204,15 @@ void UIWinView::ForwardTap(int iIndex, bool iActs) {
   // The window counts its own two taps; it acts exactly when the widget does.
   if (w->focused() != iIndex) w->Tap(iIndex);
   if (iActs) w->Tap(iIndex);  // may destroy the window and this view
+}
+
+void UIWinView::SendTakenToDeck() {
+  UIWin* w = Win();
+  if (w == nullptr) return;
+  for (int i = 0; i < item_count(); ++i) {
+    UICardButton* c = Card(i);
+    if (c != nullptr && w->Taken(i)) c->CreateMove(nullptr, UICardButton::MoveType::Deck);
+  }
 }
 
 void UIWinView::TapItem(int iIndex) {

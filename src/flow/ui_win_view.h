@@ -54,6 +54,8 @@ class UIWinView : public engine::Component {
 
   // A card widget's tap, forwarded to the window: it acts exactly when the card does.
   void ForwardTap(int iIndex, bool iActs);
+  // Copies of the taken cards fly to the deck (the deal's departure).
+  void SendTakenToDeck();
 
   void Draw(engine::DrawContext& context) override;
 

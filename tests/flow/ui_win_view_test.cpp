@@ -231,9 +231,13 @@ TEST_F(WinViewTest, EscapeDeclinesTheRewardButNeverDepartsTheDeal) {
   Deal(2);
   Key("Escape");
   EXPECT_EQ(departures, 0);
+  TapObject("DealOffer2");
+  TapObject("DealOffer2");
+  ASSERT_TRUE(taken[2]);
   Key("Left");  // the button
   Key("Return");
   EXPECT_EQ(departures, 1);
+  EXPECT_NE(world->Find("UI_CardMove_Deck"), nullptr) << "the taken card flies to the deck";
 }
 
 TEST_F(WinViewTest, TheButtonShowsTheTextTheWindowWasGiven) {
