@@ -6,11 +6,12 @@
 #include "battle/player_status.h"
 #include "core/log.h"
 #include "data/db.h"
-#include "engine/draw_context.h"
+#include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "flow/battle_draw.h"
 #include "ui/binder.h"
+#include "ui/deck_view.h"
+#include "ui/ui_card_button.h"
 
 namespace alpenglow {
 
@@ -29,21 +30,27 @@ SearchDialog* SearchDialog::CreateDialog(engine::World& iWorld, Type iType, cons
   switch (iType) {
     case Type::SearchDeck:
       d.mCards = iStatus.Deck;
-      d.mTitle = DB::Text("View_PickOne");
-      d.mButton = DB::Text("View_NoPick");
+      d.mTitleKey = "View_PickOne";
+      d.mButtonKey = "View_NoPick";
       break;
     case Type::SearchUsed:
       d.mCards = iStatus.CardUsed;
-      d.mTitle = DB::Text("View_PickOne");
-      d.mButton = DB::Text("View_NoPick");
+      d.mTitleKey = "View_PickOne";
+      d.mButtonKey = "View_NoPick";
       break;
     case Type::TrushDeck:
       d.mCards = iStatus.Deck;
-      d.mTitle = DB::Text("IntoSack");
-      d.mButton = DB::Text("IntoSack_NoUse");
+      d.mTitleKey = "IntoSack";
+      d.mButtonKey = "IntoSack_NoUse";
       break;
   }
+  d.mTitle = DB::Text(d.mTitleKey);
+  d.mButton = DB::Text(d.mButtonKey);
   std::stable_sort(d.mCards.begin(), d.mCards.end());
+  // Only a window shows the list; without one the choices are all there is.
+  if (engine::App* app = engine::App::Current(); app != nullptr && !app->headless() && Util::World() == &iWorld) {
+    d.OpenList();
+  }
   return &d;
 }
 
@@ -60,6 +67,11 @@ void SearchDialog::Close() {
   mClosed = true;
   Util::CallBackDone done = std::move(mCbDone);
   mCbDone = {};
+  if (UIDeckCards* list = mList.Get()) {
+    list->Close();
+    list->object().SetActive(false);
+  }
+  mList = {};
   engine::GameObject& self = object();
   // The window stops binding at once, so the driver runs again in this frame's later steps.
   self.SetActive(false);
@@ -91,20 +103,29 @@ bool SearchDialog::Choose(const std::string& iName) {
   return false;
 }
 
-void SearchDialog::Draw(engine::DrawContext& c) {
-  std::vector<std::string> lines;
-  std::string row;
-  for (size_t i = 0; i < mCards.size(); ++i) {
-    const MstCardEntity* rec = DB::Card(mCards[i]);
-    row += (row.empty() ? "" : "  ") + (rec != nullptr ? rec->GetName() : EnumName(mCards[i]));
-    if (i % 6 == 5) {
-      lines.push_back(row);
-      row.clear();
-    }
-  }
-  if (!row.empty()) lines.push_back(row);
-  lines.push_back(mButton);
-  DrawBattlePanel(c, object().WorldRect(), mTitle, lines);
+void SearchDialog::OpenList() {
+  UIDeckCards& list = UIDeckCards::Create(world());
+  engine::Handle<SearchDialog> self = HandleAs<SearchDialog>();
+  // The list is this window's face: a pick there is a pick here, and either side closing closes
+  // both (each side runs its actions once).
+  list.Open(
+      UIDeckCards::Type::View,
+      [self](Card::Type t) {
+        SearchDialog* d = self.Get();
+        if (d == nullptr) return;
+        const auto it = std::find(d->mCards.begin(), d->mCards.end(), t);
+        if (it != d->mCards.end()) d->Pick(static_cast<int>(it - d->mCards.begin()));
+      },
+      [self] {
+        if (SearchDialog* d = self.Get()) d->Close();
+      });
+  list.SetTitle(mTitleKey);
+  list.SetButton(mButtonKey);
+  list.Setup(mCards, false);
+  // Names for scripts: the listed cards in list order and the button that picks nothing.
+  for (size_t i = 0; i < list.cards().size(); ++i) list.cards()[i]->object().SetName("SearchCard" + std::to_string(i));
+  if (engine::GameObject* b = list.object().FindChild("Button")) b->SetName("SearchNoPick");
+  mList = list.HandleAs<UIDeckCards>();
 }
 
 }  // namespace alpenglow

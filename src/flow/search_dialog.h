@@ -7,12 +7,16 @@
 // Picking a card runs the pick action with it, then closes; closing runs the close action and
 // destroys the window. Each action runs at most once.
 //
+// In a window the list shows as the deck view (UIDeckCards) with the listed cards "SearchCard{i}"
+// (two taps pick one) and the button "SearchNoPick"; Escape picks nothing too.
+//
 // Choices without a pointer: "Pick:i" for every listed card, "Close" for the button.
 #include <string>
 #include <vector>
 
 #include "data/enums.h"
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "shell/util.h"
 
 namespace alpenglow {
@@ -21,6 +25,7 @@ namespace engine {
 class World;
 }
 class PlayerStatus;
+class UIDeckCards;
 
 class SearchDialog : public engine::Component {
  public:
@@ -47,12 +52,17 @@ class SearchDialog : public engine::Component {
   std::vector<std::string> Choices() const;
   bool Choose(const std::string& iName);
 
-  void Draw(engine::DrawContext& context) override;
+  // Shows the list on screen (CreateDialog does it in a window) and the list there.
+  void OpenList();
+  UIDeckCards* List() const { return mList.Get(); }
 
  private:
+
   Type mType = Type::SearchDeck;
   std::vector<Card::Type> mCards;
   std::string mTitle, mButton;
+  std::string mTitleKey, mButtonKey;
+  engine::Handle<UIDeckCards> mList;
   Util::CallBackCard mCbSetCard;
   Util::CallBackDone mCbDone;
   bool mClosed = false;
