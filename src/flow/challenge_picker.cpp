@@ -14,7 +14,9 @@
 #include "engine/tween_runner.h"
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
-#include "flow/deal_camp_draw.h"
+#include "engine/app.h"
+#include "ui/hover_help_system.h"
+#include "ui/ui_style.h"
 #include "progress/save_data.h"
 #include "shell/util.h"
 #include "ui/ui_button.h"
@@ -110,6 +112,12 @@ void UIChallenge::Change(int iDelta) {
   const int next = iDelta > 0 ? std::min(current + 1, static_cast<int>(d->Max)) : std::max(current - 1, 0);
   d->Current = static_cast<ChallengeLevels>(next);
   Refresh();
+  // What the level changes, beside the picker, as if its text had been tapped.
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) {
+    if (std::optional<HelpTextType> t = ParseEnum<HelpTextType>(mHelpLabel)) {
+      h->Set(*t, &object(), HoverHelpSystem::OffsetType::Challenge);
+    }
+  }
   FlowPresentation::Current().sound->PlaySe("CardPop");
 }
 
@@ -132,7 +140,48 @@ bool UIChallenge::Choose(const std::string& iName) {
 }
 
 void UIChallenge::Draw(engine::DrawContext& c) {
-  DrawFlowPanel(c, object().WorldRect(), mChallengeText, {mChallengeName});
+  const engine::App* app = engine::App::Current();
+  if (app == nullptr || app->headless() || c.alpha <= 0.01f) return;
+  const engine::Rect r = object().WorldRect();
+  engine::Renderer& g = c.renderer;
+  const float a = c.alpha;
+  g.FillRoundedRect({r.x + 3.0f, r.y + 8.0f, r.w, r.h}, 28.0f, engine::Color{0, 0, 0, 70}.Faded(a));
+  g.FillRoundedRect(r, 28.0f, engine::Color{36, 28, 46, 235}.Faded(a));
+  g.DrawRoundedRect(r, 28.0f, ui_style::kAccent.Faded(a), 3.0f);
+  const SaveData* save = Util::Save();
+  const int current = save != nullptr ? static_cast<int>(save->ChallengeCurrent()) : 0;
+  const int max = save != nullptr ? static_cast<int>(save->ChallengeMax()) : 0;
+  if (c.text != nullptr) {
+    engine::TextDrawOptions t;
+    t.size = 40;
+    t.bold = true;
+    t.color = current > 0 ? ui_style::kAccent : engine::Color::White();
+    t.alpha = a;
+    t.align = engine::TextAlign::Center;
+    t.pivot = {0.5f, 0.0f};
+    c.text->Draw(g, mChallengeText, {r.x + r.w * 0.5f, r.y + 18.0f}, t);
+    t.size = 26;
+    t.bold = false;
+    t.color = engine::Color{236, 228, 240, 255};
+    t.max_width = r.w - 300.0f;
+    t.pivot = {0.5f, 0.5f};
+    // Between the two buttons.
+    c.text->Draw(g, mChallengeName, {r.x + r.w * 0.5f, r.y + r.h * 0.5f + 70.0f - 0.0f}, t);
+  }
+  // One mark per level: played, opened, still closed.
+  const float step = 40.0f;
+  const float x0 = r.x + r.w * 0.5f - step * 4.5f;
+  const float y = r.y + 92.0f;
+  for (int level = 1; level <= 10; ++level) {
+    const engine::Vec2 p{x0 + step * static_cast<float>(level - 1), y};
+    if (level <= current) {
+      g.FillCircle(p, 13.0f, ui_style::kAccent.Faded(a));
+    } else if (level <= max) {
+      g.DrawCircle(p, 12.0f, ui_style::kAccent.Faded(a), 3.0f);
+    } else {
+      g.FillCircle(p, 7.0f, engine::Color{110, 100, 124, 255}.Faded(a));
+    }
+  }
 }
 
 void UIChallengeButton::Start() { mBaseScale = object().local_scale(); }

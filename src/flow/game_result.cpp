@@ -13,6 +13,7 @@
 #include "engine/app.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
+#include "ui/hover_help_system.h"
 #include "ui/ui_style.h"
 #include "engine/text_system.h"
 #include <cmath>
@@ -102,6 +103,7 @@ void GameResult::Press() {
     mAnimTime = ResultAnimLength;
     return;
   }
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
   IsDone = true;
 }
 

@@ -87,6 +87,7 @@ void UIUnlock::Setup(int iLevel) {
 }
 
 void UIUnlock::Update() {
+  if (Util::IsModal()) return;  // a dialog above has the keys
   const engine::InputState& in = input();
   if (!IsDone && (in.key_down("Return") || in.key_down("Space") || in.key_down("Keypad Enter"))) Close();
 }

@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "flow/camp_sequence.h"
 #include "flow/camp_view.h"
+#include "flow/challenge_picker.h"
 #include "flow/challenge_toast.h"
 #include "flow/result_sequence.h"
 #include "flow/result_score.h"
@@ -23,6 +24,7 @@
 #include "shell/scene_registry.h"
 #include "shell/util.h"
 #include "ui/deck_view.h"
+#include "ui/hover_help_system.h"
 #include "ui/ui_button.h"
 #include "engine/game_object.h"
 
@@ -174,6 +176,15 @@ void Result(Preview& p, PublicData& pd) {
   UIChallengeToast::ShowIn(w, 3);
   p.Frames(60);
   p.Shot("toast_0_shown");
+  // The world map's level picker, level 1 of 3 opened.
+  save.player_difficulty[PlayerTypes::Player].Max = ChallengeLevels::EarlyBranch;
+  if (HoverHelpSystem::Inst() == nullptr) HoverHelpSystem::Create(w);
+  if (UIChallenge* picker = UIChallenge::Create(w)) {
+    p.Frames(2);
+    picker->ChallengeUp();
+    p.Frames(30);
+    p.Shot("picker_0_level2");
+  }
 }
 
 }  // namespace
