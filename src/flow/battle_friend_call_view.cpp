@@ -29,8 +29,14 @@ BattleFriendCallView& BattleFriendCallView::Create(engine::GameObject& parent) {
   o.SetLocalPosition({kArea.x, kArea.y});
   o.SetHitTarget(true);
   HoverHelpSenderFriend& sender = o.AddComponent<HoverHelpSenderFriend>();
-  sender.CallFriend = [] {
-    if (BattleSequencer* b = BattleSequencer::Inst()) b->CallFriend();
+  engine::Handle<HoverHelpSenderFriend> h = sender.HandleAs<HoverHelpSenderFriend>();
+  sender.CallFriend = [h] {
+    BattleSequencer* b = BattleSequencer::Inst();
+    if (b == nullptr || !b->CallFriend()) return;
+    // The help that follows the tap tells the calls left after this one.
+    if (HoverHelpSenderFriend* s = h.Get(); s != nullptr && PublicData::Inst() != nullptr) {
+      s->RestHandChange = PublicData::Inst()->GetPlayerStatus().RestHandChange;
+    }
   };
   BattleFriendCallView& v = o.AddComponent<BattleFriendCallView>();
   v.mSender = sender.HandleAs<HoverHelpSenderFriend>();
