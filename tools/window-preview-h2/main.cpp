@@ -11,6 +11,7 @@
 #include "deal_scene.h"
 #include "data/db.h"
 #include "data/lang.h"
+#include "data/msg.h"
 #include "engine/app.h"
 #include "engine/text_system.h"
 #include "engine/game_object.h"
@@ -60,6 +61,13 @@ void TapObject(engine::App& app, const std::string& name) {
     return;
   }
   TapAt(app, o->WorldRect().Center());
+}
+
+// The deal's bonus line for unused picks, as the deal writes it.
+std::string StonesLine(int iStones) {
+  if (iStones <= 0) return "";
+  Msg::Set(0, iStones);
+  return Msg::Get(DB::Text("FirstDeal_AddStone"));
 }
 
 void Clear(engine::World& w) {
@@ -143,10 +151,10 @@ int main(int argc, char** argv) {
         if (!taken[static_cast<size_t>(i)] && n >= limit) return;
         taken[static_cast<size_t>(i)] = !taken[static_cast<size_t>(i)];
         const int left = limit - n - (taken[static_cast<size_t>(i)] ? 1 : -1);
-        deal->SetBtnText(DB::Text("FirstDeal_Departure"), left > 0 ? "Stones for picks left unused: +" + std::to_string(left * 10) : "");
+        deal->SetBtnText(DB::Text("FirstDeal_Departure"), StonesLine(left * 10));
       },
       [] {}, [&taken](int i) { return taken[static_cast<size_t>(i)]; });
-  deal->SetBtnText(DB::Text("FirstDeal_Departure"), "Stones for picks left unused: +20");
+  deal->SetBtnText(DB::Text("FirstDeal_Departure"), StonesLine(20));
   Frames(app, 60);
   TapObject(app, "DealOffer0");
   TapObject(app, "DealOffer0");
