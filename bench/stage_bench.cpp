@@ -93,6 +93,7 @@ void KeepActing(Stage& stage, long long frame) {
 void RunFrames(benchmark::State& state, engine::App& app) {
   EffectSystem::Initialize(app.world());
   Stage& stage = BuildBattle(app.world(), state.range(0) != 0);
+  stage.ridge_cache().SetEnabled(state.range(1) != 0);
   for (int i = 0; i < 120; ++i) {  // warm the caches, fill the air with stones
     KeepActing(stage, i);
     app.Frame();
@@ -121,6 +122,8 @@ void RunFrames(benchmark::State& state, engine::App& app) {
     state.counters[std::string("tris_") + StageDrawStats::PartName(part)] =
         benchmark::Counter(static_cast<double>(stage.draw_stats().triangles[part]));
   }
+  state.counters["ridge_renders"] = benchmark::Counter(static_cast<double>(stage.ridge_cache().renders()));
+  state.counters["ridge_cache_MB"] = benchmark::Counter(static_cast<double>(stage.ridge_cache().bytes()) / 1048576.0);
   state.counters["stones_in_flight"] = benchmark::Counter(static_cast<double>(stage.Bucket().in_flight()));
   EffectSystem::Shutdown();
 }
@@ -145,7 +148,11 @@ void BM_StageFrameWindow(benchmark::State& state) {
   }
   RunFrames(state, app);
 }
-BENCHMARK(BM_StageFrameWindow)->Unit(benchmark::kMillisecond)->Iterations(600)->ArgName("busy")->Arg(0)->Arg(1);
+BENCHMARK(BM_StageFrameWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->ArgNames({"busy", "ridge_cache"})
+    ->ArgsProduct({{0, 1}, {0, 1}});
 
 // The same window with nothing in it: what clearing and presenting 1920x1080 costs by itself.
 void BM_EmptyFrameWindow(benchmark::State& state) {
@@ -171,7 +178,11 @@ void BM_StageFrameHeadless(benchmark::State& state) {
   }
   RunFrames(state, app);
 }
-BENCHMARK(BM_StageFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(600)->ArgName("busy")->Arg(0)->Arg(1);
+BENCHMARK(BM_StageFrameHeadless)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->ArgNames({"busy", "ridge_cache"})
+    ->ArgsProduct({{0, 1}, {1}});
 
 }  // namespace
 }  // namespace alpenglow::presentation

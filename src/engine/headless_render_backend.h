@@ -30,6 +30,18 @@ class HeadlessRenderBackend : public RenderBackend {
     ++counters_.textures_created;
     return std::make_shared<Texture>(width, height);
   }
+  TexturePtr CreateTarget(int width, int height) override {
+    if (width <= 0 || height <= 0) return nullptr;
+    ++counters_.targets_created;
+    return std::make_shared<Texture>(width, height);
+  }
+  bool SetTarget(const Texture* target) override {
+    target_ = target;
+    ++counters_.target_switches;
+    return true;
+  }
+  void ClearTarget() override { ++counters_.clears; }
+  const Texture* target() const { return target_; }
   bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
   const std::optional<PixelRect>& clip() const { return clip_; }
 
@@ -37,6 +49,7 @@ class HeadlessRenderBackend : public RenderBackend {
   int width_;
   int height_;
   std::optional<PixelRect> clip_;
+  const Texture* target_ = nullptr;
 };
 
 }  // namespace alpenglow::engine

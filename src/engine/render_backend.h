@@ -24,6 +24,8 @@ struct BackendCounters {
   long long indices = 0;
   long long presents = 0;
   long long textures_created = 0;
+  long long targets_created = 0;
+  long long target_switches = 0;
 };
 
 class RenderBackend {
@@ -40,6 +42,14 @@ class RenderBackend {
   virtual void Present() = 0;
   // A texture from tightly packed RGBA pixels (byte order R, G, B, A).
   virtual TexturePtr CreateTexture(int width, int height, const uint8_t* rgba) = 0;
+  // A texture that can be drawn into (its pixels start clear). It is drawn back with
+  // premultiplied blending, which is what blending into a clear texture leaves. Null when the
+  // device cannot draw into textures.
+  virtual TexturePtr CreateTarget(int width, int height) = 0;
+  // Where drawing goes: a target texture, or the window (null). Clears nothing.
+  virtual bool SetTarget(const Texture* target) = 0;
+  // Clears the current target (the whole of it) to transparent.
+  virtual void ClearTarget() = 0;
   // The pixels drawn so far this frame (RGBA); false when there is no picture.
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine_log.h"
@@ -16,6 +17,7 @@ Renderer::Renderer(RenderBackend& backend) : backend_(backend) {
 }
 
 void Renderer::BeginFrame(Color clear) {
+  if (saved_view_) EndTarget();  // a frame always starts on the window
   int w = 0, h = 0;
   backend_.OutputSize(w, h);
   view_ = ViewTransform::Letterbox(w, h);
@@ -205,6 +207,41 @@ void Renderer::FillQuad(const Transform2D& t, const Rect& local, Color color) {
   ShapeTessellator(vertices_, indices_).Quad(corners, color);
   ToWindow(first);
   ++counters_.rects;
+}
+
+bool Renderer::BeginTarget(const Texture& target, Vec2 origin, float resolution) {
+  if (saved_view_) {
+    Log::Warning("BeginTarget inside another target");
+    return false;
+  }
+  Flush();
+  if (!backend_.SetTarget(&target)) return false;
+  backend_.ClearTarget();
+  saved_view_ = view_;
+  saved_clips_ = std::move(clips_);
+  clips_.clear();
+  ViewTransform t = view_;
+  t.scale = view_.scale * std::clamp(resolution, 0.05f, 1.0f);
+  t.offset = origin * -t.scale;
+  t.window_width = target.width();
+  t.window_height = target.height();
+  view_ = t;
+  const float scale = view_.scale > 0.0f ? view_.scale : 1.0f;
+  clips_.push_back(Rect{origin.x, origin.y, static_cast<float>(target.width()) / scale, static_cast<float>(target.height()) / scale});
+  ApplyClip();
+  return true;
+}
+
+void Renderer::EndTarget() {
+  if (!saved_view_) return;
+  Flush();
+  backend_.SetTarget(nullptr);
+  view_ = *saved_view_;
+  saved_view_.reset();
+  clips_ = std::move(saved_clips_);
+  saved_clips_.clear();
+  if (clips_.empty()) backend_.SetClip(std::nullopt);
+  else ApplyClip();
 }
 
 void Renderer::PushClip(const Rect& rect) {

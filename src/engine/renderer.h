@@ -72,6 +72,17 @@ class Renderer {
   void PopClip();
 
   TexturePtr CreateTexture(int width, int height, const uint8_t* rgba) { return backend_.CreateTexture(width, height, rgba); }
+
+  // Drawing into a texture (a cached layer). Between BeginTarget and EndTarget shapes are given
+  // in reference units as usual, with the reference point `origin` at the texture's top-left
+  // and the window's pixels per reference unit, so the texture drawn back at `origin` covers
+  // its shapes pixel for pixel. The texture is cleared first. No nesting; false (nothing
+  // changes) without a target.
+  TexturePtr CreateTarget(int width, int height) { return backend_.CreateTarget(width, height); }
+  // `resolution` (0..1] draws the texture with fewer pixels than the window has.
+  bool BeginTarget(const Texture& target, Vec2 origin, float resolution = 1.0f);
+  void EndTarget();
+  bool in_target() const { return saved_view_.has_value(); }
   // Writes what has been drawn this frame to a PNG file; false (with a log line) when there is
   // no picture (headless) or the file cannot be written.
   bool SaveScreenshot(const std::string& png_path);
@@ -101,6 +112,8 @@ class Renderer {
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Rect> clips_;
+  std::optional<ViewTransform> saved_view_;
+  std::vector<Rect> saved_clips_;
 };
 
 }  // namespace alpenglow::engine

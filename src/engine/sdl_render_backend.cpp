@@ -70,6 +70,43 @@ TexturePtr SdlRenderBackend::CreateTexture(int width, int height, const uint8_t*
   return std::make_shared<Texture>(width, height, t);
 }
 
+TexturePtr SdlRenderBackend::CreateTarget(int width, int height) {
+  if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) {
+    Log::Error(std::string("render target: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Shapes blended into a clear texture leave premultiplied colour; drawn back "over" that way.
+  static const SDL_BlendMode kPremultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetTextureBlendMode(t, kPremultiplied) != 0) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, previous);
+  ++counters_.targets_created;
+  return std::make_shared<Texture>(width, height, t);
+}
+
+bool SdlRenderBackend::SetTarget(const Texture* target) {
+  ++counters_.target_switches;
+  if (SDL_SetRenderTarget(renderer_, target ? target->device() : nullptr) != 0) {
+    Log::Error(std::string("render target: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void SdlRenderBackend::ClearTarget() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  ++counters_.clears;
+}
+
 bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
   OutputSize(width, height);
   rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);

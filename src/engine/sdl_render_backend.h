@@ -17,6 +17,9 @@ class SdlRenderBackend : public RenderBackend {
   void Geometry(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
   void Present() override;
   TexturePtr CreateTexture(int width, int height, const uint8_t* rgba) override;
+  TexturePtr CreateTarget(int width, int height) override;
+  bool SetTarget(const Texture* target) override;
+  void ClearTarget() override;
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
   SDL_Renderer* sdl() const { return renderer_; }

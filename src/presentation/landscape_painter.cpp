@@ -35,33 +35,42 @@ SkyLook DefaultSky() { return SkyLook{}; }
 
 // The strip between a ridge line and the line in front of it (or the screen bottom), coloured
 // top to bottom. Stopping at the nearer line keeps the software rasteriser from filling the
-// screen once per ridge.
+// screen once per ridge. `slack` carries the bottom colour that much further down (a cached
+// layer must still meet the nearer ridge after the two have slid apart a little).
 void Strip(engine::Renderer& r, const std::vector<Vec2>& top, Color topColor, Color bottomColor,
-           const std::vector<Vec2>* nearer) {
+           const std::vector<Vec2>* nearer, float slack = 0.0f) {
   std::vector<Vertex> v;
   std::vector<int> idx;
-  v.reserve(top.size() * 2);
-  idx.reserve(top.size() * 6);
+  const int per = slack > 0.0f ? 3 : 2;
+  v.reserve(top.size() * static_cast<size_t>(per));
+  idx.reserve(top.size() * 6 * static_cast<size_t>(per - 1));
   for (size_t i = 0; i < top.size(); ++i) {
     float k = std::clamp((top[i].y - 200.0f) / 900.0f, 0.0f, 1.0f);
     float bottom = nearer ? std::min(kH, std::max(top[i].y, (*nearer)[i].y + 6.0f)) : kH;
     float depth = std::clamp((bottom - top[i].y) / 400.0f, 0.0f, 1.0f);
+    Color low = Mix(Mix(topColor, bottomColor, k * 0.3f), bottomColor, depth);
     v.push_back({top[i], Mix(topColor, bottomColor, k * 0.3f), {}});
-    v.push_back({{top[i].x, bottom}, Mix(Mix(topColor, bottomColor, k * 0.3f), bottomColor, depth), {}});
+    v.push_back({{top[i].x, bottom}, low, {}});
+    if (per == 3) v.push_back({{top[i].x, bottom + slack}, low, {}});
     if (i > 0) {
-      int a = static_cast<int>(2 * (i - 1));
-      idx.insert(idx.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+      int a = per * static_cast<int>(i - 1);
+      for (int band = 0; band + 1 < per; ++band) {
+        int b = a + band;
+        idx.insert(idx.end(), {b, b + per, b + 1, b + 1, b + per, b + per + 1});
+      }
     }
   }
   r.Geometry(v, idx);
 }
 
-// The outline of ridge i across the screen (i = -1 is the walked-on ground).
-void Outline(const LandscapeFrame& f, int i, std::vector<Vec2>& line) {
-  line.resize(kColumns + 1);
+// The outline of ridge i across screen x from x0 to x1 (i = -1 is the walked-on ground), one
+// sample every 20 pixels as across the screen.
+void Outline(const LandscapeFrame& f, int i, std::vector<Vec2>& line, float x0 = 0.0f, float x1 = kW) {
+  const int columns = std::max(1, static_cast<int>(std::lround((x1 - x0) / (kW / static_cast<float>(kColumns)))));
+  line.resize(static_cast<size_t>(columns) + 1);
   float z = i < 0 ? 0.0f : f.terrain.ridge(i).z;
-  for (int c = 0; c <= kColumns; ++c) {
-    float sx = kW * static_cast<float>(c) / static_cast<float>(kColumns);
+  for (int c = 0; c <= columns; ++c) {
+    float sx = x0 + (x1 - x0) * static_cast<float>(c) / static_cast<float>(columns);
     float x = f.view.WorldX(sx, z);
     float y = i < 0 ? f.terrain.Ground(x) : f.terrain.RidgeHeight(i, x);
     line[static_cast<size_t>(c)] = f.view.ToScreen({x, y, z});
@@ -142,11 +151,11 @@ void PaintSky(engine::Renderer& r, const LandscapeFrame& f) {
   }
 }
 
-void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
+void PaintRidge(engine::Renderer& r, const LandscapeFrame& f, int i, const RidgeSpan& span) {
   const TerrainLook& look = f.terrain.look();
   Color tint = f.env.light().tint;
   std::vector<Vec2> line, nearer;
-  for (int i = Terrain::kRidges - 1; i >= 0; --i) {
+  {
     const Terrain::Ridge& ridge = f.terrain.ridge(i);
     float depth = f.view.Depth(ridge.z);
     float k = static_cast<float>(i) / static_cast<float>(Terrain::kRidges - 1);
@@ -155,23 +164,23 @@ void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
     body = Mix(body, f.env.fog.color, std::max(0.25f * k, FogAmount(f.env.fog, depth)));
     body = Lit(body, tint);
     Color lit = Mix(body, Lit({255, 250, 240, 255}, tint), 0.12f);
-    Outline(f, i, line);
-    Outline(f, i - 1, nearer);
-    Strip(r, line, lit, Mix(body, f.env.fog.color, 0.2f), &nearer);
+    Outline(f, i, line, span.x0, span.x1);
+    Outline(f, i - 1, nearer, span.x0, span.x1);
+    Strip(r, line, lit, Mix(body, f.env.fog.color, 0.2f), &nearer, span.slack);
     if (look.snowcaps && i >= 1) {
       // Snow above a line that sits below the ridge tops.
       Color snow = Mix(Lit({246, 248, 252, 255}, tint), f.env.fog.color, FogAmount(f.env.fog, depth) * 0.8f);
       float capDepth = 34.0f * (1.0f - 0.12f * static_cast<float>(i));
       std::vector<Vertex> v;
       std::vector<int> idx;
-      for (int c = 0; c <= kColumns; ++c) {
-        Vec2 p = line[static_cast<size_t>(c)];
+      for (size_t c = 0; c < line.size(); ++c) {
+        Vec2 p = line[c];
         float peak = std::clamp((720.0f - p.y) / 300.0f, 0.0f, 1.0f);
         v.push_back({p, snow.Faded(peak), {}});
         v.push_back({p + Vec2{0.0f, capDepth * peak}, snow.Faded(peak * 0.6f), {}});
         // Below the snow line both ends are clear: nothing to send.
         if (c > 0 && (peak > 0.0f || v[v.size() - 4].color.a > 0)) {
-          int a = 2 * (c - 1);
+          int a = 2 * static_cast<int>(c - 1);
           idx.insert(idx.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
         }
       }
@@ -181,8 +190,8 @@ void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
       // Pines along the two nearest ridges.
       Color pine = Mix(Lit({36, 70, 48, 255}, tint), f.env.fog.color, FogAmount(f.env.fog, depth) + 0.12f * i);
       float spacing = i == 0 ? 0.9f : 2.2f;
-      float x0 = std::floor(f.view.WorldX(-60.0f, ridge.z) / spacing) * spacing;
-      float x1 = f.view.WorldX(kW + 60.0f, ridge.z);
+      float x0 = std::floor(f.view.WorldX(span.x0 - 60.0f, ridge.z) / spacing) * spacing;
+      float x1 = f.view.WorldX(span.x1 + 60.0f, ridge.z);
       for (float x = x0; x < x1; x += spacing) {
         auto cell = static_cast<uint32_t>(static_cast<int32_t>(std::lround(x / spacing)) + 100000);
         if (Hash01(ridge.seed, cell) < 0.45f) continue;
@@ -197,6 +206,27 @@ void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
       }
     }
   }
+}
+
+void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
+  for (int i = Terrain::kRidges - 1; i >= 0; --i) PaintRidge(r, f, i, RidgeSpan{});
+}
+
+RidgeBand RidgeBandOf(const LandscapeFrame& f, int i, const RidgeSpan& span, std::vector<RidgeBand>* columns) {
+  std::vector<Vec2> line, nearer;
+  Outline(f, i, line, span.x0, span.x1);
+  Outline(f, i - 1, nearer, span.x0, span.x1);
+  RidgeBand band{kH, 0.0f};
+  const float tallest = 1.15f * 2.4f * 1.3f * f.view.Scale(f.terrain.ridge(i).z);  // a pine above the line
+  const float above = f.terrain.look().trees && i <= 1 ? tallest : 2.0f;
+  if (columns) columns->clear();
+  for (size_t c = 0; c < line.size(); ++c) {
+    RidgeBand col{line[c].y - above, std::min(kH, std::max(line[c].y, nearer[c].y + 6.0f)) + span.slack};
+    band.top = std::min(band.top, col.top);
+    band.bottom = std::max(band.bottom, col.bottom);
+    if (columns) columns->push_back(col);
+  }
+  return band;
 }
 
 void PaintGround(engine::Renderer& r, const LandscapeFrame& f) {

@@ -2,6 +2,8 @@
 // Draws the place behind and under the figures: the sky (gradient, turning clouds, sun or moon,
 // stars, aurora), the ridges from far to near with fog and light, and the walked-on ground
 // with its snow, trees and rocks. The front overlay is drawn after the figures.
+#include <vector>
+
 #include "presentation/place_setter.h"
 #include "presentation/stage_projection.h"
 #include "presentation/terrain.h"
@@ -24,6 +26,22 @@ float FogAmount(const FogLook& fog, float depth);
 
 void PaintSky(engine::Renderer& r, const LandscapeFrame& f);
 void PaintRidges(engine::Renderer& r, const LandscapeFrame& f);
+
+// One ridge over a stretch of screen x (wider than the screen for a cached layer), its strip
+// carried `slack` pixels further down than the nearer ridge's line.
+struct RidgeSpan {
+  float x0 = 0.0f;
+  float x1 = 1920.0f;
+  float slack = 0.0f;
+};
+void PaintRidge(engine::Renderer& r, const LandscapeFrame& f, int i, const RidgeSpan& span);
+// The screen rows ridge i covers over that stretch, trees and slack included; `columns` (when
+// given) gets the rows at every outline sample, 20 pixels apart from span.x0.
+struct RidgeBand {
+  float top;
+  float bottom;
+};
+RidgeBand RidgeBandOf(const LandscapeFrame& f, int i, const RidgeSpan& span, std::vector<RidgeBand>* columns = nullptr);
 void PaintGround(engine::Renderer& r, const LandscapeFrame& f);
 // The screen overlay (its opacity is the place's ParaA) and the camp fire glow.
 void PaintOverlay(engine::Renderer& r, const LandscapeFrame& f);

@@ -67,6 +67,7 @@ bool Stage::SetPlace(const std::string& mountain, int round) {
 void Stage::SetPlace(const MstMountLocationEntity& record) {
   setter_.Setup(record);
   terrain_ = env_.terrain ? Terrain(*env_.terrain) : Terrain();
+  ridges_.Invalidate();
   RebuildWeather();
 }
 
@@ -199,7 +200,7 @@ void Stage::Draw(engine::DrawContext& context) {
   }
   m.End(StageDrawStats::FarWeather);
   m.Begin();
-  PaintRidges(r, frame);
+  ridges_.Draw(r, frame);
   m.End(StageDrawStats::Ridges);
   m.Begin();
   PaintGround(r, frame);

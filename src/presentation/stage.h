@@ -20,6 +20,7 @@
 #include "presentation/game_camera.h"
 #include "presentation/particle_field.h"
 #include "presentation/place_setter.h"
+#include "presentation/ridge_cache.h"
 #include "presentation/stage_character.h"
 #include "presentation/stage_hazard.h"
 #include "presentation/stage_projection.h"
@@ -89,6 +90,8 @@ class Stage : public engine::Component {
   Random& random() { return random_; }
   float stage_time() const { return time_; }
   const StageDrawStats& draw_stats() const { return stats_; }
+  const RidgeCache& ridge_cache() const { return ridges_; }
+  RidgeCache& ridge_cache() { return ridges_; }
 
   void Update() override;
   void Draw(engine::DrawContext& context) override;
@@ -105,6 +108,7 @@ class Stage : public engine::Component {
   StageEnvironment env_;
   MountainLocationSetupper setter_;
   Terrain terrain_;
+  RidgeCache ridges_;
   GameCamera camera_;
   std::vector<ParticleField> weather_;
   std::unique_ptr<StageCharacter> climber_;
