@@ -1,8 +1,15 @@
 // Draws places of the stage and writes PNG screenshots:
 //   alpenglow-stage-preview <out-dir> [<master.bin> <label>...]
+//   alpenglow-stage-preview --compare <out-dir> <master.bin> <label> <label>
 // Without a data asset it draws our sample places. Each place gets three pictures: the round's
-// start, the middle of an action (stones, floating numbers) and the win framing.
+// start, the middle of an action (stones, floating numbers) and the win framing. --compare
+// also puts the action pictures of two places side by side in one picture
+// (compare_<a>_<b>.png), to check that two mountains do not look alike.
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -90,9 +97,41 @@ bool ShowPlace(engine::App& app, const MstMountLocationEntity& record, EnemyAtta
   return ok;
 }
 
+// Two pictures, each at half size, next to each other.
+bool SideBySide(const std::string& a, const std::string& b, const std::string& path) {
+  SDL_Surface* left = IMG_Load(a.c_str());
+  SDL_Surface* right = IMG_Load(b.c_str());
+  bool ok = false;
+  if (left && right) {
+    SDL_Surface* both = SDL_CreateRGBSurfaceWithFormat(0, left->w / 2 + right->w / 2 + 8, std::max(left->h, right->h) / 2, 32,
+                                                       SDL_PIXELFORMAT_RGBA32);
+    if (both) {
+      SDL_FillRect(both, nullptr, SDL_MapRGBA(both->format, 255, 255, 255, 255));
+      SDL_Rect l{0, 0, left->w / 2, left->h / 2};
+      SDL_Rect r{left->w / 2 + 8, 0, right->w / 2, right->h / 2};
+      ok = SDL_BlitScaled(left, nullptr, both, &l) == 0 && SDL_BlitScaled(right, nullptr, both, &r) == 0 &&
+           IMG_SavePNG(both, path.c_str()) == 0;
+      SDL_FreeSurface(both);
+    }
+  }
+  if (left) SDL_FreeSurface(left);
+  if (right) SDL_FreeSurface(right);
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool compare = argc > 1 && std::string(argv[1]) == "--compare";
+  if (compare) {
+    --argc;
+    ++argv;
+    if (argc != 5) {
+      std::fprintf(stderr, "usage: alpenglow-stage-preview --compare <out-dir> <master.bin> <label> <label>\n");
+      return 2;
+    }
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s <out-dir> [<master.bin> <label>...]\n", argv[0]);
     return 2;
@@ -141,5 +180,12 @@ int main(int argc, char** argv) {
   EffectSystem::Initialize(app.world());
   bool ok = true;
   for (const auto& [record, hazard] : places) ok &= ShowPlace(app, record, hazard, out);
+  if (compare && places.size() == 2) {
+    const std::string a = places[0].first.Label, b = places[1].first.Label;
+    ok &= SideBySide(out + "/stage_" + a + "_action.png", out + "/stage_" + b + "_action.png",
+                     out + "/compare_" + a + "_" + b + ".png");
+  } else if (compare) {
+    ok = false;  // a label named no place: said above
+  }
   return ok ? 0 : 1;
 }
