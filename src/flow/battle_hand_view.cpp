@@ -7,6 +7,7 @@
 #include "engine/game_time.h"
 #include "engine/world.h"
 #include "flow/battle_sequencer.h"
+#include "flow/battle_tutorial.h"
 #include "progress/public_data.h"
 #include "ui/card_tap.h"
 #include "ui/card_hand_keys.h"
@@ -195,8 +196,14 @@ void BattleHandView::SyncWithDriver() {
     const Condition::Type seal = i < static_cast<int>(seals.size()) ? seals[static_cast<size_t>(i)] : Condition::Type::None;
     if (c->Sealed() != seal) c->Seal(seal);
   }
-  // The tutorial's balloon has Enter and Space while it is open.
-  if (UICardHandKeys* k = mKeys.Get()) k->SetEnabled(b->Tutorial() == nullptr);
+}
+
+void BattleHandView::LateUpdate() {
+  // The tutorial's page has the keys while it is open; set after this frame's updates, for the
+  // next one.
+  const BattleSequencer* b = BattleSequencer::Inst();
+  const BattleTutorialPage* page = b != nullptr ? b->Tutorial() : nullptr;
+  if (UICardHandKeys* k = mKeys.Get()) k->SetEnabled(page == nullptr || page->IsDone);
 }
 
 void BattleHandView::Update() {

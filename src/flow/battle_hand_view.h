@@ -54,6 +54,7 @@ class BattleHandView : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   UICardButton& MakeSlot(int iSlot, Card::Type iCard);

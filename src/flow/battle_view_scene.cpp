@@ -51,7 +51,7 @@ engine::Rect ResolveTutorialTarget(const engine::Rect& iRecord, engine::Handle<U
     if (mid.y < 560.0f) {                                 // the forecast
       engine::Rect icons;
       for (UIEnemyAttack* a : m->object().GetComponentsInChildren<UIEnemyAttack>()) {
-        if (a->visible() && a->opacity() > 0.05f) icons = Union(icons, a->object().WorldRect());
+        if (a->visible() && a->opacity() > 0.5f) icons = Union(icons, a->object().WorldRect());
       }
       if (icons.Empty()) return iRecord;
       return {icons.x - 16.0f, icons.y - 12.0f, icons.w + 32.0f, icons.h + 60.0f};

@@ -105,6 +105,29 @@ TEST_F(BattleHandViewTest, TheRowFollowsTheDriversHandCalls) {
   EXPECT_EQ(world->world().Find("HandCard0"), nullptr);
 }
 
+TEST_F(BattleHandViewTest, ThePagesOfATutorialKeepTheKeysFromTheHand) {
+  // A page whose record has no balloon text still waits for its reader.
+  MstTutorialEntity page;
+  page.Label = "Tutorial_0_0";
+  page.Text = "NoSuchText";
+  data->Tutorial.push_back(page);
+  StartBattleOrdered({C::Walk, C::Food, C::Run, C::Walk, C::Walk, C::Walk});
+  save().game_flags.clear();
+  ASSERT_TRUE(RunUntil([&] { return b().Tutorial() != nullptr; }));
+  hand = &BattleHandView::Create(*Util::GetUIRoot());
+  hand->Deal(ps().CardHand);
+  Frame();
+  PressKey("3");
+  EXPECT_FALSE(hand->Card(2)->flags().Clicked);  // the page has the keys
+  ASSERT_NE(b().Tutorial(), nullptr);
+  EXPECT_EQ(b().Tutorial()->state(), BattleTutorialPage::State::Wait);
+  PressKey("Return");  // read: the page goes
+  ASSERT_TRUE(ToCommand());
+  EXPECT_EQ(b().Tutorial(), nullptr);
+  PressKey("3");
+  EXPECT_TRUE(hand->Card(2)->flags().Clicked);
+}
+
 TEST(BattleTutorialBalloon, WindowsStayInsideTheirBand) {
   const engine::Rect band = BattleTutorialPage::kBalloonBand;
   struct Case {
