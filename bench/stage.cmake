@@ -3,3 +3,8 @@
 if(TARGET alpenglow_presentation)
   alpenglow_add_bench(stage SOURCES stage_bench.cpp LIBS alpenglow_presentation)
 endif()
+
+# The real game's first battle, reached by script, in a window (run under Xvfb).
+if(TARGET alpenglow_game)
+  alpenglow_add_bench(battle SOURCES battle_bench.cpp LIBS alpenglow_game)
+endif()
