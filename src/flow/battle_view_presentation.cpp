@@ -7,6 +7,7 @@
 #include "presentation/stage.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "flow/battle_auto_gear_view.h"
 #include "flow/battle_caption_view.h"
 #include "flow/battle_hand_view.h"
 #include "ui/deck_view_pile.h"
@@ -246,6 +247,10 @@ void BattleViewPresentation::HandAway() {
 
 void BattleViewPresentation::PenaltiesIntoDeck(const std::vector<Card::Type>& cards) {
   if (BattleHandView* h = mHand.hand.Get()) h->IntoDeck(cards);
+}
+
+void BattleViewPresentation::AutoGear(std::string_view what, AutoGearType type) {
+  if (BattleAutoGearView* a = mHand.autoGears.Get()) a->Call(what, type);
 }
 
 void BattleViewPresentation::HoverHelpClosed() {

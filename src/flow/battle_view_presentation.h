@@ -24,6 +24,7 @@ class UIEnemyStatus;
 class BattleHandView;
 class BattleCaptionView;
 class UIDeckPile;
+class BattleAutoGearView;
 
 class BattleViewPresentation : public PanelsView, public EffectsView, public CameraView, public StageView {
  public:
@@ -48,6 +49,7 @@ class BattleViewPresentation : public PanelsView, public EffectsView, public Cam
     engine::Handle<BattleHandView> hand;
     engine::Handle<BattleCaptionView> caption;
     std::vector<engine::Handle<UIDeckPile>> piles;
+    engine::Handle<BattleAutoGearView> autoGears;
   };
   void SetHandWidgets(HandWidgets iWidgets) { mHand = std::move(iWidgets); }
 
@@ -97,6 +99,7 @@ class BattleViewPresentation : public PanelsView, public EffectsView, public Cam
   void HandAway() override;
   void PenaltiesIntoDeck(const std::vector<Card::Type>& cards) override;
   void HoverHelpClosed() override;
+  void AutoGear(std::string_view what, AutoGearType type) override;
 
   // Whether the pile markers are shown (they stay in place either way: flights aim at them).
   bool piles_shown() const { return mPilesShown; }

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "presentation/stage.h"
 #include "progress/public_data.h"
+#include "flow/battle_auto_gear_view.h"
 #include "flow/battle_caption_view.h"
 #include "flow/battle_friend_call_view.h"
 #include "flow/battle_hand_view.h"
@@ -113,6 +114,7 @@ BattleView& BuildBattleView(engine::World& iWorld, PublicData& iPd) {
     widgets.hand = BattleHandView::Create(*ui).HandleAs<BattleHandView>();
     widgets.caption = BattleCaptionView::Create(*ui).HandleAs<BattleCaptionView>();
     BattleFriendCallView::Create(*ui);
+    widgets.autoGears = BattleAutoGearView::Create(*ui).HandleAs<BattleAutoGearView>();
   }
 
   PublicData* pd = &iPd;

@@ -5,6 +5,7 @@
 #include "battle_fixture.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "flow/battle_auto_gear_view.h"
 #include "flow/battle_hand_view.h"
 #include "flow/battle_tutorial.h"
 #include "flow/battle_view_presentation.h"
@@ -126,6 +127,25 @@ TEST_F(BattleHandViewTest, ThePagesOfATutorialKeepTheKeysFromTheHand) {
   EXPECT_EQ(b().Tutorial(), nullptr);
   PressKey("3");
   EXPECT_TRUE(hand->Card(2)->flags().Clicked);
+}
+
+TEST_F(BattleHandViewTest, TheAutoGearRowKeepsTheOldestFirst) {
+  Ready();
+  BattleViewPresentation view({}, {}, {}, {});
+  BattleViewPresentation::HandWidgets w;
+  BattleAutoGearView& row = BattleAutoGearView::Create(*Util::GetUIRoot());
+  w.autoGears = row.HandleAs<BattleAutoGearView>();
+  view.SetHandWidgets(w);
+  using A = AutoGearType;
+  view.AutoGear("Built", A::Walker);
+  view.AutoGear("Built", A::Charger);
+  view.AutoGear("Turn", A::None);
+  ASSERT_EQ(row.size(), 2);
+  view.AutoGear("Released", A::Walker);  // the oldest goes
+  ASSERT_EQ(row.size(), 1);
+  EXPECT_EQ(row.TypeAt(0), A::Charger);
+  view.AutoGear("Cleared", A::None);
+  EXPECT_EQ(row.size(), 0);
 }
 
 TEST(BattleTutorialBalloon, WindowsStayInsideTheirBand) {
