@@ -12,6 +12,7 @@
 #include "engine/text_system.h"
 #include "engine/world.h"
 #include "flow/camp_sequence.h"
+#include "presentation/stage.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
 #include "ui/hover_help_system.h"
@@ -79,6 +80,12 @@ void CampView::Build(CampSequence& iCamp) {
     if (CampSequence* c = camp.Get(); c != nullptr && c->CanDecideGear()) c->Choose("Rest");
   });
   mRest = rest.HandleAs<UIButton>();
+  // Now and then the climber stretches by the fire.
+  if (!iCamp.StretchMotion().empty()) {
+    if (presentation::Stage* stage = presentation::Stage::Inst(); stage != nullptr && stage->Climber() != nullptr) {
+      stage->Climber()->Play(iCamp.StretchMotion());
+    }
+  }
   Refresh(iCamp);
 }
 
@@ -103,6 +110,10 @@ void CampView::Refresh(CampSequence& iCamp) {
   }
   if (bought) {
     if (UIPlayerStatus* p = mPanel.Get()) p->UpdateGears();
+    // The companion is glad of every new gear.
+    if (presentation::Stage* stage = presentation::Stage::Inst()) {
+      if (presentation::StageCharacter* friendFigure = stage->Companion()) friendFigure->CreateGearAnime();
+    }
     if (mFocus >= 0 && mFocus < RestFocus()) mFocus = -1;
   }
   // The pointer's first tap is the focus too.
@@ -130,6 +141,10 @@ void CampView::MoveFocus(int iStep) {
   if (next < 0 || next >= n || next == mFocus) return;
   if (UIGearButton* old = Gear(mFocus)) old->PointerExit();
   mFocus = next;
+  // The rest button has no help: the gear's goes at once.
+  if (next == RestFocus()) {
+    if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
+  }
   if (UIGearButton* g = Gear(next); g != nullptr && !g->clicked()) g->Click();
 }
 
