@@ -1,11 +1,16 @@
-// The score window's lines and their count-up: which lines show, in what order, and that every
-// count climbs without passing its value and lands on the rules' score when the animation ends.
+// The score window's lines and their count-up: which lines show, in what order, that every count
+// climbs without passing its value and lands on the rules' score when the animation ends, and
+// how a press reaches the window.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "deal_camp_fixture.h"
+#include "engine/input_state.h"
+#include "flow/game_result.h"
 #include "flow/result_view.h"
+#include "shell/scene_registry.h"
 
 namespace alpenglow {
 namespace {
@@ -75,6 +80,69 @@ TEST(ResultView, EveryCountClimbsToItsValueAndEndsOnIt) {
       EXPECT_GT(ResultLineStart(line, c.lines, c.length), ResultLineStart(line - 1, c.lines, c.length));
     }
     EXPECT_LE(ResultLineStart(c.lines - 1, c.lines, c.length) + ResultLineCount(c.length), c.length + 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace alpenglow
+
+// The score window's press as the player gives it: a held pointer presses once (it ends the count
+// and no more), the next press closes the window; Enter and Space press too.
+namespace alpenglow {
+namespace {
+
+bool OpenScoreScene(testing::FlowGame& g) {
+  engine::SceneManager& scenes = g.runner().world().scenes();
+  if (scenes.IndexOf("ResultViewTest") < 0) {
+    scenes.Register("ResultViewTest", "", [](engine::World& w, const engine::SceneInfo&) { BuildSceneRoots(w); });
+  }
+  Util::ChangeScene(std::string("ResultViewTest"));
+  return g.runner().RunUntilScene("ResultViewTest", 10);
+}
+
+TEST(ResultView, AHeldPointerPressesOnceAndKeysPressToo) {
+  struct Case {
+    const char* how;  // "pointer", "Return", "Space"
+  };
+  const Case cases[] = {{"pointer"}, {"Return"}, {"Space"}};
+  int n = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.how);
+    testing::FlowGame g("result_view_press_" + std::to_string(n++));
+    ASSERT_TRUE(g.started());
+    ASSERT_TRUE(OpenScoreScene(g));
+    GameResult* r = GameResult::Create(Score());
+    ASSERT_NE(r, nullptr);
+    g.RunUntil([&] { return !r->Waiting(); }, 120);
+    engine::InputState& in = g.runner().world().input();
+    const std::string how = k.how;
+    auto press = [&] {
+      if (how == "pointer") {
+        in.MovePointer({960.0f, 540.0f});
+        in.PressPointer();
+      } else {
+        in.PressKey(engine::KeyFromName(how));
+      }
+    };
+    auto release = [&] {
+      if (how == "pointer") {
+        in.ReleasePointer();
+      } else {
+        in.ReleaseKey(engine::KeyFromName(how));
+      }
+    };
+    press();
+    g.RunFrames(20);  // held all along
+    EXPECT_TRUE(r->AnimationEnded());
+    EXPECT_FALSE(r->IsDone);
+    EXPECT_EQ(ResultCountedValue(885, 6, 7, r->AnimTime(), r->ResultAnimLength), 885);
+    release();
+    g.RunFrames(1);
+    EXPECT_FALSE(r->IsDone);
+    press();
+    g.RunFrames(1);
+    EXPECT_TRUE(r->IsDone);
+    release();
   }
 }
 
