@@ -131,7 +131,7 @@ void DrawGameResult(engine::DrawContext& c, const GameResult& g) {
     lt.color = line.IsTotal ? ui_style::kAccent : ui_style::kInk;
     lt.alpha = la;
     lt.pivot = {0.0f, 0.5f};
-    const float rowH = line.IsTotal ? 76.0f : 60.0f;
+    const float rowH = line.IsTotal ? 76.0f : 56.0f;
     const float cy = y + rowH * 0.5f;
     c.text->Draw(r, DB::Text(line.LabelKey), {left, cy}, lt);
     const int shown = ResultCountedValue(line.Value, i, n, g.AnimTime(), g.ResultAnimLength);

@@ -114,7 +114,9 @@ void Result(Preview& p, PublicData& pd) {
   engine::World& w = p.app().world();
   if (w.scenes().IndexOf("PreviewResult") < 0) w.scenes().Register("PreviewResult", "PreviewResult", BuildPreviewResult);
   pd.SetMountainLabel("A10");
-  pd.IsAllCleared = true;
+  // PREVIEW_LOSS: a climb that ended on the way up (the closing line instead of the summit).
+  const bool loss = std::getenv("PREVIEW_LOSS") != nullptr;
+  pd.IsAllCleared = !loss;
   SaveData& save = pd.MutableSaveData();
   save.PlayerType = PlayerTypes::Player;
   save.player_levels[PlayerTypes::Player] = SaveData::PlayerMP{1, 120};
@@ -128,7 +130,7 @@ void Result(Preview& p, PublicData& pd) {
   s.CardScore = 180;
   s.GearScore = 260;
   s.StoneScore = 95;
-  s.ClearScore = 2400;
+  s.ClearScore = loss ? 0 : 2400;
   s.ChallengeScore = ChallengeScoreOf(s.BaseScore(), 1);
   s.TotalScore = s.BaseScore() + s.ChallengeScore;
   // A few cards picked up on the way, for the list of the climb.
