@@ -27,6 +27,7 @@ const char* CommandLineHelp() {
          "  --trace scenes      print 'scene: NAME' at every scene change\n"
          "  --window WxH        window size (default: from the settings)\n"
          "  --climb LABEL       skip the start-up and begin a climb of that mountain (e.g. A04)\n"
+         "  --round N           with --climb: start at round N (its battle, no deal)\n"
          "  --lang en|jp        the language of a --climb run (default: the save's setting)\n"
          "  --fast              fixed 1/60 s steps, no frame limit or vsync (scripted window runs)\n"
          "  --font FILE         use this font file instead of the one found by fontconfig\n"
@@ -87,6 +88,12 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
     } else if (arg == "--climb") {
       if (!value(v)) return false;
       out.climb = v;
+    } else if (arg == "--round") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, out.round) || out.round < 0 || out.round > 9) {
+        error = "--round needs a round from 0 to 9, not \"" + std::string(v) + "\"";
+        return false;
+      }
     } else if (arg == "--lang") {
       if (!value(v)) return false;
       out.lang = v;

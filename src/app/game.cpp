@@ -149,7 +149,8 @@ bool Game::StartClimb(std::string& error) {
   save.SetOpenedGroup(m->Group, true);
   pd->SetMountainLabel(m->Label);
   pd->MountainReset();
-  const bool direct = m->Label == "A00" && save.GetMountainTryCount(m->Label) == 0;
+  pd->SetRound(options_.round);
+  const bool direct = options_.round > 0 || (m->Label == "A00" && save.GetMountainTryCount(m->Label) == 0);
   save.SetLastPlayMountain(m->Label);
   save.AddMountainTryCount(m->Label);
   app_->world().scenes().LoadNow(Util::SceneName(direct ? Util::Scenes::GameMain : Util::Scenes::GameDeal));

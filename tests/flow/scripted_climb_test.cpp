@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "data/lang.h"
+#include "progress/public_data.h"
 
 namespace alpenglow {
 namespace {
@@ -42,6 +43,20 @@ TEST(ScriptedClimb, TheBotPlaysAClimbFromTheDealToTheWorldMap) {
   }
 }
 
+TEST(ScriptedClimb, StartingAtTheLastRoundLeadsToTheSummit) {
+  const std::string folder = testing::FreshFolder("scripted_climb_a00_9");
+  GameOptions o = ClimbOptions(folder, "A00", "scene GameMain 5\nbot greedy 0.2\nscene WorldMap 3000\n");
+  o.round = 9;
+  Game game(o);
+  std::string error;
+  ASSERT_TRUE(game.Start(error)) << error;
+  EXPECT_EQ(game.Run(), 0);
+  const std::string& trace = game.scene_trace();
+  EXPECT_EQ(trace.find("scene: GameDeal"), std::string::npos) << trace;
+  ASSERT_NE(PublicData::Inst(), nullptr);
+  EXPECT_EQ(PublicData::Inst()->Round(), 9) << "the climb did not start at the last round";
+}
+
 TEST(ScriptedClimb, AnUnknownMountainStopsTheStartWithItsName) {
   const std::string folder = testing::FreshFolder("scripted_climb_none");
   Game game(ClimbOptions(folder, "Z99", ""));
@@ -56,7 +71,8 @@ TEST(ScriptedClimb, CommandLineFlags) {
     bool ok;
   };
   const Case cases[] = {
-      {{"alpenglow", "--climb", "A04", "--lang", "jp", "--fast"}, true},
+      {{"alpenglow", "--climb", "A04", "--lang", "jp", "--fast", "--round", "9"}, true},
+      {{"alpenglow", "--round", "10"}, false},
       {{"alpenglow", "--lang", "de"}, false},
       {{"alpenglow", "--climb"}, false},
   };
@@ -68,6 +84,7 @@ TEST(ScriptedClimb, CommandLineFlags) {
       EXPECT_EQ(o.climb, "A04");
       EXPECT_EQ(o.lang, "jp");
       EXPECT_TRUE(o.fast);
+      EXPECT_EQ(o.round, 9);
     }
   }
 }
