@@ -16,7 +16,7 @@
 namespace alpenglow {
 namespace {
 
-constexpr float kPitch = UICardButton::kSize.x * BattleHandView::kCardScale + 14.0f;
+constexpr float kGap = 14.0f;
 constexpr float kHoverLift = 110.0f;
 // Seconds for a card to slide to its new place when the row closes up.
 constexpr float kSlideTime = 0.12f;
@@ -31,12 +31,19 @@ BattleHandView& BattleHandView::Create(engine::GameObject& parent) {
   return o.AddComponent<BattleHandView>();
 }
 
+float BattleHandView::CardScale(int iCount) {
+  const int n = std::max(iCount, 1);
+  const float fit = (kArea.w - kGap * static_cast<float>(n - 1)) / (UICardButton::kSize.x * static_cast<float>(n));
+  return std::clamp(fit, kMinCardScale, 1.0f);
+}
+
 engine::Vec2 BattleHandView::SlotPosition(int iSlot, int iCount) {
-  const float cardW = UICardButton::kSize.x * kCardScale;
-  const float cardH = UICardButton::kSize.y * kCardScale;
+  const float scale = CardScale(iCount);
+  const float cardW = UICardButton::kSize.x * scale;
+  const float cardH = UICardButton::kSize.y * scale;
   const int n = std::max(iCount, 1);
   // A long hand overlaps its cards rather than leaving the area.
-  const float pitch = n > 1 ? std::min(kPitch, (kArea.w - cardW) / static_cast<float>(n - 1)) : 0.0f;
+  const float pitch = n > 1 ? std::min(cardW + kGap, (kArea.w - cardW) / static_cast<float>(n - 1)) : 0.0f;
   const float first = kArea.x + kArea.w * 0.5f - pitch * static_cast<float>(n - 1) * 0.5f;
   return {first + pitch * static_cast<float>(iSlot), kArea.y + kArea.h - cardH * 0.5f - 6.0f};
 }
@@ -69,7 +76,7 @@ UICardButton& BattleHandView::MakeSlot(int iSlot, Card::Type iCard) {
   UICardButton& c = UICardButton::Create(object(), iCard, UICardButton::ModeType::ForUse,
                                          SlotPosition(iSlot, iSlot + 1), iSlot);
   c.object().SetName(SlotName(iSlot));
-  c.SetBaseScale(kCardScale);
+  c.SetBaseScale(CardScale(iSlot + 1));
   c.HoverOffsetY = kHoverLift;
   auto self = HandleAs<BattleHandView>();
   // The card keeps its looks (selection, lift, help, the sealed card's remark); the decision is
@@ -174,6 +181,7 @@ void BattleHandView::Relayout(int iSnap) {
     if (c == nullptr || !c->object().active_self()) continue;
     const engine::Vec2 p = SlotPosition(k++, shown);
     c->SetRestY(p.y);
+    if (c->object().local_scale().x != CardScale(shown)) c->SetBaseScale(CardScale(shown));
     if (iSnap == kSnapAll || iSnap == i) c->object().SetLocalPosition(p);
   }
 }

@@ -20,9 +20,11 @@ class UICardHandKeys;
 
 class BattleHandView : public engine::Component {
  public:
-  // Cards rest at this scale in the row (the tutorial's hand area is 800 x 320).
-  static constexpr float kCardScale = 0.85f;
+  // The row's area (where the tutorial points at the hand). Cards rest at full size while they
+  // fit side by side, smaller for a longer hand, and overlap below the smallest size.
   static constexpr engine::Rect kArea{560.0f, 740.0f, 800.0f, 320.0f};
+  static constexpr float kMinCardScale = 0.8f;
+  static float CardScale(int iCount);
 
   // The row under `parent` (the interface root), object "UI_Hand".
   static BattleHandView& Create(engine::GameObject& parent);

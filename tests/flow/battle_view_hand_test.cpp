@@ -148,6 +148,27 @@ TEST_F(BattleHandViewTest, TheAutoGearRowKeepsTheOldestFirst) {
   EXPECT_EQ(row.size(), 0);
 }
 
+TEST(BattleHandLayout, EveryHandStaysInsideItsAreaInOrder) {
+  const engine::Rect area = BattleHandView::kArea;
+  for (int n = 1; n <= 9; ++n) {
+    SCOPED_TRACE(std::to_string(n) + " cards");
+    const float s = BattleHandView::CardScale(n);
+    EXPECT_LE(s, 1.0f);
+    EXPECT_GE(s, BattleHandView::kMinCardScale);
+    const float w = UICardButton::kSize.x * s, h = UICardButton::kSize.y * s;
+    float last = -1.0f;
+    for (int i = 0; i < n; ++i) {
+      const engine::Vec2 p = BattleHandView::SlotPosition(i, n);
+      EXPECT_GE(p.x - w * 0.5f, area.x - 0.01f);
+      EXPECT_LE(p.x + w * 0.5f, area.x + area.w + 0.01f);
+      EXPECT_GE(p.y - h * 0.5f, area.y);
+      EXPECT_LE(p.y + h * 0.5f, area.y + area.h);
+      EXPECT_GT(p.x, last);
+      last = p.x;
+    }
+  }
+}
+
 TEST(BattleTutorialBalloon, WindowsStayInsideTheirBand) {
   const engine::Rect band = BattleTutorialPage::kBalloonBand;
   struct Case {
