@@ -5,6 +5,7 @@
 #include "battle/enemy.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "presentation/effect_system.h"
 #include "presentation/stage.h"
 #include "progress/public_data.h"
 #include "flow/battle_auto_gear_view.h"
@@ -78,6 +79,10 @@ BattleView::BattleView(std::unique_ptr<BattleViewPresentation> iPresentation)
   // A sealed hand card's remark goes to the companion's balloon.
   BattleViewPresentation* view = mPresentation.get();
   UICardButton::Hooks().Speak = [view](const std::string& key) { view->CompanionBalloon(key); };
+  // A played card leaves a step mark where it was tapped.
+  UICardButton::Hooks().StepEffect = [](engine::Vec2 at) {
+    if (presentation::EffectSystem::IsReady()) presentation::EffectSystem::Create(EffectiveType::Click, at.x, at.y);
+  };
 }
 
 void BattleView::OnDestroy() {
@@ -85,10 +90,13 @@ void BattleView::OnDestroy() {
   if (mInstalled && FlowPresentation::Current().stage == mPresentation.get()) FlowPresentation::Install({});
   mInstalled = false;
   UICardButton::Hooks().Speak = {};
+  UICardButton::Hooks().StepEffect = {};
   BattleTutorialPage::SetTargetResolver({});
 }
 
 BattleView& BuildBattleView(engine::World& iWorld, PublicData& iPd) {
+  // Floating numbers and step marks need the effect kinds registered (once for the world).
+  if (!presentation::EffectSystem::IsReady()) presentation::EffectSystem::Initialize(iWorld);
   engine::GameObject& stageRoot = iWorld.CreateObject("Stage");
   presentation::Stage& stage = stageRoot.AddComponent<presentation::Stage>();
 
