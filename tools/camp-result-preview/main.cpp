@@ -1,5 +1,5 @@
 // Opens the camp and the result screen of a made-up climb in a window and writes PNGs:
-//   alpenglow-window-preview-h3 <master.bin> <out-dir> [en|jp] [width height]
+//   alpenglow-camp-result-preview <master.bin> <out-dir> [en|jp] [width height]
 // The game runs as it would (fixed clock); the preview only sets up the run state and presses
 // what a player would press.
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Opens the climb's choice windows one after another over a stage and writes PNG screenshots:
-//   alpenglow-window-preview-h2 <master.bin> <out-dir> [en|jp] [width height]
+//   alpenglow-choice-window-preview <master.bin> <out-dir> [en|jp] [width height]
 // or plays the real game up to a mountain's deal:
-//   alpenglow-window-preview-h2 --deal MOUNTAIN <master.bin> <out-dir> [en|jp] [width height]
+//   alpenglow-choice-window-preview --deal MOUNTAIN <master.bin> <out-dir> [en|jp] [width height]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
