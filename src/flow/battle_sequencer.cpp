@@ -166,7 +166,7 @@ void BattleSequencer::SkipSeconds(float iSeconds) {
 }
 
 void BattleSequencer::Draw(engine::DrawContext& c) {
-  // A developer's look at the driver: only with the scene's debug list switched on.
+  // A developer's look at the driver, clear of the hand: only with the scene's debug list on (F12).
   const DebugLog* debug = DebugLog::Inst();
   if (debug == nullptr || !debug->dIsDebug) return;
   const PlayerStatus& ps = Ps();
@@ -182,7 +182,7 @@ void BattleSequencer::Draw(engine::DrawContext& c) {
             (usable ? "" : ")");
   }
   lines.push_back(hand);
-  DrawBattlePanel(c, {460.0f, 760.0f, 1000.0f, 300.0f},
+  DrawBattlePanel(c, {1100.0f, 340.0f, 800.0f, 280.0f},
                   std::string(ModeName(mMode)) + "  Round " + std::to_string(Pd().Round()) + "  Turn " +
                       std::to_string(mTurn),
                   lines);

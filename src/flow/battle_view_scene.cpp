@@ -4,12 +4,14 @@
 
 #include "battle/enemy.h"
 #include "engine/game_object.h"
+#include "engine/input_state.h"
 #include "engine/world.h"
 #include "presentation/effect_system.h"
 #include "presentation/stage.h"
 #include "progress/public_data.h"
 #include "flow/battle_auto_gear_view.h"
 #include "flow/battle_caption_view.h"
+#include "flow/battle_debug_log.h"
 #include "flow/battle_friend_call_view.h"
 #include "flow/battle_hand_view.h"
 #include "flow/battle_tutorial.h"
@@ -83,6 +85,11 @@ BattleView::BattleView(std::unique_ptr<BattleViewPresentation> iPresentation)
   UICardButton::Hooks().StepEffect = [](engine::Vec2 at) {
     if (presentation::EffectSystem::IsReady()) presentation::EffectSystem::Create(EffectiveType::Click, at.x, at.y);
   };
+}
+
+void BattleView::Update() {
+  if (!input().key_down("F12")) return;
+  if (DebugLog* d = DebugLog::Inst()) d->dIsDebug = !d->dIsDebug;
 }
 
 void BattleView::OnDestroy() {

@@ -10,13 +10,15 @@ namespace alpenglow {
 
 class PublicData;
 
-// Installs its presentation when built and puts the default one back when the scene goes.
+// Installs its presentation when built and puts the default one back when the scene goes. F12
+// (the developer window's key) also switches the scene's debug list and the driver's debug box.
 class BattleView : public engine::Component {
  public:
   explicit BattleView(std::unique_ptr<BattleViewPresentation> iPresentation);
   BattleViewPresentation& presentation() { return *mPresentation; }
 
  protected:
+  void Update() override;
   void OnDestroy() override;
 
  private:
