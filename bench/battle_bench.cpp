@@ -18,6 +18,7 @@
 #include "app/game.h"
 #include "engine/app.h"
 #include "engine/world.h"
+#include "presentation/stage.h"
 
 namespace alpenglow {
 namespace {
@@ -86,6 +87,11 @@ void BM_BattleFrameWindow(benchmark::State& state) {
   state.counters["main_ms_p95"] = benchmark::Counter(main_ms[main_ms.size() * 95 / 100]);
   state.counters["process_ms_per_frame"] = benchmark::Counter(process * 1000.0 / n);
   state.counters["peak_MB"] = benchmark::Counter(PeakMegabytes());
+  if (const presentation::Stage* stage = presentation::Stage::Inst()) {
+    long long tris = 0;
+    for (long long t : stage->draw_stats().triangles) tris += t;
+    state.counters["stage_triangles"] = benchmark::Counter(static_cast<double>(tris));
+  }
   fs::remove_all(dir);
 }
 BENCHMARK(BM_BattleFrameWindow)->Unit(benchmark::kMillisecond)->Iterations(600);

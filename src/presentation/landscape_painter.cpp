@@ -106,7 +106,11 @@ void PaintSky(engine::Renderer& r, const LandscapeFrame& f) {
       float x = std::fmod(Hash01(seed, i) * kW * 2.0f - turn * 0.5f + kW * 8.0f, kW * 2.0f) - kW * 0.5f;
       float y = Hash01(seed, i + 500) * kH * 0.55f;
       float tw = 0.6f + 0.4f * std::sin(f.time * (1.0f + Hash01(seed, i + 900) * 3.0f) + static_cast<float>(i));
-      r.FillCircle({x, y}, 1.0f + 1.6f * Hash01(seed, i + 1300), Color{255, 255, 240, 255}.Faded(tw));
+      float radius = 1.0f + 1.6f * Hash01(seed, i + 1300);
+      Color star = Color{255, 255, 240, 255}.Faded(tw);
+      // A star of a pixel or two is as round as a square: two triangles instead of a fan.
+      if (radius < 2.0f) r.FillRect({x - radius, y - radius, radius * 2.0f, radius * 2.0f}, star);
+      else r.FillCircle({x, y}, radius, star);
     }
   }
   if (sky.aurora) {
