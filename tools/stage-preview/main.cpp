@@ -1,6 +1,7 @@
 // Draws places of the stage and writes PNG screenshots:
 //   alpenglow-stage-preview <out-dir> [<master.bin> <label>...]
 //   alpenglow-stage-preview --compare <out-dir> <master.bin> <label> <label>
+//   ALPENGLOW_RIDGE_CACHE=1 draws the far ridges from their cached layers.
 // Without a data asset it draws our sample places. Each place gets three pictures: the round's
 // start, the middle of an action (stones, floating numbers) and the win framing. --compare
 // also puts the action pictures of two places side by side in one picture
@@ -51,6 +52,8 @@ bool ShowPlace(engine::App& app, const MstMountLocationEntity& record, EnemyAtta
   engine::GameObject& root = world.CreateObject("Stage");
   Stage& stage = root.AddComponent<Stage>();
   stage.SetPlace(record);
+  const char* cache = std::getenv("ALPENGLOW_RIDGE_CACHE");
+  stage.ridge_cache().SetEnabled(cache != nullptr && std::string(cache) == "1");
   stage.SetupCharacters(false, true);
   stage.SetHazard(hazard);
   stage.PlaceAtStart(0.0f);
