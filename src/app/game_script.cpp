@@ -42,8 +42,9 @@ bool GameScript::Load(std::string_view text, std::string& error) {
     const std::string& verb = line.words[0];
     const size_t n = line.words.size();
     if (verb == "bot") {
-      if (n < 2 || (line.words[1] != "off" && !MakeSimBot(line.words[1])) || (n > 2 && !IsNumber(line.words[2]))) {
-        error = "line " + std::to_string(number) + ": \"bot\" needs greedy, random or off (and seconds)";
+      const std::string& what = n > 1 ? line.words[1] : "";
+      if (n < 2 || (what != "off" && what != "pages" && !MakeSimBot(what)) || (n > 2 && !IsNumber(line.words[2]))) {
+        error = "line " + std::to_string(number) + ": \"bot\" needs greedy, random, pages or off (and seconds)";
         return false;
       }
       lines_.push_back(std::move(line));
@@ -111,13 +112,22 @@ void GameScript::RunBot(engine::App& app) {
   if (!answerer_) return;
   const double now = app.world().time().time;
   if (now < bot_next_) return;
-  if (answerer_->Answer()) bot_next_ = now + bot_pause_;
+  if (bot_pages_only_ ? answerer_->AnswerPages() : answerer_->Answer()) bot_next_ = now + bot_pause_;
 }
 
 void GameScript::BeforeFrame(engine::App& app) {
   if (failed_) return;
+  // The wait is judged before the bot moves, so a step waiting for a window gets to see it (and
+  // turn the bot off) before the bot answers it.
+  if (waiting_ && Waiting(app)) {
+    RunBot(app);
+    return;
+  }
+  StepUntilWait(app);
   RunBot(app);
-  if (waiting_ && Waiting(app)) return;
+}
+
+void GameScript::StepUntilWait(engine::App& app) {
   while (next_ < lines_.size() && app.script().finished()) {
     const Line& line = lines_[next_++];
     const std::string& verb = line.words[0];
@@ -144,7 +154,8 @@ void GameScript::BeforeFrame(engine::App& app) {
     }
     if (verb == "bot") {
       answerer_.reset();
-      bot_ = line.words[1] == "off" ? nullptr : MakeSimBot(line.words[1]);
+      bot_pages_only_ = line.words[1] == "pages";
+      bot_ = line.words[1] == "off" ? nullptr : MakeSimBot(bot_pages_only_ ? "greedy" : line.words[1]);
       PublicData* pd = PublicData::Inst();
       if (bot_ && pd != nullptr) {
         answerer_ = std::make_unique<SimAnswerer>(*pd, *bot_, 1);

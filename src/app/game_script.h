@@ -9,7 +9,8 @@
 //   screenshot FILE        write a PNG of the next frame drawn
 //   bot NAME [SECS]        a bot ("greedy" or "random") answers every open choice of the climb,
 //                          at most once every SECS of game time (default 0.5) so each screen shows;
-//                          it plays on while later steps wait. `bot off` stops it.
+//                          it plays on while later steps wait. `bot off` stops it; `bot pages`
+//                          turns only the battle's tutorial pages.
 //   anything else          an engine step: tap X Y, hold X Y SECS, press X Y, release, move X Y,
 //                          key NAME, wait SECS, frames N, text STRING, quit
 #include <memory>
@@ -52,6 +53,7 @@ class GameScript {
   };
   bool Waiting(engine::App& app);
   void RunBot(engine::App& app);
+  void StepUntilWait(engine::App& app);
 
   std::vector<Line> lines_;
   size_t next_ = 0;
@@ -63,6 +65,7 @@ class GameScript {
 
   std::unique_ptr<SimBot> bot_;
   std::unique_ptr<SimAnswerer> answerer_;
+  bool bot_pages_only_ = false;
   double bot_pause_ = 0.5;
   double bot_next_ = 0.0;
 };

@@ -45,6 +45,14 @@ bool SimAnswerer::Answer() {
   return answered;
 }
 
+bool SimAnswerer::AnswerPages() {
+  BattleSequencer* b = BattleSequencer::Inst();
+  BattleTutorialPage* t = b != nullptr ? b->Tutorial() : nullptr;
+  if (t == nullptr) return false;
+  t->Choose("Next");
+  return true;
+}
+
 std::vector<std::string> SimAnswerer::OpenWindows() const {
   std::vector<std::string> out;
   if (DealSequence* d = DealSequence::inst()) out.push_back("DealSequence:" + std::to_string(static_cast<int>(d->seq())));

@@ -26,6 +26,9 @@ class SimAnswerer {
 
   // Answers every choice that is open now; true when it answered something.
   bool Answer();
+  // Only the battle's tutorial pages (a script lets the player act otherwise); true when it
+  // turned one.
+  bool AnswerPages();
   // The open choices by name, for a report of a climb that got stuck.
   std::vector<std::string> OpenWindows() const;
 

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Climbs in a real window (under Xvfb when there is no display), photographed at the moments a
+# player would judge: the first battle with its tutorial, a card picked with its help, the card
+# reward, the deal, a branch, the camp with a purchase and the rest, the summit and the result.
+# A bot plays between the pictures (the script's `bot` step), so the climb is the real game.
+#
+#   window_climb_tour.sh GAME OUT [short|full] [en|jp|both]
+#
+# `short` (the test) takes the first battle's pictures and the deal; `full` climbs on to the camp,
+# the branch and the summit (several minutes under a software renderer).
+set -euo pipefail
+game=$1
+out=$2
+mode=${3:-short}
+langs=${4:-both}
+rm -rf "$out"
+mkdir -p "$out"
+
+play() {  # play NAME SCRIPT ARGS...
+  local name=$1 script=$2
+  shift 2
+  local data="$out/$name-data"
+  mkdir -p "$data"
+  printf '%s\n' "$script" > "$out/$name.script"
+  local cmd=("$game" --fast --seed 3 --data-dir "$data" --window 1920x1080 --script "$out/$name.script"
+             --frames 400000 "$@")
+  if [ -n "${DISPLAY:-}" ]; then
+    "${cmd[@]}"
+  else
+    xvfb-run -a -s "-screen 0 1920x1080x24" "${cmd[@]}"
+  fi
+}
+
+# The first launch of the game: language, title, the first battle of the first mountain.
+first_climb() {
+  local l=$1 button=$2
+  local s="scene LanguageSelect
+element $button
+wait 0.5
+tap $button
+element Ok
+wait 1
+tap Ok
+scene Title 20
+element Title_Start 10
+wait 2.5
+tap Title_Start
+scene GameMain 20
+wait 4
+screenshot $out/$l-01-first-battle-tutorial.png
+bot greedy 0.3
+element WinButton 600
+bot off
+wait 1.5
+screenshot $out/$l-02-card-reward.png
+tap WinCard0
+wait 0.8
+screenshot $out/$l-03-card-reward-help.png
+tap WinCard0
+bot pages 0.3
+element HandCard0 60
+wait 6
+bot off
+tap HandCard0
+wait 0.8
+screenshot $out/$l-04-card-picked-help.png
+bot greedy 0.6
+wait 1.2
+screenshot $out/$l-05-action.png
+wait 0.6
+screenshot $out/$l-06-action.png"
+  if [ "$mode" = full ]; then
+    s="$s
+scene GameCamp 1200
+bot off
+element CampGear0 30
+wait 2
+screenshot $out/$l-07-camp.png
+tap CampGear0
+wait 0.8
+screenshot $out/$l-08-camp-gear-help.png
+tap CampGear0
+wait 1
+screenshot $out/$l-09-camp-bought.png
+tap CampRest
+wait 1.5
+screenshot $out/$l-10-camp-rest.png
+bot greedy 0.6
+scene GameMain 60
+wait 5
+screenshot $out/$l-11-after-camp.png
+scene Ending00 1800
+wait 5
+screenshot $out/$l-12-summit.png
+bot off
+element ResultNext 60
+wait 3
+screenshot $out/$l-13-result.png
+tap ResultNext
+element LevelUpOk 30
+wait 2
+screenshot $out/$l-14-level-up.png
+tap LevelUpOk
+element UnlockOk 30
+wait 1.5
+screenshot $out/$l-15-unlock.png
+bot greedy 0.6
+scene WorldMap 120"
+  else
+    s="$s
+quit"
+  fi
+  play "$l-first" "$s"
+}
+
+# A later mountain: its deal, then (full) the branch of round 5 after the camp of round 3.
+deal_climb() {
+  local l=$1
+  local s="scene GameDeal 20
+element DealTalk 30
+wait 1.5
+screenshot $out/$l-20-deal-talk.png
+bot greedy 0.4
+element WinButton 60
+bot off
+wait 1
+screenshot $out/$l-21-deal-offers.png
+tap DealOffer0
+wait 0.8
+screenshot $out/$l-22-deal-offer-help.png
+tap DealOffer0
+wait 0.5
+tap WinButton
+scene GameMain 30
+wait 4
+screenshot $out/$l-23-battle.png"
+  if [ "$mode" = full ]; then
+    s="$s
+bot greedy 0.3
+element BranchHard 1800
+bot off
+wait 1.5
+screenshot $out/$l-24-branch.png
+tap BranchNormal
+wait 0.8
+screenshot $out/$l-25-branch-picked.png
+tap BranchNormal
+bot greedy 0.3
+scene WorldMap 1800"
+  else
+    s="$s
+quit"
+  fi
+  play "$l-deal" "$s" --climb A04 --lang "$l"
+}
+
+for l in en jp; do
+  [ "$langs" = both ] || [ "$langs" = "$l" ] || continue
+  button=LangEn
+  [ "$l" = jp ] && button=LangJp
+  first_climb "$l" "$button"
+  deal_climb "$l"
+done
+
+missing=0
+for f in 01-first-battle-tutorial 02-card-reward 04-card-picked-help 20-deal-talk 21-deal-offers 23-battle; do
+  for l in en jp; do
+    [ "$langs" = both ] || [ "$langs" = "$l" ] || continue
+    if [ ! -s "$out/$l-$f.png" ]; then
+      echo "missing screenshot $out/$l-$f.png" >&2
+      missing=1
+    fi
+  done
+done
+[ "$missing" = 0 ] || exit 1
+echo "screenshots in $out"
