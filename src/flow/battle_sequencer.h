@@ -149,7 +149,7 @@ class BattleSequencer : public engine::Component {
   // Advances the clocks by iSeconds (at most IdleSeconds()).
   void SkipSeconds(float iSeconds);
 
-  // A stand-in look until the battle's widgets arrive: the mode, the lives and the hand.
+  // The debug box (mode, lives, hand), drawn only while the developer list is on (F12).
   void Draw(engine::DrawContext& context) override;
 
  protected:
