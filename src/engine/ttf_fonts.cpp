@@ -9,8 +9,8 @@
 namespace alpenglow::engine {
 
 TtfFonts::~TtfFonts() {
-  for (auto& [key, font] : open_) {
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, face] : open_) {
+    if (face.font) TTF_CloseFont(face.font);
   }
   open_.clear();
   if (ttf_started_) TTF_Quit();
@@ -38,20 +38,32 @@ bool TtfFonts::Open(const FontFile& regular, const std::optional<FontFile>& bold
 TTF_Font* TtfFonts::Get(int pixel_size, bool bold, bool italic) {
   if (!is_open()) return nullptr;
   pixel_size = std::clamp(pixel_size, 1, 1024);
-  auto key = std::make_tuple(pixel_size, bold, italic);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
-  const FontFile& file = bold && bold_ ? *bold_ : regular_;
-  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixel_size, file.face_index);
-  if (!font) {
-    Log::Error("font: cannot open " + file.path + " at size " + std::to_string(pixel_size) + ": " + TTF_GetError());
-  } else {
-    int style = TTF_STYLE_NORMAL;
-    if (bold && !bold_) style |= TTF_STYLE_BOLD;  // no bold file: let SDL_ttf embolden
-    if (italic) style |= TTF_STYLE_ITALIC;
-    TTF_SetFontStyle(font, style);
+  const auto key = std::make_tuple(bold, italic);
+  auto it = open_.find(key);
+  if (it == open_.end()) {
+    const FontFile& file = bold && bold_ ? *bold_ : regular_;
+    Face face;
+    face.font = TTF_OpenFontIndex(file.path.c_str(), pixel_size, file.face_index);
+    face.size = pixel_size;
+    if (!face.font) {
+      Log::Error("font: cannot open " + file.path + " at size " + std::to_string(pixel_size) + ": " + TTF_GetError());
+    } else {
+      int style = TTF_STYLE_NORMAL;
+      if (bold && !bold_) style |= TTF_STYLE_BOLD;  // no bold file: let SDL_ttf embolden
+      if (italic) style |= TTF_STYLE_ITALIC;
+      TTF_SetFontStyle(face.font, style);
+    }
+    it = open_.emplace(key, face).first;
   }
-  open_[key] = font;
-  return font;
+  Face& face = it->second;
+  if (face.font && face.size != pixel_size) {
+    if (TTF_SetFontSize(face.font, pixel_size) != 0) {
+      Log::Error("font: cannot set size " + std::to_string(pixel_size) + ": " + TTF_GetError());
+      return nullptr;
+    }
+    face.size = pixel_size;
+  }
+  return face.font;
 }
 
 float TtfFonts::Width(std::string_view utf8, const TextStyle& style) {

@@ -26,8 +26,12 @@ class TtfFonts : public TextMeasurer {
   bool is_open() const { return !regular_.path.empty(); }
   const FontFile& regular() const { return regular_; }
 
-  // The font for a pixel size and style, or null.
+  // The font for a pixel size and style, or null. One face per style is opened and resized on
+  // demand (a face per size held a copy of the font's tables each: hundreds of MB for a CJK
+  // font), so the pointer is good for this size only until the next call.
   TTF_Font* Get(int pixel_size, bool bold, bool italic);
+  // How many faces are open (one per style asked for).
+  size_t open_faces() const { return open_.size(); }
 
   float Width(std::string_view utf8, const TextStyle& style) override;
   float LineHeight(int size) override;
@@ -36,7 +40,11 @@ class TtfFonts : public TextMeasurer {
  private:
   FontFile regular_;
   std::optional<FontFile> bold_;
-  std::map<std::tuple<int, bool, bool>, TTF_Font*> open_;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;
+  };
+  std::map<std::tuple<bool, bool>, Face> open_;
   bool ttf_started_ = false;
 };
 

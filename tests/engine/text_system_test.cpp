@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/headless_render_backend.h"
+#include "engine/ttf_fonts.h"
 #include "engine/renderer.h"
 #include "log_capture.h"
 
@@ -27,6 +30,26 @@ TEST_F(TextSystemTest, MeasuresJapaneseWithTheRealFont) {
   EXPECT_GT(one.x, 30.0f);
   EXPECT_NEAR(three.x, one.x * 3.0f, 2.0f);
   EXPECT_GT(one.y, 40.0f);
+}
+
+TEST_F(TextSystemTest, SizesShareOneFaceAndStillMeasureTheirOwnWidth) {
+  TtfFonts fonts;
+  ASSERT_TRUE(fonts.Open(text.font_file(), std::nullopt));
+  // Measured twice in alternating order: a face resized for one size must not answer another.
+  std::vector<float> first, second;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int size : {12, 40, 18, 96, 40, 12}) {
+      TextStyle style;
+      style.size = size;
+      (pass == 0 ? first : second).push_back(fonts.Width("Summit 山頂", style));
+    }
+  }
+  EXPECT_EQ(first, second);
+  EXPECT_LT(first[0], first[1]);  // 12 narrower than 40
+  EXPECT_LT(first[1], first[3]);  // 40 narrower than 96
+  EXPECT_FLOAT_EQ(first[1], first[4]);
+  EXPECT_GT(fonts.LineHeight(40), fonts.LineHeight(12));
+  EXPECT_EQ(fonts.open_faces(), 1u);
 }
 
 TEST_F(TextSystemTest, UnchangedTextIsRenderedOnce) {
