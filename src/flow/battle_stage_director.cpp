@@ -91,4 +91,13 @@ void BattleStageDirector::PlaceForRound() {
   if (Stage* s = TheStage()) s->PlaceAtStart();
 }
 
+void BattleStageDirector::OnDestroy() {
+  FlowPresentation set = FlowPresentation::Current();
+  if (set.director != this && set.camera != this) return;
+  const FlowPresentation fallback = FlowPresentation::Default();
+  if (set.director == this) set.director = fallback.director;
+  if (set.camera == this) set.camera = fallback.camera;
+  FlowPresentation::Install(set);
+}
+
 }  // namespace alpenglow

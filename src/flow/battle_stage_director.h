@@ -54,6 +54,8 @@ class BattleStageDirector : public engine::Component, public AnimationDirector, 
 
  protected:
   void Update() override;
+  // Takes itself out of the installed set, so no call reaches a director that is gone.
+  void OnDestroy() override;
 
  private:
   presentation::Stage* TheStage() const;

@@ -14,6 +14,7 @@
 #include "flow/battle_debug_log.h"
 #include "flow/battle_friend_call_view.h"
 #include "flow/battle_hand_view.h"
+#include "flow/battle_stage_director.h"
 #include "flow/battle_tutorial.h"
 #include "ui/deck_view_pile.h"
 #include "ui/hover_help_system.h"
@@ -151,7 +152,15 @@ BattleView& BuildBattleView(engine::World& iWorld, PublicData& iPd) {
   BattleTutorialPage::SetTargetResolver(
       [mountain, player](const engine::Rect& r) { return ResolveTutorialTarget(r, mountain, player); });
   engine::GameObject& o = iWorld.CreateObject("BattleView");
-  return o.AddComponent<BattleView>(std::move(view));
+  BattleView& battleView = o.AddComponent<BattleView>(std::move(view));
+  // The director and the camera on the stage, over the set the view installed.
+  BattleStageDirector::Source ds{[pd] { return pd->Climb().IsFriend(); },
+                                 [pd] { return pd->GetPlayerStatus().HP; },
+                                 [pd] { return pd->GetPlayerStatus().MHP; }, nullptr};
+  BattleStageDirector& director = iWorld.CreateObject("StageDirector")
+                                      .AddComponent<BattleStageDirector>(stage.HandleAs<presentation::Stage>(), ds);
+  FlowPresentation::Install(director.Over(FlowPresentation::Current()));
+  return battleView;
 }
 
 }  // namespace alpenglow
