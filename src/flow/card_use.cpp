@@ -17,6 +17,7 @@
 #include "flow/battle_tutorial.h"
 #include "flow/flow_presentation.h"
 #include "flow/search_dialog.h"
+#include "flow/ui_win.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
 #include "ui/ui_tutorial_rules.h"
@@ -105,6 +106,8 @@ bool BattleSequencer::WaitingForCommand() const {
 
 bool BattleSequencer::DecideHandCard(int iIndex) {
   if (!WaitingForCommand() || Util::IsModal() || !CanUse(iIndex)) return false;
+  // The companion's gift binds no input, but the hand waits until it is answered.
+  if (const UIWin* gift = GiftWindow(); gift != nullptr && !gift->IsDone) return false;
   Pd().DecideCard(iIndex, Ps().CardHand[static_cast<size_t>(iIndex)]);
   View().sound->PlaySe("DecideCard");
   return true;

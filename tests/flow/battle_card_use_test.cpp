@@ -4,6 +4,7 @@
 
 #include "battle_fixture.h"
 #include "flow/search_dialog.h"
+#include "flow/ui_win.h"
 
 namespace alpenglow {
 namespace {
@@ -188,6 +189,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscardCase{"twoCopiesDiscarded", {C::Walk, C::Walk, C::Breath}, true, 0, 0, 1},
                       DiscardCase{"etherealToTrash", {C::Walk, C::ZigZag, C::Breath}, false, 1, 1, 1}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(BattleCardUse, TheHandWaitsWhileTheCompanionsGiftIsOpen) {
+  StartBattle({C::Walk, C::Walk, C::Walk, C::Breath, C::Breath});
+  ASSERT_TRUE(ToCommand());
+  pd().Climb().Screen().OpenFriendGift({C::Walk, C::Breath, C::Walk});
+  UIWin* gift = b().GiftWindow();
+  ASSERT_NE(gift, nullptr);
+  EXPECT_FALSE(b().DecideHandCard(Slot(C::Walk)));
+  ASSERT_TRUE(gift->Choose("Take:0"));
+  Frame();
+  EXPECT_TRUE(b().DecideHandCard(Slot(C::Walk)));
+}
 
 TEST_F(BattleCardUse, HoldKeepsOneOfTheRestForTheNextHandAndAWinPutsItBack) {
   Round(0, 100);
