@@ -95,6 +95,12 @@ class GameObject {
     Attach(std::move(owned));
     return ref;
   }
+  // The object's component of type T, added (default-built) when it has none.
+  template <typename T>
+  T& GetOrAddComponent() {
+    if (T* existing = GetComponent<T>()) return *existing;
+    return AddComponent<T>();
+  }
 
   template <typename T>
   T* GetComponent() const {

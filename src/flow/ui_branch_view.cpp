@@ -44,10 +44,9 @@ std::string HelpInfo(HelpTextType t) {
 
 UIBranchView& UIBranchView::Attach(UIBranch& iBranch) {
   engine::GameObject& o = iBranch.object();
-  UIBranchView* v = o.GetComponent<UIBranchView>();
-  if (v == nullptr) v = &o.AddComponent<UIBranchView>();
-  v->Build();
-  return *v;
+  UIBranchView& v = o.GetOrAddComponent<UIBranchView>();
+  v.Build();
+  return v;
 }
 
 UIBranch* UIBranchView::Branch() const { return object().GetComponent<UIBranch>(); }

@@ -87,10 +87,9 @@ std::string UIWinView::ItemObjectName(UIWin::Kind iKind, int iIndex) {
 
 UIWinView& UIWinView::Attach(UIWin& iWin) {
   engine::GameObject& o = iWin.object();
-  UIWinView* v = o.GetComponent<UIWinView>();
-  if (v == nullptr) v = &o.AddComponent<UIWinView>();
-  v->Build();
-  return *v;
+  UIWinView& v = o.GetOrAddComponent<UIWinView>();
+  v.Build();
+  return v;
 }
 
 UIWin* UIWinView::Win() const { return object().GetComponent<UIWin>(); }
