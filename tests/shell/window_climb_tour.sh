@@ -98,10 +98,10 @@ wait 3
 screenshot $out/$l-13-result.png
 tap ResultNext
 element LevelUpOk 30
-wait 2
+wait 4
 screenshot $out/$l-14-level-up.png
 tap LevelUpOk
-element UnlockOk 30
+element UnlockOk 15
 wait 1.5
 screenshot $out/$l-15-unlock.png
 bot greedy 0.6
@@ -110,7 +110,9 @@ scene WorldMap 120"
     s="$s
 quit"
   fi
-  play "$l-first" "$s"
+  # The full tour goes on with the next climb even when a picture could not be reached.
+  if [ "$mode" = full ]; then play "$l-first" "$s" || echo "first climb ($l): a step was not reached" >&2
+  else play "$l-first" "$s"; fi
 }
 
 # A later mountain: its deal, then (full) the branch of round 5 after the camp of round 3.
@@ -151,7 +153,8 @@ scene WorldMap 1800"
     s="$s
 quit"
   fi
-  play "$l-deal" "$s" --climb A04 --lang "$l"
+  if [ "$mode" = full ]; then play "$l-deal" "$s" --climb A04 --lang "$l" || echo "deal climb ($l): a step was not reached" >&2
+  else play "$l-deal" "$s" --climb A04 --lang "$l"; fi
 }
 
 for l in en jp; do
