@@ -110,10 +110,7 @@ void CampView::Refresh(CampSequence& iCamp) {
   }
   if (bought) {
     if (UIPlayerStatus* p = mPanel.Get()) p->UpdateGears();
-    // The companion is glad of every new gear.
-    if (presentation::Stage* stage = presentation::Stage::Inst()) {
-      if (presentation::StageCharacter* friendFigure = stage->Companion()) friendFigure->CreateGearAnime();
-    }
+    // The cheering comes from the director (the camp's Camp_CreateGear event).
     if (mFocus >= 0 && mFocus < RestFocus()) mFocus = -1;
   }
   // The pointer's first tap is the focus too.

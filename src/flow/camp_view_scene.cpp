@@ -4,7 +4,9 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "flow/battle_stage_director.h"
 #include "flow/camp_view.h"
+#include "flow/flow_presentation.h"
 #include "presentation/stage.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
@@ -28,6 +30,19 @@ void BuildCampView(engine::World& iWorld) {
   }
   stage.environment().camp_fire = true;
   stage.PlaceAtStart();
+
+  // The director on the stage: a made gear is cheered for. It takes itself out when the scene goes.
+  BattleStageDirector::Source ds;
+  if (PublicData* pd = PublicData::Inst()) {
+    ds.climberIsCompanion = [pd] { return pd->Climb().IsFriend(); };
+    ds.hp = [pd] { return pd->GetPlayerStatus().HP; };
+    ds.maxHp = [pd] { return pd->GetPlayerStatus().MHP; };
+  }
+  BattleStageDirector& director = iWorld.CreateObject("StageDirector")
+                                      .AddComponent<BattleStageDirector>(stage.HandleAs<presentation::Stage>(), ds);
+  FlowPresentation set = FlowPresentation::Current();
+  set.director = &director;
+  FlowPresentation::Install(set);
 
   engine::GameObject& view = iWorld.CreateObject("CampView");
   view.SetDrawOrder(900);  // above the stage, below the interface root and its widgets
