@@ -4,7 +4,7 @@
 # reward, the deal, a branch, the camp with a purchase and the rest, the summit and the result.
 # A bot plays between the pictures (the script's `bot` step), so the climb is the real game.
 #
-#   window_climb_tour.sh GAME OUT [short|full] [en|jp|both]
+#   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|deal|all]
 #
 # `short` (the test) takes the first battle's pictures and the deal; `full` climbs on to the camp,
 # the branch and the summit (several minutes under a software renderer).
@@ -13,6 +13,7 @@ game=$1
 out=$2
 mode=${3:-short}
 langs=${4:-both}
+parts=${5:-all}
 rm -rf "$out"
 mkdir -p "$out"
 
@@ -105,7 +106,8 @@ element UnlockOk 15
 wait 1.5
 screenshot $out/$l-15-unlock.png
 bot greedy 0.6
-scene WorldMap 120"
+scene WorldMap 120
+quit"
   else
     s="$s
 quit"
@@ -148,7 +150,8 @@ wait 0.8
 screenshot $out/$l-25-branch-picked.png
 tap BranchNormal
 bot greedy 0.3
-scene WorldMap 1800"
+scene WorldMap 1800
+quit"
   else
     s="$s
 quit"
@@ -161,12 +164,15 @@ for l in en jp; do
   [ "$langs" = both ] || [ "$langs" = "$l" ] || continue
   button=LangEn
   [ "$l" = jp ] && button=LangJp
-  first_climb "$l" "$button"
-  deal_climb "$l"
+  [ "$parts" = deal ] || first_climb "$l" "$button"
+  [ "$parts" = first ] || deal_climb "$l"
 done
 
 missing=0
-for f in 01-first-battle-tutorial 02-card-reward 04-card-picked-help 20-deal-talk 21-deal-offers 23-battle; do
+expected=""
+[ "$parts" = deal ] || expected="01-first-battle-tutorial 02-card-reward 04-card-picked-help"
+[ "$parts" = first ] || expected="$expected 20-deal-talk 21-deal-offers 23-battle"
+for f in $expected; do
   for l in en jp; do
     [ "$langs" = both ] || [ "$langs" = "$l" ] || continue
     if [ ! -s "$out/$l-$f.png" ]; then
