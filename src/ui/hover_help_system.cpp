@@ -91,6 +91,11 @@ void HoverHelpSystem::Set(const MstGearEntity* g) {
   Target(nullptr, OffsetType::Mouse);
 }
 
+void HoverHelpSystem::Set(const MstGearEntity* g, engine::GameObject* iOffsetTarget, OffsetType iOffsetType) {
+  content_.SetGear(g);
+  Target(iOffsetTarget, iOffsetType);
+}
+
 void HoverHelpSystem::Set(const MstAutoGearEntity* iAG) {
   content_.SetAutoGear(iAG);
   Target(nullptr, OffsetType::Mouse);

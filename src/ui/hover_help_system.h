@@ -23,6 +23,8 @@ class HoverHelpSystem : public engine::Component {
 
   void Set(const MstCardEntity& c, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
   void Set(const MstGearEntity* g);
+  // A gear's help over a target (a gear chosen by keys: there is no pointer to follow).
+  void Set(const MstGearEntity* g, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
   void Set(const MstAutoGearEntity* iAG);
   void Set(const MstEnemyAtkEntity& iAtk, int iEx1);
   void Set(const std::string& iTitle, const std::string& iMain, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);

@@ -134,7 +134,15 @@ void UIGearButton::Update() {
     if (!tap_.over && was_over && mIsPointEnter) PointerExit();
   }
   if (mIsPointEnter) {
-    if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->Set(DB::Data() != nullptr ? DB::Gear(mType) : nullptr);
+    if (HoverHelpSystem* h = HoverHelpSystem::Inst()) {
+      const MstGearEntity* g = DB::Data() != nullptr ? DB::Gear(mType) : nullptr;
+      // Under the pointer the help follows it; lifted by keys it sits above the gear.
+      if (tap_.over) {
+        h->Set(g);
+      } else {
+        h->Set(g, &object(), HoverHelpSystem::OffsetType::Card_Use);
+      }
+    }
   }
   if (Mode_ == ModeType::Camp && !mIsSold) {
     PlayerStatus* ps = Status();

@@ -259,6 +259,31 @@ TEST_F(WidgetWorld, CampGearNeedsTheMoneyAndIsSoldOnce) {
   EXPECT_EQ(bought, 1);
 }
 
+TEST_F(WidgetWorld, GearHelpSitsAboveAGearChosenByKeysAndFollowsThePointerOtherwise) {
+  MstGearEntity g;
+  g.Type = Gear::Type::Bell;
+  g.Price = 30;
+  g.Name = g.Name_en = "Bell";
+  data->Gear.push_back(g);
+  HoverHelpSystem& help = HoverHelpSystem::Create(*world);
+  help.ShowOffset = {30.0f, 0.0f};
+  UIGearButton& b = UIGearButton::Create(*ui, Gear::Type::Bell, UIGearButton::ModeType::Camp, {900, 600});
+  b.SetStatus(ps.get());
+  world->input().MovePointer({100.0f, 100.0f});  // far from the gear
+  Frames(1);
+  b.PointerEnter();  // what a key focus does
+  Frames(2);
+  ASSERT_TRUE(help.content().Visible());
+  const engine::Rect gear = b.object().WorldRect();
+  EXPECT_NEAR(help.position().y + help.TotalSize().y, gear.y, 0.5f) << "bottom edge on the gear's top edge";
+  // The pointer over the gear: the help goes beside the pointer.
+  b.PointerExit();
+  world->input().MovePointer(gear.Center());
+  Frames(3);
+  ASSERT_TRUE(help.content().Visible());
+  EXPECT_NEAR(help.position().x, gear.Center().x + 30.0f, 0.5f);
+}
+
 TEST_F(WidgetWorld, ListsPickOrCloseWithEscape) {
   Card(Card::Type::Walk, 3, 2);
   Card(Card::Type::Run, 7, 0);
