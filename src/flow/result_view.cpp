@@ -13,6 +13,7 @@
 #include "flow/game_result.h"
 #include "progress/public_data.h"
 #include "ui/ui_style.h"
+#include "ui/window_panel.h"
 
 namespace alpenglow {
 
@@ -86,9 +87,7 @@ void DrawGameResult(engine::DrawContext& c, const GameResult& g) {
   const float a = c.alpha;
   r.FillRect({0.0f, 0.0f, 1920.0f, 1080.0f}, ui_style::kBackdrop.Faded(a));
   const engine::Rect p = g.object().WorldRect();
-  r.FillRoundedRect({p.x + 4.0f, p.y + 10.0f, p.w, p.h}, 30.0f, engine::Color{0, 0, 0, 70}.Faded(a));
-  r.FillRoundedRect(p, 30.0f, ui_style::kPanel.Faded(a));
-  r.DrawRoundedRect(p, 30.0f, ui_style::kPanelEdge.Faded(a), 4.0f);
+  DrawWindowPanel(r, p, a);
   if (c.text == nullptr) return;
 
   PublicData* pd = PublicData::Inst();

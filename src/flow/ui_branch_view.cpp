@@ -13,6 +13,7 @@
 #include "ui/hover_help_system.h"
 #include "ui/ui_gear_button.h"
 #include "ui/ui_style.h"
+#include "ui/window_panel.h"
 
 namespace alpenglow {
 namespace {
@@ -125,9 +126,7 @@ void UIBranchView::Draw(engine::DrawContext& c) {
   const engine::Rect r = object().WorldRect();
   const float a = c.alpha;
   engine::Renderer& g = c.renderer;
-  g.FillRoundedRect({r.x + 6, r.y + 10, r.w, r.h}, 30, engine::Color{0, 0, 0, 70}.Faded(a));
-  g.FillRoundedRect(r, 30, ui_style::kPanel.Faded(a));
-  g.DrawRoundedRect(r, 30, ui_style::kPanelEdge.Faded(a), 4);
+  DrawWindowPanel(g, r, a);
 
   struct Route {
     engine::Vec2 centre;

@@ -18,6 +18,7 @@
 #include "ui/ui_gear_button.h"
 #include "ui/ui_mover.h"
 #include "ui/ui_style.h"
+#include "ui/window_panel.h"
 
 namespace alpenglow {
 namespace {
@@ -287,9 +288,7 @@ void UIWinView::Draw(engine::DrawContext& c) {
   const engine::Rect r = object().WorldRect();
   const float a = c.alpha;
   engine::Renderer& g = c.renderer;
-  g.FillRoundedRect({r.x + 6, r.y + 10, r.w, r.h}, 30, engine::Color{0, 0, 0, 70}.Faded(a));
-  g.FillRoundedRect(r, 30, ui_style::kPanel.Faded(a));
-  g.DrawRoundedRect(r, 30, ui_style::kPanelEdge.Faded(a), 4);
+  DrawWindowPanel(g, r, a);
   g.FillRoundedRect({r.x + 24, r.y + 100, r.w - 48, 4}, 2, ui_style::kAccent.Faded(a * 0.7f));
   if (c.text == nullptr) return;
   engine::TextDrawOptions title;

@@ -1,0 +1,15 @@
+#include "ui/window_panel.h"
+
+#include "engine/renderer.h"
+#include "ui/ui_style.h"
+
+namespace alpenglow {
+
+void DrawWindowPanel(engine::Renderer& r, const engine::Rect& p, float a) {
+  constexpr float kCorner = 30.0f;
+  r.FillRoundedRect({p.x + 4.0f, p.y + 10.0f, p.w, p.h}, kCorner, engine::Color{0, 0, 0, 70}.Faded(a));
+  r.FillRoundedRect(p, kCorner, ui_style::kPanel.Faded(a));
+  r.DrawRoundedRect(p, kCorner, ui_style::kPanelEdge.Faded(a), 4.0f);
+}
+
+}  // namespace alpenglow
