@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/preview_shot.h"
 #include "app/game.h"
 #include "battle/player_status.h"
 #include "data/lang.h"
@@ -50,13 +51,7 @@ struct Preview {
   }
   void Shot(const std::string& name) {
     const std::string path = out + "/" + name + "_" + tag + ".png";
-    bool ok = false, done = false;
-    app().RequestScreenshot(path, [&](bool r) {
-      ok = r;
-      done = true;
-    });
-    for (int i = 0; i < 3 && !done; ++i) game.Frame();
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
+    preview::Shot(app(), path, [this] { game.Frame(); });
   }
 };
 

@@ -1,5 +1,6 @@
 // The deal scene of the real game: language chosen and title passed by a script, then a climb of
 // the given mountain opened at its deal, with screenshots of the talk, the offers and a taking.
+#include "common/preview_shot.h"
 #include "deal_scene.h"
 
 #include <cstdio>
@@ -17,16 +18,7 @@
 namespace alpenglow {
 namespace {
 
-bool ShotOf(Game& g, const std::string& path) {
-  bool ok = false, done = false;
-  g.app().RequestScreenshot(path, [&](bool r) {
-    ok = r;
-    done = true;
-  });
-  for (int i = 0; i < 3 && !done; ++i) g.Frame();
-  std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
-  return ok;
-}
+bool ShotOf(Game& g, const std::string& path) { return preview::Shot(g.app(), path, [&g] { g.Frame(); }); }
 
 std::string ActiveScene(Game& g) {
   const engine::SceneInfo* s = g.app().world().scenes().active();

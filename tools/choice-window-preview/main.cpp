@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/preview_shot.h"
 #include "data/data_asset.h"
 #include "deal_scene.h"
 #include "data/db.h"
@@ -27,22 +28,12 @@
 
 using namespace alpenglow;
 
+using preview::Frames;
+using preview::Shot;
+
 namespace {
 
-void Frames(engine::App& app, int n) {
-  for (int i = 0; i < n; ++i) app.Frame();
-}
 
-bool Shot(engine::App& app, const std::string& path) {
-  bool ok = false, done = false;
-  app.RequestScreenshot(path, [&](bool r) {
-    ok = r;
-    done = true;
-  });
-  for (int i = 0; i < 3 && !done; ++i) app.Frame();
-  std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
-  return ok;
-}
 
 void TapAt(engine::App& app, engine::Vec2 p) {
   engine::InputState& in = app.world().input();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/preview_shot.h"
 #include "data/data_asset.h"
 #include "data/db.h"
 #include "demo_places.h"
@@ -29,22 +30,12 @@ using presentation::EffectSystem;
 using presentation::Player;
 using presentation::Stage;
 
+using preview::Frames;
+using preview::Shot;
+
 namespace {
 
-bool Shot(engine::App& app, const std::string& path) {
-  bool ok = false, done = false;
-  app.RequestScreenshot(path, [&](bool r) {
-    ok = r;
-    done = true;
-  });
-  for (int i = 0; i < 3 && !done; ++i) app.Frame();
-  std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
-  return ok;
-}
 
-void Frames(engine::App& app, int n) {
-  for (int i = 0; i < n; ++i) app.Frame();
-}
 
 // A round of the stage: start, one walking action with its numbers and stones, then the win.
 bool ShowPlace(engine::App& app, const MstMountLocationEntity& record, EnemyAttack::Type hazard, const std::string& out) {

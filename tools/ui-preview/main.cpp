@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/preview_shot.h"
 #include "data/data_asset.h"
 #include "data/db.h"
 #include "data/lang.h"
@@ -12,22 +13,12 @@
 
 using namespace alpenglow;
 
+using preview::Frames;
+using preview::Shot;
+
 namespace {
 
-bool Shot(engine::App& app, const std::string& path) {
-  bool ok = false, done = false;
-  app.RequestScreenshot(path, [&](bool r) {
-    ok = r;
-    done = true;
-  });
-  for (int i = 0; i < 3 && !done; ++i) app.Frame();
-  std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
-  return ok;
-}
 
-void Frames(engine::App& app, int n) {
-  for (int i = 0; i < n; ++i) app.Frame();
-}
 
 }  // namespace
 
