@@ -12,8 +12,8 @@
 #include "data/data_asset.h"
 #include "data/db.h"
 #include "flow/flow_presentation.h"
-#include "flow/sim_bot.h"
-#include "flow/sim_climb.h"
+#include "sim/sim_bot.h"
+#include "sim/sim_climb.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "flow/sim_answer.h"
-#include "flow/sim_bot.h"
+#include "sim/sim_answer.h"
+#include "sim/sim_bot.h"
 #include "progress/public_data.h"
 #include "ui/ui_button.h"
 

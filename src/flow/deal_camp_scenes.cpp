@@ -2,10 +2,10 @@
 
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "flow/camp_sequence.h"
-#include "flow/camp_view_scene.h"
-#include "flow/deal_sequence.h"
-#include "flow/deal_view_scene.h"
+#include "flow/camp/camp_sequence.h"
+#include "flow/camp/views/camp_view_scene.h"
+#include "flow/deal/deal_sequence.h"
+#include "flow/deal/views/deal_view_scene.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {

@@ -1,8 +1,8 @@
 #include "flow/flow_scenes.h"
 
-#include "flow/battle_scene.h"
+#include "flow/battle/battle_scene.h"
 #include "flow/deal_camp_scenes.h"
-#include "flow/ending_sequence.h"
+#include "flow/ending/ending_sequence.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
-#include "flow/search_dialog.h"
-#include "flow/ui_win.h"
+#include "flow/battle/search_dialog.h"
+#include "flow/reward/ui_win.h"
 
 namespace alpenglow {
 namespace {

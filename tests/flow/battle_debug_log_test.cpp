@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "flow/battle_debug_log.h"
+#include "flow/battle/battle_debug_log.h"
 
 namespace alpenglow {
 namespace {

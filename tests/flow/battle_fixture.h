@@ -15,9 +15,9 @@
 #include "core/random.h"
 #include "data/db.h"
 #include "battle/mountain_attack_types.h"
-#include "flow/battle_sequencer.h"
+#include "flow/battle/battle_sequencer.h"
 #include "flow/flow_presentation.h"
-#include "flow/sim_world.h"
+#include "sim/sim_world.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
 

@@ -6,9 +6,9 @@
 #include "battle_fixture.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "flow/battle_tutorial.h"
-#include "flow/friend_companion.h"
-#include "flow/search_dialog.h"
+#include "flow/battle/battle_tutorial.h"
+#include "flow/companion/friend_companion.h"
+#include "flow/battle/search_dialog.h"
 #include "ui/binder.h"
 
 namespace alpenglow {

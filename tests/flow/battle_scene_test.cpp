@@ -4,9 +4,9 @@
 
 #include "battle/player_status.h"
 #include "deal_camp_fixture.h"
-#include "flow/battle_sequencer.h"
-#include "flow/battle_tutorial.h"
-#include "flow/result_sequence.h"
+#include "flow/battle/battle_sequencer.h"
+#include "flow/battle/battle_tutorial.h"
+#include "flow/result/result_sequence.h"
 
 namespace alpenglow {
 namespace {

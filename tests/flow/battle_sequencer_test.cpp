@@ -6,10 +6,10 @@
 #include "battle_fixture.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "flow/battle_action_timeline.h"
-#include "flow/search_dialog.h"
-#include "flow/ui_branch.h"
-#include "flow/ui_win.h"
+#include "flow/battle/battle_action_timeline.h"
+#include "flow/battle/search_dialog.h"
+#include "flow/reward/ui_branch.h"
+#include "flow/reward/ui_win.h"
 #include "ui/binder.h"
 
 namespace alpenglow {

@@ -10,8 +10,8 @@
 
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "flow/battle_view_presentation.h"
-#include "flow/battle_view_scene.h"
+#include "flow/battle/views/battle_view_presentation.h"
+#include "flow/battle/views/battle_view_scene.h"
 #include "presentation/stage.h"
 
 namespace alpenglow {

@@ -4,7 +4,7 @@
 
 #include "battle_fixture.h"
 #include "engine/game_object.h"
-#include "flow/search_dialog.h"
+#include "flow/battle/search_dialog.h"
 #include "ui/deck_view.h"
 #include "ui/ui_button.h"
 #include "ui/ui_card_button.h"

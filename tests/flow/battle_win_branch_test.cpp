@@ -7,9 +7,9 @@
 #include <set>
 
 #include "battle_fixture.h"
-#include "flow/result_sequence.h"
-#include "flow/ui_branch.h"
-#include "flow/ui_win.h"
+#include "flow/result/result_sequence.h"
+#include "flow/reward/ui_branch.h"
+#include "flow/reward/ui_win.h"
 
 namespace alpenglow {
 namespace {

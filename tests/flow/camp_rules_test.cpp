@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../battle/rules_fixture.h"
-#include "flow/camp_fade.h"
-#include "flow/camp_rules.h"
+#include "flow/camp/camp_fade.h"
+#include "flow/camp/camp_rules.h"
 
 namespace alpenglow {
 namespace {

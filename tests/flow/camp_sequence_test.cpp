@@ -4,7 +4,7 @@
 
 #include "battle/arithmetic.h"
 #include "deal_camp_fixture.h"
-#include "flow/camp_sequence.h"
+#include "flow/camp/camp_sequence.h"
 
 namespace alpenglow {
 namespace {

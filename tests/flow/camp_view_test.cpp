@@ -5,8 +5,8 @@
 
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
-#include "flow/camp_sequence.h"
-#include "flow/camp_view.h"
+#include "flow/camp/camp_sequence.h"
+#include "flow/camp/views/camp_view.h"
 #include "ui/ui_button.h"
 #include "ui/ui_gear_button.h"
 

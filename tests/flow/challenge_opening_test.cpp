@@ -2,7 +2,7 @@
 // further one by clearing the Fuji mountain on the highest level opened.
 #include <gtest/gtest.h>
 
-#include "flow/challenge_opening.h"
+#include "flow/challenge/challenge_opening.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "deal_camp_fixture.h"
-#include "flow/challenge_picker.h"
-#include "flow/challenge_toast.h"
+#include "flow/challenge/challenge_picker.h"
+#include "flow/challenge/views/challenge_toast.h"
 
 namespace alpenglow {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "flow/deal_camp_choices.h"
-#include "flow/deal_rules.h"
+#include "flow/deal/deal_rules.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

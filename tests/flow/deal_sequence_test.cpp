@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "deal_camp_fixture.h"
-#include "flow/deal_sequence.h"
-#include "flow/ui_win.h"
-#include "flow/deal_talk_balloon.h"
+#include "flow/deal/deal_sequence.h"
+#include "flow/reward/ui_win.h"
+#include "flow/deal/deal_talk_balloon.h"
 
 namespace alpenglow {
 namespace {

@@ -8,9 +8,9 @@
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
-#include "flow/deal_sequence.h"
-#include "flow/deal_view.h"
-#include "flow/ui_win_view.h"
+#include "flow/deal/deal_sequence.h"
+#include "flow/deal/views/deal_view.h"
+#include "flow/reward/views/ui_win_view.h"
 #include "presentation/stage.h"
 #include "ui/ui_card_button.h"
 

@@ -6,8 +6,8 @@
 
 #include "deal_camp_fixture.h"
 #include "engine/app.h"
-#include "flow/ending_sequence.h"
-#include "flow/result_sequence.h"
+#include "flow/ending/ending_sequence.h"
+#include "flow/result/result_sequence.h"
 #include "sound/sound_manager.h"
 
 namespace alpenglow {

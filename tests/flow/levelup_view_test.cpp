@@ -4,7 +4,7 @@
 
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
-#include "flow/ui_levelup.h"
+#include "flow/result/ui_levelup.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {

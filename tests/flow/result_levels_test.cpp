@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../battle/rules_fixture.h"
-#include "flow/result_levels.h"
+#include "flow/result/result_levels.h"
 
 namespace alpenglow {
 namespace {

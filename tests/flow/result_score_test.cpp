@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../battle/rules_fixture.h"
-#include "flow/result_score.h"
+#include "flow/result/result_score.h"
 
 namespace alpenglow {
 namespace {

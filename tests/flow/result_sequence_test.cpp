@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "deal_camp_fixture.h"
-#include "flow/challenge_toast.h"
-#include "flow/game_result.h"
-#include "flow/result_sequence.h"
-#include "flow/ui_levelup.h"
-#include "flow/ui_unlock.h"
+#include "flow/challenge/views/challenge_toast.h"
+#include "flow/result/game_result.h"
+#include "flow/result/result_sequence.h"
+#include "flow/result/ui_levelup.h"
+#include "flow/result/ui_unlock.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {

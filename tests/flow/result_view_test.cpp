@@ -8,8 +8,8 @@
 
 #include "deal_camp_fixture.h"
 #include "engine/input_state.h"
-#include "flow/game_result.h"
-#include "flow/result_view.h"
+#include "flow/result/game_result.h"
+#include "flow/result/views/result_view.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "flow/unlock_view.h"
+#include "flow/result/views/unlock_view.h"
 
 namespace alpenglow {
 namespace {

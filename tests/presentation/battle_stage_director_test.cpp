@@ -5,7 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "flow/battle_stage_director.h"
+#include "flow/battle/views/battle_stage_director.h"
 #include "presentation/effect_system.h"
 #include "presentation/stage.h"
 

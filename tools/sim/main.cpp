@@ -15,12 +15,12 @@
 #include "data/data_asset.h"
 #include "data/db.h"
 #include "flow/flow_presentation.h"
-#include "flow/sim_bot.h"
-#include "flow/sim_climb.h"
+#include "sim/sim_bot.h"
+#include "sim/sim_climb.h"
 #include "progress/save_system.h"
-#include "flow/sim_jobs.h"
+#include "sim/sim_jobs.h"
 #include "sim_options.h"
-#include "flow/sim_report.h"
+#include "sim/sim_report.h"
 
 #ifndef ALPENGLOW_DEFAULT_ASSET
 #define ALPENGLOW_DEFAULT_ASSET "data/master.bin"

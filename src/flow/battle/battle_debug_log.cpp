@@ -1,0 +1,57 @@
+#include "flow/battle/battle_debug_log.h"
+
+#include "core/log.h"
+#include "engine/draw_context.h"
+#include "engine/game_time.h"
+#include "engine/renderer.h"
+#include "engine/text_system.h"
+
+namespace alpenglow {
+namespace {
+
+DebugLog* g_inst = nullptr;
+
+}  // namespace
+
+DebugLog* DebugLog::Inst() { return g_inst; }
+
+void DebugLog::Awake() { g_inst = this; }
+
+void DebugLog::OnDestroy() {
+  if (g_inst == this) g_inst = nullptr;
+}
+
+double DebugLog::Now() const { return mNow; }
+
+void DebugLog::Append(const std::string& iText) {
+  if (!dIsDebug) return;
+  if (static_cast<int>(mEntries.size()) > LogMax) mEntries.pop_front();
+  mEntries.push_back({Now(), iText});
+  if (dWithEngineLog) Log::Debug(iText);
+}
+
+void DebugLog::Tick(double iNow) {
+  mNow = iNow;
+  if (!mEntries.empty() && mEntries.front().time + LifeTime < iNow) mEntries.pop_front();
+}
+
+void DebugLog::Update() { Tick(time().time); }
+
+std::string DebugLog::Text() const {
+  std::string s;
+  for (const Entry& e : mEntries) {
+    if (!s.empty()) s += '\n';
+    s += e.text;
+  }
+  return s;
+}
+
+void DebugLog::Draw(engine::DrawContext& c) {
+  if (mEntries.empty() || c.text == nullptr) return;
+  engine::TextDrawOptions o;
+  o.size = 22;
+  o.alpha = c.alpha;
+  c.text->Draw(c.renderer, Text(), {20.0f, 20.0f}, o);
+}
+
+}  // namespace alpenglow

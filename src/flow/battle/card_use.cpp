@@ -1,0 +1,353 @@
+// The hand and the command phase: the draw at the start of a command phase, cards entering the
+// hand, the seals, items (two steps a frame apart, with a search dialog between them) and the
+// attack card's resolution against the hazard.
+#include <algorithm>
+#include <cstdlib>
+
+#include "battle/exchange.h"
+#include "battle/item_use.h"
+#include "battle/player_status.h"
+#include "battle/turn_steps.h"
+#include "core/log.h"
+#include "data/db.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "flow/battle/battle_debug_log.h"
+#include "flow/battle/battle_sequencer.h"
+#include "flow/battle/battle_tutorial.h"
+#include "flow/flow_presentation.h"
+#include "flow/battle/search_dialog.h"
+#include "flow/reward/ui_win.h"
+#include "progress/public_data.h"
+#include "shell/util.h"
+#include "ui/ui_tutorial_rules.h"
+
+namespace alpenglow {
+
+// ---- The hand -----------------------------------------------------------------------------
+
+int BattleSequencer::ActiveHandNum() const {
+  return static_cast<int>(std::count(mHandActive.begin(), mHandActive.end(), true));
+}
+
+bool BattleSequencer::CanUse(int iIndex) const {
+  const std::vector<Card::Type>& hand = Ps().CardHand;
+  if (iIndex < 0 || iIndex >= static_cast<int>(hand.size()) || iIndex >= static_cast<int>(mHandActive.size())) {
+    return false;
+  }
+  if (!mHandActive[static_cast<size_t>(iIndex)]) return false;
+  if (iIndex < static_cast<int>(mSeals.size()) && mSeals[static_cast<size_t>(iIndex)] != Condition::Type::None) {
+    return false;
+  }
+  const MstCardEntity* rec = Ps().CardRecord(hand[static_cast<size_t>(iIndex)]);
+  return rec != nullptr && rec->Category != Card::Category::CantUse;
+}
+
+void BattleSequencer::SyncHand() {
+  // Slots follow the hand: a card appended by the rules gets an active slot.
+  const size_t n = Ps().CardHand.size();
+  if (mHandActive.size() < n) mHandActive.resize(n, true);
+  if (mHandActive.size() > n) mHandActive.resize(n);
+  Ctx().ActiveHandNum = ActiveHandNum();
+}
+
+void BattleSequencer::ClearHand() {
+  mHandActive.clear();
+  mSeals.clear();
+  Ctx().ActiveHandNum = 0;
+}
+
+void BattleSequencer::DrawHandAll(int iCount) {
+  ClearHand();
+  Ps().DrawHandAll(iCount);
+  SyncHand();
+}
+
+void BattleSequencer::AddHand(Card::Type iCard) {
+  Ps().AddHand(iCard);
+  SyncHand();
+  View().stage->HandSlotChanged(static_cast<int>(Ps().CardHand.size()) - 1, iCard);
+}
+
+bool BattleSequencer::ChangeOneHand(int iIndex) {
+  if (!Ps().ChangeOneHand(iIndex)) return false;
+  View().stage->HandSlotChanged(iIndex, Ps().CardHand[static_cast<size_t>(iIndex)]);
+  return true;
+}
+
+void BattleSequencer::UpdateSeal() {
+  SyncHand();
+  mSeals = Ps().UpdateSeal(mSealedIndex, mHandActive);
+}
+
+void BattleSequencer::UpdateSealAndSafeDraw() {
+  UpdateSeal();
+  PlayerStatus& ps = Ps();
+  if (!ps.SafeDraw(mSeals, mHandActive)) return;
+  // Nothing in the hand can be used: the climber's fallback card, without draw effects.
+  SyncHand();
+  mSeals.resize(ps.CardHand.size(), Condition::Type::None);
+  FlowPresentation& v = View();
+  v.stage->HandSlotChanged(static_cast<int>(ps.CardHand.size()) - 1, ps.CardHand.back());
+  v.stage->CompanionBalloon(Ctx().IsFriend() ? "CantUseAllF" : "CantUseAll");
+}
+
+void BattleSequencer::UpdateGearActivate() {
+  if (!mNeedChechGearActivate) return;
+  mNeedChechGearActivate = false;
+  View().panels->PlayerResetGearActivate();
+  Ps().UpdateGearActivate();
+}
+
+bool BattleSequencer::WaitingForCommand() const {
+  return mMode == ModeType::Command && !mItemInProgress && !mIsBind && !_tutorial &&
+         Pd().DecidedCard.CardType == Card::Type::None;
+}
+
+bool BattleSequencer::DecideHandCard(int iIndex) {
+  if (!WaitingForCommand() || Util::IsModal() || !CanUse(iIndex)) return false;
+  // The companion's gift binds no input, but the hand waits until it is answered.
+  if (const UIWin* gift = GiftWindow(); gift != nullptr && !gift->IsDone) return false;
+  Pd().DecideCard(iIndex, Ps().CardHand[static_cast<size_t>(iIndex)]);
+  View().sound->PlaySe("DecideCard");
+  return true;
+}
+
+// ---- Entering the command phase -----------------------------------------------------------
+
+void BattleSequencer::EnterCommand() {
+  mUpdateFunc = &BattleSequencer::Update_Command;
+  PublicData& pd = Pd();
+  PlayerStatus& ps = Ps();
+  FlowPresentation& v = View();
+  pd.DecidedCard.Clear();
+  mItemInProgress = false;
+  ClearHand();
+  // Slip damage, the countdowns, the hand size, the auto gears' turn and the draw.
+  TurnSteps::EnterCommand(ps);
+  SyncHand();
+  for (Card::Type c : mHold) AddHand(c);
+  v.panels->PlayerModifiers();
+  v.stage->HandDealt(ps.CardHand);
+  mSealedIndex = -1;
+  if (ps.Conditions.Has(Condition::Type::HandSeal)) {
+    mSealedIndex = Ctx().Rand().Range(0, static_cast<int>(ps.CardHand.size()));
+  }
+  UpdateSealAndSafeDraw();
+  mNeedChechGearActivate = true;
+  v.director->Call(DirectorEvent::Battle_Command_Think);
+
+  const SaveFlags flag = GetTutorialFlag(pd.GetSaveData(), pd.MountainLabel(), pd.Round(), mTurn);
+  if (flag != SaveFlags::None) {
+    if (BattleTutorialPage* page = BattleTutorialPage::Create(world(), GetTutorialLabel(flag))) {
+      _tutorial = page->HandleAs<BattleTutorialPage>();
+    }
+    // Set at once: an interrupted tutorial is not shown again.
+    pd.MutableSaveData().SetFlag(flag);
+  }
+}
+
+// ---- The command frame --------------------------------------------------------------------
+
+void BattleSequencer::Update_Command(float iDelta) {
+  PublicData& pd = Pd();
+  FlowPresentation& v = View();
+  if (_tutorial.IsSet()) {
+    BattleTutorialPage* page = _tutorial.Get();
+    // A page that went away by itself counts as done.
+    if (page != nullptr && !page->IsDone && !page->object().destroy_pending()) return;
+    if (page != nullptr && !page->object().destroy_pending()) world().Destroy(&page->object());
+    _tutorial = {};
+  }
+  pd.PlayElapsed += iDelta;
+  UpdateGearActivate();
+
+  if (mItemInProgress) {
+    Seq_UseItem();
+    return;
+  }
+  const CardSelected decided = pd.DecidedCard;
+  if (decided.CardType == Card::Type::None) return;
+
+  PlayerStatus& ps = Ps();
+  const MstCardEntity* card = ps.CardRecord(decided.CardType);
+  // A decision must name a usable slot that shows that card; anything else is refused.
+  const bool slotOk = decided.Index >= 0 && decided.Index < static_cast<int>(ps.CardHand.size()) &&
+                      ps.CardHand[static_cast<size_t>(decided.Index)] == decided.CardType && CanUse(decided.Index);
+  if (card == nullptr || !slotOk) {
+    Log::Warning("使えないカードが選ばれた " + EnumName(decided.CardType) + " " + std::to_string(decided.Index));
+    pd.DecidedCard.Clear();
+    return;
+  }
+  if (card->Category == Card::Category::Item) {
+    mItemInProgress = true;
+    mItemStep = 0;
+    mItemSlot = decided.Index;
+    mItemCard = decided.CardType;
+    Seq_UseItem();
+    return;
+  }
+  mActionCard = decided.CardType;
+  v.stage->PileMarkers(false);
+  v.stage->HandAway();
+  SetMode(ModeType::Action);
+  v.director->Call(DirectorEvent::Battle_Command_Decide, mActionCard);
+}
+
+// ---- Items --------------------------------------------------------------------------------
+
+void BattleSequencer::Seq_UseItem() {
+  mNeedChechGearActivate = true;
+  PlayerStatus& ps = Ps();
+  PublicData& pd = Pd();
+  FlowPresentation& v = View();
+  const MstCardEntity* card = ps.CardRecord(mItemCard);
+  if (card == nullptr) {
+    mItemInProgress = false;
+    pd.DecidedCard.Clear();
+    return;
+  }
+  const int s = mItemStep++;
+  if (s == 0) {
+    const ItemResult r = ItemUse::ApplyEffects(ps, *card);
+    if (r.HandSealCleared) mSealedIndex = -1;
+    v.director->Call(DirectorEvent::Battle_Command_UseItem, mItemCard);
+    v.panels->PlayerModifiers();
+    v.panels->PlayerGears();
+    SyncHand();
+    mDialogSelectedCard = Card::Type::None;
+    mItemSearchDeck = card->SearchDeck;
+    mItemSearchUsed = card->SearchUsed;
+    if (r.SearchIn != ItemResult::Search::None) {
+      const SearchDialog::Type type =
+          r.SearchIn == ItemResult::Search::Deck ? SearchDialog::Type::SearchDeck : SearchDialog::Type::SearchUsed;
+      const int count = type == SearchDialog::Type::SearchDeck ? card->SearchDeck : card->SearchUsed;
+      engine::Handle<BattleSequencer> self = HandleAs<BattleSequencer>();
+      Bind();
+      SearchDialog* d = SearchDialog::CreateDialog(
+          world(), type, ps, count,
+          [self](Card::Type t) {
+            if (BattleSequencer* b = self.Get()) b->DialogSelected(t);
+          },
+          [self] {
+            if (BattleSequencer* b = self.Get()) b->UnBind();
+          });
+      mDialog = d->HandleAs<SearchDialog>();
+    }
+    return;
+  }
+  // s == 1: the item's pile and its slot.
+  const int i = mItemSlot;
+  ItemUse::PlaceItem(ps, *card, i);
+  int usable = 0;
+  for (int k = 0; k < static_cast<int>(ps.CardHand.size()); ++k) usable += CanUse(k) ? 1 : 0;
+  const bool lastCard = usable == 1 && ActiveHandNum() == 1;
+  bool refilled = false;
+  if (mDialogSelectedCard != Card::Type::None) {
+    // The searched card takes the slot; a pick that is no longer in its pile is ignored.
+    const bool fromDeck = mItemSearchDeck >= 1;
+    if (ps.TakeSearched(i, mDialogSelectedCard, fromDeck)) {
+      v.stage->HandSlotChanged(i, mDialogSelectedCard);
+      v.effects->Play("CardPop");
+      refilled = true;
+    } else {
+      Log::Warning("探したカードが山札にない " + EnumName(mDialogSelectedCard));
+    }
+  }
+  if (!refilled) {
+    if (card->Draw < 1) {
+      if (lastCard) refilled = ChangeOneHand(i);
+      if (!refilled) {
+        mHandActive[static_cast<size_t>(i)] = false;
+        v.stage->HandSlotAway(i, true);
+      }
+    } else {
+      // A drawing item always draws the replacement plus exactly one card.
+      if (!ChangeOneHand(i)) {
+        mHandActive[static_cast<size_t>(i)] = false;
+        v.stage->HandSlotAway(i, true);
+      }
+      Card::Type extra;
+      if (ps.TryDrawFromDeck(extra)) AddHand(extra);
+    }
+  }
+  mDialogSelectedCard = Card::Type::None;
+  UpdateSealAndSafeDraw();
+  v.panels->PlayerModifiers();
+  v.panels->PlayerGears();
+  pd.DecidedCard.Clear();
+  mItemInProgress = false;
+  mItemSlot = -1;
+  mItemCard = Card::Type::None;
+  mDialog = {};
+}
+
+// ---- The attack card ----------------------------------------------------------------------
+
+void BattleSequencer::ResolveAttack() {
+  PlayerStatus& ps = Ps();
+  PublicData& pd = Pd();
+  FlowPresentation& v = View();
+  const MstCardEntity* card = ps.CardRecord(mActionCard);
+  if (card == nullptr || !mEnemy) {
+    Log::Error("ResolveAttack: no card to resolve " + EnumName(mActionCard));
+    return;
+  }
+  const ExchangeResult r = Exchange::Strike(ps, *mEnemy, *card, mStones);
+  if (r.FullGuard) v.panels->EnemyTopHazardFliesOff();
+  v.panels->PlayerClearGuard(r.FullGuard);
+  if (r.Cleared) {
+    v.panels->EnemyFadeOut();
+    if (pd.RouteDifficulty() == RouteDifficulty::Hard) {
+      // The hard route's promised gear, flying in from above the mountain.
+      ps.AddGear(mBranchGear, Vector3f{0.0f, 1.0f, 0.0f});
+      if (!pd.PlayedEncountBgm) v.sound->StopBgm(1.5f);
+    }
+  }
+  if (DebugLog* d = DebugLog::Inst()) {
+    d->Append("プレイヤーの攻撃 = " + std::to_string(r.Attack) + ", 敵の攻撃 = " + std::to_string(r.Hit) + " ");
+  }
+
+  // The hand is put away; Hold keeps one of the rest for the next hand.
+  mHold.clear();
+  const Card::Type held = ps.DiscardHand(mActionCard, mHandActive);
+  if (held != Card::Type::None) mHold.push_back(held);
+  ClearHand();
+
+  Exchange::Settle(ps, *mEnemy, *card, r);
+  if (!ps.Penalties.empty()) v.stage->PenaltiesIntoDeck(ps.Penalties);
+  if (ps.HP <= 0) {
+    v.stage->FaceSlideAway();
+    v.sound->StopBgm(0.5f);
+  }
+  v.panels->PlayerModifiers();
+  v.panels->PlayerGears();
+  v.panels->EnemyRotateAttack();
+  v.panels->EnemyModifiers();
+  pd.DecidedCard.Clear();
+}
+
+// ---- Choices ------------------------------------------------------------------------------
+
+std::vector<std::string> BattleSequencer::Choices() const {
+  std::vector<std::string> out;
+  if (!WaitingForCommand() || Util::IsModal()) return out;
+  for (int i = 0; i < static_cast<int>(Ps().CardHand.size()); ++i) {
+    if (CanUse(i)) out.push_back("Card:" + std::to_string(i));
+  }
+  if (CanCallFriend()) out.push_back("Friend");
+  return out;
+}
+
+bool BattleSequencer::Choose(const std::string& iName) {
+  if (iName == "Friend") {
+    if (!CanCallFriend()) return false;
+    if (!mPortrait.Armed()) TapFriendPortrait();
+    return TapFriendPortrait();
+  }
+  if (iName.rfind("Card:", 0) == 0) return DecideHandCard(std::atoi(iName.c_str() + 5));
+  Log::Warning("BattleSequencer: unknown choice " + iName);
+  return false;
+}
+
+}  // namespace alpenglow

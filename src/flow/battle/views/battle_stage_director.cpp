@@ -1,0 +1,103 @@
+#include "flow/battle/views/battle_stage_director.h"
+
+#include "data/db.h"
+#include "engine/game_time.h"
+#include "presentation/stage.h"
+
+namespace alpenglow {
+
+using presentation::GameDirector;
+using presentation::Stage;
+
+GameDirector::EventType DirectorEventType(DirectorEvent e) {
+  using T = GameDirector::EventType;
+  switch (e) {
+    case DirectorEvent::Battle_Command_Think: return T::Battle_Command_Think;
+    case DirectorEvent::Battle_Command_Decide: return T::Battle_Command_Decide;
+    case DirectorEvent::Battle_Command_UseItem: return T::Battle_Command_UseItem;
+    case DirectorEvent::Battle_Command_ChangeCard: return T::Battle_Command_ChangeCard;
+    case DirectorEvent::Battle_Command_ChangeCardSolo: return T::Battle_Command_ChangeCardSolo;
+    case DirectorEvent::Battle_Action: return T::Battle_Action;
+    case DirectorEvent::Battle_Win: return T::Battle_Win;
+    case DirectorEvent::Battle_WinSolo: return T::Battle_WinSolo;
+    case DirectorEvent::Battle_Lose: return T::Battle_Lose;
+    case DirectorEvent::Camp_CreateGear: return T::Camp_CreateGear;
+  }
+  return T::Title_Idle;  // not reached: every event is listed
+}
+
+BattleStageDirector::BattleStageDirector(engine::Handle<Stage> iStage, Source iSource)
+    : mStage(iStage), mSource(std::move(iSource)) {
+  GameDirector::Context c;
+  c.climber_is_companion = [this] { return mSource.climberIsCompanion && mSource.climberIsCompanion(); };
+  c.hp = [this] { return mSource.hp ? mSource.hp() : 1; };
+  c.max_hp = [this] { return mSource.maxHp ? mSource.maxHp() : 1; };
+  c.random01 = [this] {
+    Stage* s = TheStage();
+    return s != nullptr ? s->random().Value() : 0.5f;
+  };
+  c.find_friend = [this]() -> presentation::CompanionReactions* {
+    Stage* s = TheStage();
+    return s != nullptr ? s->Companion() : nullptr;
+  };
+  mDirector = std::make_unique<GameDirector>(std::move(c));
+}
+
+FlowPresentation BattleStageDirector::Over(FlowPresentation iSet) {
+  iSet.director = this;
+  iSet.camera = this;
+  return iSet;
+}
+
+Stage* BattleStageDirector::TheStage() const { return mStage.Get(); }
+
+void BattleStageDirector::BindFigures() {
+  Stage* s = TheStage();
+  if (s == nullptr || s->Climber() == nullptr) {
+    mDirector->UpdatePlayer(nullptr, nullptr);
+    return;
+  }
+  mDirector->UpdatePlayer(&s->Climber()->animator(), s->Companion());
+}
+
+void BattleStageDirector::Call(DirectorEvent iEvent, Card::Type iCard) {
+  BindFigures();
+  const MstCardEntity* card = nullptr;
+  if (iCard != Card::Type::None) {
+    if (mSource.card) card = mSource.card(iCard);
+    else if (DB::IsLoaded()) card = DB::Card(iCard);
+  }
+  mDirector->Call(DirectorEventType(iEvent), card);
+}
+
+void BattleStageDirector::Update() {
+  BindFigures();
+  mDirector->Update(time().delta);
+}
+
+void BattleStageDirector::SetWin(bool iOn) {
+  if (Stage* s = TheStage()) s->Camera().IsWin = iOn;
+}
+
+void BattleStageDirector::SetInterpolation(float iRate) {
+  if (Stage* s = TheStage()) s->Camera().Interporate = iRate;
+}
+
+void BattleStageDirector::StopFollowing() {
+  if (Stage* s = TheStage()) s->Camera().StopFollowing();
+}
+
+void BattleStageDirector::PlaceForRound() {
+  if (Stage* s = TheStage()) s->PlaceAtStart();
+}
+
+void BattleStageDirector::OnDestroy() {
+  FlowPresentation set = FlowPresentation::Current();
+  if (set.director != this && set.camera != this) return;
+  const FlowPresentation fallback = FlowPresentation::Default();
+  if (set.director == this) set.director = fallback.director;
+  if (set.camera == this) set.camera = fallback.camera;
+  FlowPresentation::Install(set);
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,47 @@
+#include "flow/camp/camp_rules.h"
+
+#include "battle/challenge.h"
+#include "battle/player_status.h"
+#include "data/db.h"
+
+namespace alpenglow {
+
+int CampRestFactor(int iGearCreatedCount) {
+  if (iGearCreatedCount < 0) return 3;
+  return iGearCreatedCount <= 3 ? 3 - iGearCreatedCount : 0;
+}
+
+int CampRestHP(const PlayerStatus& iPs, int iGearCreatedCount) {
+  int heal = Challenge::GetRestHeal(iPs.Context(), iPs.MHP) * CampRestFactor(iGearCreatedCount);
+  if (iPs.HasGearEffect(Gear::SpecialType::HealByCamp)) {
+    if (const MstGearEntity* g = DB::Gear(Gear::SpecialType::HealByCamp)) heal += g->SPValue1;
+  }
+  return heal;
+}
+
+std::string CampRestTextKey(int iRestHP, int iBoosted) {
+  if (iRestHP <= 0) return "Camp_RestNoHeal";
+  return iBoosted == iRestHP ? "Camp_RestHeal" : "Camp_RestHealBuff";
+}
+
+std::string CampBgm(int iHeight) { return iHeight < 450 ? "Rest" : "RestHigh"; }
+
+std::string CampBuyResultName(CampBuyResult r) {
+  switch (r) {
+    case CampBuyResult::Bought: return "bought";
+    case CampBuyResult::NoSuchOffer: return "no such offer";
+    case CampBuyResult::Sold: return "already sold";
+    case CampBuyResult::Closed: return "the camp no longer sells (rested)";
+    case CampBuyResult::NotEnoughMoney: return "not enough stones";
+  }
+  return "?";
+}
+
+CampBuyResult CheckCampBuy(bool iCanDecideGear, bool iSold, int iMoney, int iPrice) {
+  if (iSold) return CampBuyResult::Sold;
+  if (!iCanDecideGear) return CampBuyResult::Closed;
+  if (iMoney < iPrice) return CampBuyResult::NotEnoughMoney;
+  return CampBuyResult::Bought;
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,268 @@
+#include "flow/camp/camp_sequence.h"
+
+#include <algorithm>
+
+#include "battle/challenge.h"
+#include "battle/gear_lottery.h"
+#include "battle/player_status.h"
+#include "core/log.h"
+#include "data/db.h"
+#include "data/msg.h"
+#include "engine/draw_components.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/world.h"
+#include "flow/flow_presentation.h"
+#include "progress/public_data.h"
+#include "shell/fade_system.h"
+#include "shell/util.h"
+
+namespace alpenglow {
+
+namespace {
+
+engine::Handle<CampSequence>& Instance() {
+  static engine::Handle<CampSequence> inst;
+  return inst;
+}
+
+PlayerStatus* Climber() {
+  PublicData* pd = PublicData::Inst();
+  return pd != nullptr ? &pd->GetPlayerStatus() : nullptr;
+}
+
+engine::Routine WaitThen(float iDelay, std::function<void()> iAction) {
+  co_await engine::Seconds(iDelay);
+  iAction();
+}
+
+}  // namespace
+
+CampSequence* CampSequence::inst() { return Instance().Get(); }
+
+int CampSequence::RestHP() const {
+  const PlayerStatus* ps = Climber();
+  return ps != nullptr ? CampRestHP(*ps, mGearCreatedCount) : 0;
+}
+
+bool CampSequence::CanDecideGear() const { return !mRested; }
+
+int CampSequence::Price(int iIndex) const {
+  const PlayerStatus* ps = Climber();
+  if (ps == nullptr || iIndex < 0 || iIndex >= static_cast<int>(mOffers.size())) return 0;
+  const MstGearEntity* g = DB::Gear(mOffers[static_cast<size_t>(iIndex)].Type);
+  return g != nullptr ? Challenge::GetPrice(ps->Context(), *g) : 0;
+}
+
+void CampSequence::Start() {
+  mIsPlayedBGM = false;
+  mGearCreatedCount = 0;
+  mElapsed = 0.0f;
+  mFade.FadeTime = FadeTime;
+  mFade.Start(true);
+  PlayerStatus* ps = Climber();
+  if (ps != nullptr) ps->Context().InCamp = true;
+
+  // The camp's own cover, above its interface.
+  engine::GameObject& cover = world().CreateObject("UIFade");
+  cover.SetDrawOrder(40000);
+  cover.SetSize({1920.0f, 1080.0f});
+  cover.SetPivot({0.0f, 0.0f});
+  cover.AddComponent<engine::ImageView>(engine::Color::Black());
+  cover.SetAlpha(mFade.Alpha());
+  UIFade = cover.handle();
+
+  // The widgets are the camp view's (window mode); it attaches them once the offer is known.
+  GetGears(mOffers);
+  mGearButtons.assign(mOffers.size(), {});
+  RefreshAddMHP();
+  UpdateRestText();
+  if (ps != nullptr) {
+    for (Gear::SpecialType s : {Gear::SpecialType::HealByCamp, Gear::SpecialType::HealBoost}) {
+      if (!ps->HasGearEffect(s)) continue;
+      if (MstGearEntity* g = DB::Gear(s)) g->Activate = true;
+    }
+  }
+  SetupPlayer();
+  Instance() = HandleAs<CampSequence>();
+}
+
+void CampSequence::AttachOfferButton(int iIndex, engine::GameObject& iButton) {
+  if (iIndex < 0 || iIndex >= static_cast<int>(mGearButtons.size())) return;
+  mGearButtons[static_cast<size_t>(iIndex)] = iButton.handle();
+}
+
+void CampSequence::OnDestroy() {
+  if (Instance().Get() == this) Instance() = {};
+  if (PlayerStatus* ps = Climber()) ps->Context().InCamp = false;
+}
+
+void CampSequence::GetGears(std::vector<GearOffer>& ioList) {
+  ioList.clear();
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return;
+  PlayerStatus& ps = pd->GetPlayerStatus();
+  std::vector<Gear::Type> gears = GetCampGears(ps, Util::GetMountainAttackTypes(pd->MountainLabel()));
+  // Shown in random order, not in the order drawn.
+  ps.Context().Rand().ShuffleByKeys(gears);
+  for (Gear::Type g : gears) ioList.push_back(GearOffer{g, false});
+}
+
+void CampSequence::SetupPlayer() {
+  // The models are the presentation's; the camp chooses the climber's pose at the fire.
+  mStretchMotion.clear();
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return;
+  PlayerStatus& ps = pd->GetPlayerStatus();
+  const bool isFriend = ps.Context().IsFriend();
+  const SaveData::PlayerMP* level = pd->GetSaveData().player_levels.Find(pd->GetSaveData().PlayerType);
+  const Card::Type stretch = isFriend ? Card::Type::FStretch : Card::Type::Stretch;
+  if (level != nullptr && level->Level > 1 && ps.Context().Rand().Value() <= 0.05f &&
+      std::find(ps.Deck.begin(), ps.Deck.end(), stretch) != ps.Deck.end()) {
+    mStretchMotion = isFriend ? "StretchCamp" : "Stretch";
+  }
+}
+
+void CampSequence::RefreshAddMHP() {
+  const PlayerStatus* ps = Climber();
+  if (ps != nullptr && ps->HasGearEffect(Gear::SpecialType::MHPPlusByCamp)) {
+    AddMHP = ps->GearEffectSumInt1(Gear::SpecialType::MHPPlusByCamp);
+  }
+}
+
+void CampSequence::UpdateRestText() {
+  const PlayerStatus* ps = Climber();
+  const int rest = RestHP();
+  const int boosted = ps != nullptr ? ps->GetBoostedHeal(rest) : rest;
+  mRestTextKey = CampRestTextKey(rest, boosted);
+  Msg::Set(0, boosted);
+  mRestText = Msg::Get(DB::Text(mRestTextKey));
+}
+
+void CampSequence::DecideGear() {
+  ++mGearCreatedCount;
+  UpdateRestText();
+  FlowPresentation::Current().director->Call(DirectorEvent::Camp_CreateGear);
+}
+
+CampBuyResult CampSequence::BuyGear(int iIndex) {
+  PlayerStatus* ps = Climber();
+  if (ps == nullptr || iIndex < 0 || iIndex >= static_cast<int>(mOffers.size())) {
+    Log::Warning("CampSequence: there is no gear offer " + std::to_string(iIndex));
+    return CampBuyResult::NoSuchOffer;
+  }
+  GearOffer& offer = mOffers[static_cast<size_t>(iIndex)];
+  const int price = Price(iIndex);
+  const CampBuyResult r = CheckCampBuy(CanDecideGear(), offer.Sold, ps->Money, price);
+  if (r != CampBuyResult::Bought) {
+    Log::Info("CampSequence: gear " + EnumName(offer.Type) + " not bought: " + CampBuyResultName(r));
+    return r;
+  }
+  FlowPresentation::Current().sound->PlaySe("GetCoin");
+  // The run state's purchase: the gear flies in from its button and the price is paid.
+  FlowPresentation::Current().sound->PlaySe("DecideCard");
+  Vector3f from;
+  if (engine::GameObject* b = mGearButtons.size() > static_cast<size_t>(iIndex)
+                                  ? mGearButtons[static_cast<size_t>(iIndex)].Get()
+                                  : nullptr) {
+    const engine::Vec2 p = b->WorldPosition();
+    from = {p.x, p.y, 0.0f};
+  }
+  ps->AddGear(offer.Type, from);
+  ps->UseMoney(price);
+  offer.Sold = true;
+  DecideGear();
+  return CampBuyResult::Bought;
+}
+
+void CampSequence::DecideRest() {
+  if (mRested) {
+    Log::Warning("CampSequence: already rested");
+    return;
+  }
+  PlayerStatus* ps = Climber();
+  if (ps != nullptr) {
+    RefreshAddMHP();
+    const int rest = RestHP();
+    if (AddMHP > 0) {
+      ps->MHPUp(AddMHP, true);
+      if (MstGearEntity* g = DB::Gear(Gear::SpecialType::MHPPlusByCamp)) ps->Flash(*g);
+    }
+    if (AddMHP + rest > 0) {
+      ps->Heal(AddMHP + rest, true, false);
+      if (ps->HasGearEffect(Gear::SpecialType::HealByCamp)) {
+        if (MstGearEntity* g = DB::Gear(Gear::SpecialType::HealByCamp)) ps->Flash(*g);
+      }
+    }
+  }
+  mRested = true;
+  engine::Handle<CampSequence> self = HandleAs<CampSequence>();
+  StartRoutine(WaitThen(LeaveDelay, [self] {
+    if (CampSequence* c = self.Get()) c->StartLeaving();
+  }));
+  FlowPresentation::Current().sound->StopBgm(0.5f);
+  FlowPresentation::Current().sound->StopEnv(0.5f);
+}
+
+void CampSequence::StartLeaving() {
+  mFade.Start(false);
+  FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
+  fs->SetColor(engine::Color::Black());
+  engine::Handle<CampSequence> self = HandleAs<CampSequence>();
+  fs->FadeOut(LeaveFadeTime, [self] {
+    if (CampSequence* c = self.Get()) c->FadeOutCallBack();
+  });
+  mLeaveFade = fs->HandleAs<FadeSystem>();
+}
+
+void CampSequence::FadeOutCallBack() {
+  if (mLeft) return;
+  mLeft = true;
+  Util::ChangeScene(Util::Scenes::GameMain);
+}
+
+void CampSequence::Update() {
+  PublicData* pd = PublicData::Inst();
+  if ((pd != nullptr && pd->DShowDebugWindow) || Util::IsModal()) return;
+  RefreshAddMHP();
+  if (!mIsPlayedBGM) {
+    mIsPlayedBGM = true;
+    FlowPresentation::Current().sound->PlayBgm(CampBgm(pd != nullptr ? pd->Height() : 0), 0.0f, true, 0);
+    FlowPresentation::Current().sound->PlayEnv("EnvWind", 1.0f);
+  }
+  const float dt = time().delta;
+  mElapsed += dt;
+  const float alpha = mFade.Step(dt);
+  if (engine::GameObject* cover = UIFade.Get()) cover->SetAlpha(alpha);
+}
+
+FlowChoices CampSequence::Choices() const {
+  FlowChoices out;
+  const PlayerStatus* ps = Climber();
+  for (int i = 0; i < static_cast<int>(mOffers.size()); ++i) {
+    const bool ok = ps != nullptr && CheckCampBuy(CanDecideGear(), mOffers[static_cast<size_t>(i)].Sold, ps->Money,
+                                                  Price(i)) == CampBuyResult::Bought;
+    out.push_back({"Buy:" + std::to_string(i), ok});
+  }
+  out.push_back({"Rest", CanDecideGear()});
+  return out;
+}
+
+bool CampSequence::Choose(const std::string& iName) {
+  if (iName == "Rest") {
+    if (!CanDecideGear()) {
+      Log::Warning("CampSequence: already rested");
+      return false;
+    }
+    DecideRest();
+    return true;
+  }
+  const int i = ChoiceIndex(iName, "Buy");
+  if (i < 0) {
+    Log::Warning("CampSequence: no choice " + iName);
+    return false;
+  }
+  return BuyGear(i) == CampBuyResult::Bought;
+}
+
+}  // namespace alpenglow

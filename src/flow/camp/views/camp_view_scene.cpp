@@ -1,0 +1,52 @@
+#include "flow/camp/views/camp_view_scene.h"
+
+#include "battle/player_status.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "flow/battle/views/battle_stage_director.h"
+#include "flow/camp/views/camp_view.h"
+#include "flow/flow_presentation.h"
+#include "presentation/stage.h"
+#include "progress/public_data.h"
+#include "shell/util.h"
+
+namespace alpenglow {
+
+void BuildCampView(engine::World& iWorld) {
+  engine::App* app = engine::App::Current();
+  if (app == nullptr || app->headless()) return;
+
+  // The place of the round the camp comes after, always with its fire.
+  presentation::Stage& stage = iWorld.CreateObject("Stage").AddComponent<presentation::Stage>();
+  stage.SetModalCheck([] { return Util::IsModal(); });
+  if (PublicData* pd = PublicData::Inst()) {
+    stage.SetPlace(pd->MountainLabel(), pd->Round());
+    const bool isFriend = pd->GetPlayerStatus().Context().IsFriend();
+    // Without the companion the companion herself climbs.
+    stage.SetupCharacters(/*climber_is_companion=*/isFriend, /*with_companion=*/!isFriend);
+  } else {
+    stage.SetupCharacters(false, true);
+  }
+  stage.environment().camp_fire = true;
+  stage.PlaceAtStart();
+
+  // The director on the stage: a made gear is cheered for. It takes itself out when the scene goes.
+  BattleStageDirector::Source ds;
+  if (PublicData* pd = PublicData::Inst()) {
+    ds.climberIsCompanion = [pd] { return pd->Climb().IsFriend(); };
+    ds.hp = [pd] { return pd->GetPlayerStatus().HP; };
+    ds.maxHp = [pd] { return pd->GetPlayerStatus().MHP; };
+  }
+  BattleStageDirector& director = iWorld.CreateObject("StageDirector")
+                                      .AddComponent<BattleStageDirector>(stage.HandleAs<presentation::Stage>(), ds);
+  FlowPresentation set = FlowPresentation::Current();
+  set.director = &director;
+  FlowPresentation::Install(set);
+
+  engine::GameObject& view = iWorld.CreateObject("CampView");
+  view.SetDrawOrder(900);  // above the stage, below the interface root and its widgets
+  view.AddComponent<CampView>();
+}
+
+}  // namespace alpenglow

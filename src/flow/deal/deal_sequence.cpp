@@ -1,0 +1,358 @@
+#include "flow/deal/deal_sequence.h"
+
+#include "core/log.h"
+#include "data/db.h"
+#include "data/msg.h"
+#include "engine/draw_context.h"
+#include "engine/game_object.h"
+#include "engine/renderer.h"
+#include "engine/routine.h"
+#include "engine/text_system.h"
+#include "engine/world.h"
+#include "flow/flow_presentation.h"
+#include "flow/deal/deal_talk_balloon.h"
+#include "flow/reward/ui_win.h"
+#include "flow/reward/views/ui_win_view.h"
+#include "progress/public_data.h"
+#include "shell/fade_system.h"
+#include "shell/util.h"
+
+namespace alpenglow {
+
+namespace {
+
+engine::Handle<DealSequence>& Instance() {
+  static engine::Handle<DealSequence> inst;
+  return inst;
+}
+
+bool IsFriendClimber() {
+  PublicData* pd = PublicData::Inst();
+  return pd != nullptr && pd->GetSaveData().PlayerType == PlayerTypes::Friend;
+}
+
+engine::Routine WaitThen(float iDelay, std::function<void()> iAction) {
+  co_await engine::Seconds(iDelay);
+  iAction();
+}
+
+}  // namespace
+
+DealSequence* DealSequence::inst() { return Instance().Get(); }
+
+bool DealSequence::Selected(int iIndex) const {
+  if (iIndex < 0 || iIndex >= static_cast<int>(mSelected.size())) return false;
+  return mSelected[static_cast<size_t>(iIndex)].Selected;
+}
+
+int DealSequence::TakenCount() const { return CountTaken(mSelected); }
+
+int DealSequence::GetStoneNum() const { return DealStoneNum(mSelectLimit, TakenCount()); }
+
+std::string DealSequence::TalkLabel() const {
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return "";
+  return DealTalkLabel(pd->GetSaveData(), mSelectLimit, Util::IsFuji(pd->MountainLabel()), IsFriendClimber());
+}
+
+bool DealSequence::NeedTalk() const {
+  PublicData* pd = PublicData::Inst();
+  const std::string label = TalkLabel();
+  return pd != nullptr && !label.empty() && !pd->GetSaveData().IsReadTalk(label);
+}
+
+void DealSequence::Start() {
+  mIsPlayedBGM = false;
+  mElapsed = 0.0f;
+  mSeqElapsed = 0.0f;
+  mIsDecided = false;
+  SetSequence(Sequence::FadeIn);
+
+  PublicData* pd = PublicData::Inst();
+  const std::string label = pd != nullptr ? pd->MountainLabel() : "";
+  mMst_mountain = DB::Mountain(label);
+  if (mMst_mountain == nullptr) {
+    Log::Error("DealSequence: no mountain record for \"" + label + "\"; dealing " + std::to_string(mSelectLimit));
+  } else if (mMst_mountain->Deal < 0) {
+    Log::Warning("DealSequence: mountain " + label + " deals " + std::to_string(mMst_mountain->Deal) + "; taken as 0");
+    mSelectLimit = 0;
+  } else {
+    mSelectLimit = mMst_mountain->Deal;
+  }
+  GetDeals();
+  Instance() = HandleAs<DealSequence>();
+  Setup();
+}
+
+void DealSequence::OnDestroy() {
+  if (Instance().Get() == this) Instance() = {};
+}
+
+void DealSequence::Setup() {
+  // The place, the models and the camera belong to the presentation; the deal only tells its
+  // caption and the talk's pose through its fields.
+  Log::Debug("DealSequence: " + std::string(kCaptionKey) + " at " +
+             (PublicData::Inst() ? PublicData::Inst()->MountainLabel() : std::string("?")));
+}
+
+void DealSequence::GetDeals() {
+  mSelected.clear();
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return;
+  const std::vector<DealOffer> offers =
+      ::alpenglow::GetDeals(pd->GetPlayerStatus(), Util::GetMountainAttackTypes(pd->MountainLabel()), DEAL_NUM);
+  if (static_cast<int>(offers.size()) < DEAL_NUM) {
+    Log::Warning("DealSequence: only " + std::to_string(offers.size()) + " different items to offer");
+  }
+  mSelected = MakeDealSelection(offers);
+}
+
+void DealSequence::SetSequence(Sequence iSeq) {
+  mSeq = iSeq;
+  mSeqElapsed = 0.0f;
+  mIsFadeDone = false;
+  engine::Handle<DealSequence> self = HandleAs<DealSequence>();
+  switch (iSeq) {
+    case Sequence::FadeIn: {
+      FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Cutout);
+      fs->SetTexture(FadeSystem::PatternTexture::Circle);
+      fs->SetColor(engine::Color::White());
+      fs->FadeIn(FadeTime, [self] {
+        if (DealSequence* d = self.Get()) d->FadeCallBack();
+      });
+      mFade = fs->HandleAs<FadeSystem>();
+      break;
+    }
+    case Sequence::Talk: {
+      const std::string label = TalkLabel();
+      DealTalkBalloon* b = DealTalkBalloon::Create(world());
+      b->Setup(label, label == "Deal_F2");
+      b->SetPos(BalloonPos);
+      mBalloon = b->HandleAs<DealTalkBalloon>();
+      // Read as soon as it opens: leaving the game in the middle does not bring it back.
+      if (PublicData* pd = PublicData::Inst()) pd->MutableSaveData().ReadTalk(label);
+      break;
+    }
+    case Sequence::Select: {
+      UIWin* w = UIWin::Create(world());
+      w->SetupDealList(
+          mSelected, mSelectLimit,
+          [self](int i) {
+            if (DealSequence* d = self.Get()) d->Select(i);
+          },
+          [self] {
+            if (DealSequence* d = self.Get()) d->Close();
+          },
+          [self](int i) { return self.Get() != nullptr && self.Get()->Selected(i); });
+      mWin = w->HandleAs<UIWin>();
+      UpdateText();
+      break;
+    }
+    case Sequence::FadeOut: {
+      StartRoutine(WaitThen(FadeOutDelay, [self] {
+        DealSequence* d = self.Get();
+        if (d == nullptr) return;
+        FadeSystem* fs = d->mFade.Get();
+        if (fs == nullptr) {
+          fs = FadeSystem::Create(d->world(), FadeImage::MaterialType::Cutout);
+          d->mFade = fs->HandleAs<FadeSystem>();
+        }
+        fs->SetColor(engine::Color::Black());
+        fs->FadeOut(d->FadeOutTime, [self] {
+          if (DealSequence* dd = self.Get()) dd->FadeCallBack();
+        });
+      }));
+      break;
+    }
+    case Sequence::LastTake:
+    case Sequence::LastTakeAfter:
+      break;
+  }
+}
+
+void DealSequence::GoOnAfterTalk() {
+  PublicData* pd = PublicData::Inst();
+  if (pd != nullptr && Util::IsFuji(pd->MountainLabel())) {
+    SetSequence(Sequence::LastTake);
+  } else {
+    SetSequence(Sequence::Select);
+  }
+}
+
+void DealSequence::LastTake() {
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return;
+  PlayerStatus& ps = pd->GetPlayerStatus();
+  // Always handed over, even when the deck already holds them.
+  for (Card::Type c : DealCompanionCards(IsFriendClimber())) {
+    ps.Deck.push_back(c);
+    ps.AddPick(c);
+    pd->MutableSaveData().AddCard(c);
+  }
+}
+
+void DealSequence::Update() {
+  PublicData* pd = PublicData::Inst();
+  if ((pd != nullptr && pd->DShowDebugWindow) || Util::IsModal()) return;
+  const float dt = time().delta;
+  mElapsed += dt;
+  mSeqElapsed += dt;
+  if (!mIsPlayedBGM) {
+    mIsPlayedBGM = true;
+    FlowPresentation::Current().sound->PlayBgm("Rest", 0.0f, true, 0);
+    FlowPresentation::Current().sound->PlayEnv("EnvWind", 1.0f);
+  }
+  switch (mSeq) {
+    case Sequence::FadeIn:
+      if (mIsFadeDone && mSeqElapsed >= SeqStartTime) {
+        if (NeedTalk()) {
+          SetSequence(Sequence::Talk);
+        } else {
+          GoOnAfterTalk();
+        }
+      }
+      break;
+    case Sequence::Talk: {
+      DealTalkBalloon* b = mBalloon.Get();
+      if (b == nullptr || b->IsDone) {
+        if (b != nullptr) world().Destroy(&b->object());
+        mBalloon = {};
+        GoOnAfterTalk();
+      }
+      break;
+    }
+    case Sequence::LastTake:
+      LastTake();
+      SetSequence(Sequence::LastTakeAfter);
+      break;
+    case Sequence::LastTakeAfter:
+      if (mSeqElapsed >= LastTakeAfterTime) SetSequence(Sequence::Select);
+      break;
+    case Sequence::Select:
+      if (mIsDecided) SetSequence(Sequence::FadeOut);
+      break;
+    case Sequence::FadeOut:
+      if (mIsFadeDone && !mLeft) {
+        mLeft = true;
+        Util::ChangeScene(Util::Scenes::GameMain);
+      }
+      break;
+  }
+}
+
+void DealSequence::Select(int iIndex) {
+  if (mSeq != Sequence::Select || mIsDecided) {
+    Log::Warning("DealSequence: an offer can be taken only while the deal is open");
+    return;
+  }
+  if (iIndex < 0 || iIndex >= static_cast<int>(mSelected.size())) {
+    Log::Warning("DealSequence: there is no offer " + std::to_string(iIndex));
+    return;
+  }
+  // A free offer while the deal is full stays as it is.
+  ToggleDeal(mSelected, iIndex, mSelectLimit);
+  UpdateText();
+}
+
+void DealSequence::UpdateText() {
+  UIWin* w = mWin.Get();
+  if (w == nullptr || !w->HasButton()) return;
+  const int stones = GetStoneNum();
+  std::string bonus;
+  if (stones > 0) {
+    Msg::Set(0, stones);
+    bonus = Msg::Get(DB::Text("FirstDeal_AddStone"));
+  }
+  w->SetBtnText(DB::Text("FirstDeal_Departure"), bonus);
+}
+
+void DealSequence::Close() {
+  if (mSeq != Sequence::Select || mIsDecided) {
+    Log::Warning("DealSequence: the climb can start only once, from the open deal");
+    return;
+  }
+  mIsDecided = true;
+  if (PublicData* pd = PublicData::Inst()) {
+    PlayerStatus& ps = pd->GetPlayerStatus();
+    const bool withCompanion = !ps.Context().IsFriend();
+    mDeparture = DealDeparture(withCompanion, withCompanion ? ps.Context().Rand().Value() : 0.0f);
+    const int stones = GetStoneNum();
+    if (stones > 0) ps.GainMoney(stones);
+    FlowPresentation::Current().sound->PlaySe("IntoTheBucket");
+    for (const DealSelected& s : mSelected) {
+      if (!s.Selected) continue;
+      if (s.CategoryType == Category::Gear) {
+        ps.AddGear(static_cast<Gear::Type>(s.ItemIndex));
+      } else {
+        const Card::Type c = static_cast<Card::Type>(s.ItemIndex);
+        ps.Deck.push_back(c);
+        ps.AddPick(c);
+      }
+    }
+  }
+  // Leaving without the window's button (a bot) closes the window too.
+  if (UIWin* w = mWin.Get()) w->Delete();
+}
+
+FlowChoices DealSequence::Choices() const {
+  FlowChoices out;
+  if (mSeq == Sequence::Talk) {
+    if (DealTalkBalloon* b = mBalloon.Get()) return b->Choices();
+    return out;
+  }
+  if (mSeq != Sequence::Select || mIsDecided) return out;
+  for (int i = 0; i < static_cast<int>(mSelected.size()); ++i) {
+    out.push_back({"Take:" + std::to_string(i), CanToggleDeal(mSelected, i, mSelectLimit)});
+  }
+  out.push_back({"Depart", true});
+  return out;
+}
+
+bool DealSequence::Choose(const std::string& iName) {
+  if (iName == "Talk") {
+    DealTalkBalloon* b = mSeq == Sequence::Talk ? mBalloon.Get() : nullptr;
+    if (b == nullptr) {
+      Log::Warning("DealSequence: no talk to go on with");
+      return false;
+    }
+    return b->Choose(iName);
+  }
+  if (mSeq != Sequence::Select || mIsDecided) {
+    Log::Warning("DealSequence: no choice " + iName + " now");
+    return false;
+  }
+  if (iName == "Depart") {
+    Close();
+    return true;
+  }
+  const int i = ChoiceIndex(iName, "Take");
+  if (i < 0 || !CanToggleDeal(mSelected, i, mSelectLimit)) {
+    Log::Warning("DealSequence: cannot choose " + iName + " (" + std::to_string(TakenCount()) + " of " +
+                 std::to_string(mSelectLimit) + " taken)");
+    return false;
+  }
+  Select(i);
+  return true;
+}
+
+void DealSequence::Draw(engine::DrawContext& c) {
+  // In a window the stage and the caption of the deal's view take this place.
+  if (FlowWindowViews()) return;
+  c.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, engine::Color{120, 150, 196, 255});
+  c.renderer.FillTriangle({260.0f, 1080.0f}, {1000.0f, 240.0f}, {1780.0f, 1080.0f}, engine::Color{88, 96, 128, 255});
+  c.renderer.FillTriangle({860.0f, 380.0f}, {1000.0f, 240.0f}, {1140.0f, 380.0f}, engine::Color{244, 244, 250, 255});
+  if (c.text == nullptr) return;
+  engine::TextDrawOptions opt;
+  opt.size = 48;
+  opt.bold = true;
+  opt.align = engine::TextAlign::Center;
+  opt.pivot = {0.5f, 0.0f};
+  c.text->Draw(c.renderer, DB::Text(kCaptionKey), {960.0f, 40.0f}, opt);
+  if (mMst_mountain != nullptr) {
+    opt.size = 36;
+    opt.bold = false;
+    c.text->Draw(c.renderer, mMst_mountain->GetName(), {960.0f, 110.0f}, opt);
+  }
+}
+
+}  // namespace alpenglow

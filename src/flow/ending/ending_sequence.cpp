@@ -1,0 +1,147 @@
+#include "flow/ending/ending_sequence.h"
+
+#include "core/log.h"
+#include "data/db.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/input_state.h"
+#include "engine/world.h"
+#include "flow/ending/views/ending_view_scene.h"
+#include "flow/flow_presentation.h"
+#include "flow/result/result_sequence.h"
+#include "progress/public_data.h"
+#include "shell/fade_system.h"
+#include "shell/scene_registry.h"
+#include "shell/util.h"
+#include "ui/hover_help_system.h"
+
+namespace alpenglow {
+namespace {
+
+engine::Handle<EndingSequence>& Running() {
+  static engine::Handle<EndingSequence> h;
+  return h;
+}
+
+void CloseHoverHelp() {
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
+}
+
+bool DecideHeld(const engine::InputState& in) {
+  return in.pointer_held() || in.key_held("Return") || in.key_held("Space");
+}
+
+void BuildEnding(engine::World& w, const engine::SceneInfo&) {
+  BuildSceneRoots(w);
+  engine::GameObject& driver = w.CreateObject("EndingSequence");
+  driver.SetDrawOrder(500);
+  driver.AddComponent<EndingSequence>();
+  BuildEndingView(w);
+}
+
+}  // namespace
+
+EndingSequence* EndingSequence::inst() { return Running().Get(); }
+
+bool EndingSequence::IsAllCleared(int iType) {
+  PublicData* pd = PublicData::Inst();
+  MstCard* data = DB::Data();
+  if (pd == nullptr || data == nullptr) return false;
+  const char prefix = iType == 0 ? 'A' : 'B';
+  const std::vector<std::string>& cleared = pd->GetSaveData().mountain_cleared;
+  bool any = false;
+  for (const MstMountainEntity& m : data->Mountain) {
+    if (m.Label.empty() || m.Label[0] != prefix) continue;
+    any = true;
+    bool found = false;
+    for (const std::string& c : cleared) found = found || c == m.Label;
+    if (!found) return false;
+  }
+  return any;
+}
+
+void EndingSequence::Start() {
+  Running() = HandleAs<EndingSequence>();
+  FlowPresentation::Current().stage->SettingsButton(false);
+  mIsPlayedBGM = mIsResultRunned = mIsFading = false;
+  mCanSkipToResult = true;
+  FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
+  fs->SetColor(engine::Color::White());
+  fs->FadeIn(kFadeTime);
+  mFade = fs->HandleAs<FadeSystem>();
+  CloseHoverHelp();
+  PublicData* pd = PublicData::Inst();
+  const std::string mountain = pd != nullptr ? pd->MountainLabel() : "";
+  mResultTime = Util::IsFuji(mountain) ? kResultTimeFuji : Util::IsStella(mountain) ? kResultTimeStella : kResultTime;
+}
+
+void EndingSequence::StartResult() {
+  mIsResultRunned = true;
+  mCanSkipToResult = false;
+  ResultSequence* r = ResultSequence::Create();
+  mResult = r != nullptr ? r->HandleAs<ResultSequence>() : engine::Handle<ResultSequence>{};
+}
+
+void EndingSequence::Update() {
+  PublicData* pd = PublicData::Inst();
+  if (pd != nullptr && pd->DShowDebugWindow) return;
+  mElapsed += world().time().delta;
+  SoundView& sound = *FlowPresentation::Current().sound;
+  if (!mIsPlayedBGM) {
+    mIsPlayedBGM = true;
+    const std::string mountain = pd != nullptr ? pd->MountainLabel() : "";
+    sound.PlayBgm(Util::IsFuji(mountain) ? "Peak" : Util::IsStella(mountain) ? "EndingF" : "Clear", 0.0f, false, 0);
+    sound.PlayEnv("EnvWind", 0.1f);
+  }
+  if (mElapsed > mResultTime && !mIsResultRunned) StartResult();
+  if (DecideHeld(input())) {
+    CloseHoverHelp();
+    if (mCanSkipToResult) StartResult();
+    return;
+  }
+  ResultSequence* r = mResult.Get();
+  // A result screen that went away by itself counts as done.
+  const bool done = mIsResultRunned && (r == nullptr || r->IsDone());
+  if (!done || mIsFading) return;
+  mIsFading = true;
+  FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
+  fs->SetColor(engine::Color::White());
+  fs->FadeOut(kFadeOutTime, [] { EndOfEnding(); });
+  mFade = fs->HandleAs<FadeSystem>();
+  sound.StopBgm(kFadeOutTime);
+  sound.StopEnv(kFadeOutTime);
+}
+
+void EndingSequence::EndOfEnding() {
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) {
+    Util::ChangeScene(Util::Scenes::WorldMap);
+    return;
+  }
+  SaveData& save = pd->MutableSaveData();
+  const bool friendClimber = save.PlayerType == PlayerTypes::Friend;
+  if (Util::IsFuji(pd->MountainLabel()) && static_cast<int>(save.ChallengeCurrent()) == 0) {
+    Util::ChangeScene(Util::Scenes::GameStaffRoll);
+    return;
+  }
+  const SaveFlags flag = friendClimber ? SaveFlags::AllCleared_B : SaveFlags::AllCleared_A;
+  if (save.GetFlag(flag) || !IsAllCleared(friendClimber ? 1 : 0)) {
+    Util::ChangeScene(Util::Scenes::WorldMap);
+    return;
+  }
+  save.SetFlag(flag);
+  Util::ChangeScene(Util::Scenes::AllCleared);
+}
+
+void EndingSequence::OnDestroy() {
+  CloseHoverHelp();
+  if (Running().Get() == this) Running() = {};
+}
+
+void InstallEndingScenes() {
+  for (int i = static_cast<int>(Util::Scenes::Ending00); i <= static_cast<int>(Util::Scenes::Ending34); ++i) {
+    SetSceneBuilder(static_cast<Util::Scenes>(i), BuildEnding);
+  }
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,32 @@
+#include "flow/ending/views/ending_view_scene.h"
+
+#include "data/enums.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "presentation/stage.h"
+#include "progress/public_data.h"
+
+namespace alpenglow {
+
+namespace {
+// The summit is the place of the mountain's last round.
+constexpr int kSummitRound = 9;
+}  // namespace
+
+void BuildEndingView(engine::World& iWorld) {
+  engine::App* app = engine::App::Current();
+  PublicData* pd = PublicData::Inst();
+  if (app == nullptr || app->headless() || pd == nullptr) return;
+  engine::GameObject& root = iWorld.CreateObject("Stage");
+  presentation::Stage& stage = root.AddComponent<presentation::Stage>();
+  if (!stage.SetPlace(pd->MountainLabel(), kSummitRound)) stage.SetPlace(pd->MountainLabel(), pd->Round());
+  const bool companionClimbs = pd->GetSaveData().PlayerType == PlayerTypes::Friend;
+  stage.SetupCharacters(companionClimbs, !companionClimbs);
+  stage.PlaceAtStart();
+  stage.Camera().IsWin = true;
+  if (presentation::StageCharacter* c = stage.Climber()) c->Play("Clear");
+  if (presentation::StageCharacter* c = stage.Companion()) c->Play("Clear");
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,151 @@
+#include "sim/sim_answer.h"
+
+#include "battle/player_status.h"
+#include "flow/battle/battle_sequencer.h"
+#include "flow/battle/battle_tutorial.h"
+#include "flow/camp/camp_sequence.h"
+#include "flow/deal/deal_sequence.h"
+#include "flow/result/result_sequence.h"
+#include "flow/battle/search_dialog.h"
+#include "sim/sim_bot.h"
+#include "flow/reward/ui_branch.h"
+#include "flow/reward/ui_win.h"
+#include "progress/public_data.h"
+#include "shell/util.h"
+
+namespace alpenglow {
+namespace {
+
+std::vector<Card::Type> CardsOf(const std::vector<UIWin::Item>& items) {
+  std::vector<Card::Type> cards;
+  for (const UIWin::Item& it : items) cards.push_back(static_cast<Card::Type>(it.Type));
+  return cards;
+}
+
+}  // namespace
+
+SimAnswerer::SimAnswerer(PublicData& iPd, SimBot& iBot, uint64_t iSeed)
+    : mPd(iPd), mBot(iBot), mRandom(iSeed ^ 0x9e3779b97f4a7c15ull) {}
+
+bool SimAnswerer::Answer() {
+  PlayerStatus& ps = mPd.GetPlayerStatus();
+  bool answered = false;
+  if (DealSequence* d = DealSequence::inst()) answered |= AnswerDeal(*d, ps);
+  if (CampSequence* c = CampSequence::inst()) answered |= AnswerCamp(*c, ps);
+  if (BattleSequencer* b = BattleSequencer::Inst()) answered |= AnswerBattle(*b, ps);
+  if (ResultSequence* res = ResultSequence::Current()) {
+    for (const FlowChoice& c : res->Choices()) {
+      if (c.enabled) {
+        res->Choose(c.name);
+        answered = true;
+        break;
+      }
+    }
+  }
+  return answered;
+}
+
+bool SimAnswerer::AnswerPages() {
+  BattleSequencer* b = BattleSequencer::Inst();
+  BattleTutorialPage* t = b != nullptr ? b->Tutorial() : nullptr;
+  if (t == nullptr) return false;
+  t->Choose("Next");
+  return true;
+}
+
+std::vector<std::string> SimAnswerer::OpenWindows() const {
+  std::vector<std::string> out;
+  if (DealSequence* d = DealSequence::inst()) out.push_back("DealSequence:" + std::to_string(static_cast<int>(d->seq())));
+  if (CampSequence::inst() != nullptr) out.push_back("CampSequence");
+  if (BattleSequencer* b = BattleSequencer::Inst()) {
+    if (b->Tutorial()) out.push_back("UITutorial");
+    if (SearchDialog* s = b->Dialog()) out.push_back("DeckCards:" + std::to_string(static_cast<int>(s->type())));
+    if (b->GiftWindow()) out.push_back("UIWin:Friend");
+    if (b->RewardWindow()) out.push_back("UIWin:Win");
+    if (b->BranchWindow()) out.push_back("UIBranch");
+    if (b->IsBind()) out.push_back("Bound");
+  }
+  if (ResultSequence* r = ResultSequence::Current()) out.push_back("ResultSequence:" + std::to_string(static_cast<int>(r->state())));
+  if (Util::IsModal()) out.push_back("Modal");
+  return out;
+}
+
+bool SimAnswerer::AnswerDeal(DealSequence& d, PlayerStatus& ps) {
+  if (d.seq() == DealSequence::Sequence::Talk) {
+    d.Choose("Talk");
+    return true;
+  }
+  if (d.seq() != DealSequence::Sequence::Select || d.IsDecided()) return false;
+  std::vector<DealOffer> offers;
+  for (const DealSelected& s : d.Offers()) offers.push_back({s.CategoryType, s.ItemIndex});
+  for (int i : mBot.Deal(ps, offers, d.SelectLimit(), mRandom)) {
+    if (!d.Selected(i)) d.Select(i);
+  }
+  d.Close();
+  return true;
+}
+
+bool SimAnswerer::AnswerCamp(CampSequence& c, PlayerStatus& ps) {
+  if (!c.CanDecideGear()) return false;
+  std::vector<Gear::Type> offers;
+  std::vector<int> prices;
+  for (int i = 0; i < static_cast<int>(c.Offers().size()); ++i) {
+    offers.push_back(c.Offers()[static_cast<size_t>(i)].Type);
+    prices.push_back(c.Price(i));
+  }
+  for (int i : mBot.Camp(ps, offers, prices, mRandom)) {
+    if (i >= 0 && i < static_cast<int>(offers.size()) && ps.Money >= c.Price(i)) c.BuyGear(i);
+  }
+  c.DecideRest();
+  return true;
+}
+
+bool SimAnswerer::AnswerBattle(BattleSequencer& b, PlayerStatus& ps) {
+  if (BattleTutorialPage* t = b.Tutorial()) {
+    t->Choose("Next");
+    return true;
+  }
+  if (SearchDialog* s = b.Dialog(); s != nullptr && !s->closed()) {
+    const int k = mBot.Search(ps, s->Cards(), s->type() == SearchDialog::Type::TrushDeck, mRandom);
+    if (k >= 0) {
+      s->Pick(k);
+    } else {
+      s->Close();
+    }
+    return true;
+  }
+  bool answered = false;
+  if (UIWin* g = b.GiftWindow(); g != nullptr && !g->IsDone) {
+    const int k = mBot.Reward(ps, CardsOf(g->Items()), mRandom);
+    g->Choose(k >= 0 ? "Take:" + std::to_string(k) : "Button");
+    answered = true;
+  }
+  if (UIWin* w = b.RewardWindow(); w != nullptr && !w->Choices().empty()) {
+    const int k = mBot.Reward(ps, CardsOf(w->Items()), mRandom);
+    w->Choose(k >= 0 ? "Take:" + std::to_string(k) : "Button");
+    return true;
+  }
+  if (UIBranch* br = b.BranchWindow(); br != nullptr && !br->IsDone()) {
+    const RouteDifficulty route = mBot.Branch(ps, br->gear(), mRandom);
+    br->Choose(route == RouteDifficulty::Hard ? "Hard" : "Normal");
+    return true;
+  }
+  if (!b.WaitingForCommand() || b.GetEnemy() == nullptr) return answered;
+  SimCommand c{ps, *b.GetEnemy(), {}, b.CanCallFriend()};
+  for (int i = 0; i < static_cast<int>(ps.CardHand.size()); ++i) {
+    if (b.CanUse(i)) c.usable.push_back(i);
+  }
+  int slot = mBot.Command(c, mRandom);
+  if (slot == SimBot::kCallFriend) {
+    if (b.Choose("Friend")) return true;
+    slot = c.usable.empty() ? -1 : c.usable.front();
+  }
+  if (slot < 0) return answered;
+  const Card::Type card = ps.CardHand[static_cast<size_t>(slot)];
+  if (!b.DecideHandCard(slot)) return answered;
+  const MstCardEntity* rec = ps.CardRecord(card);
+  if (rec != nullptr && rec->Category != Card::Category::Item && onAttackCard) onAttackCard(card);
+  return true;
+}
+
+}  // namespace alpenglow

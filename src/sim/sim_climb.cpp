@@ -1,0 +1,145 @@
+#include "sim/sim_climb.h"
+
+#include "battle/player_status.h"
+#include "core/log.h"
+#include "core/random.h"
+#include "data/db.h"
+#include "engine/frame_steps.h"
+#include "flow/battle/battle_sequencer.h"
+#include "flow/battle/battle_tutorial.h"
+#include "flow/camp/camp_sequence.h"
+#include "flow/deal/deal_sequence.h"
+#include "flow/result/result_score.h"
+#include "flow/result/result_sequence.h"
+#include "flow/battle/search_dialog.h"
+#include "sim/sim_answer.h"
+#include "sim/sim_bot.h"
+#include "sim/sim_world.h"
+#include "flow/reward/ui_branch.h"
+#include "flow/reward/ui_win.h"
+#include "progress/public_data.h"
+#include "shell/util.h"
+
+namespace alpenglow {
+namespace {
+
+using Mode = BattleSequencer::ModeType;
+
+// Every frame is one update step of the largest length.
+constexpr float kFrame = engine::kMaxStepSeconds;
+
+void PrepareSave(SaveData& save, const SimClimbOptions& o, const MstMountainEntity& m) {
+  if (o.save) {
+    save = *o.save;
+    // As the title does after loading a save: the default cards and gears are always there.
+    for (const MstCardEntity& c : DB::Data()->Card) {
+      if (c.Default) save.EnableCard(c.Type);
+    }
+    for (const MstGearEntity& g : DB::Data()->Gear) {
+      if (g.Default) save.EnableGear(g.Type);
+    }
+  }
+  save.LanguageSelected = true;
+  save.PlayerType = o.climber;
+  save.SetOpenedGroup(m.Group, true);
+  auto& d = save.player_difficulty[o.climber];
+  d.Current = static_cast<ChallengeLevels>(o.challenge);
+  if (static_cast<int>(d.Max) < o.challenge) d.Max = static_cast<ChallengeLevels>(o.challenge);
+}
+
+}  // namespace
+
+void SimMasterState::Capture() {
+  if (MstCard* d = DB::Data()) {
+    mGears = d->Gear;
+    mAutoGears = d->AutoGear;
+  }
+}
+
+void SimMasterState::Restore() const {
+  MstCard* d = DB::Data();
+  if (d == nullptr || d->Gear.size() != mGears.size() || d->AutoGear.size() != mAutoGears.size()) return;
+  // Element by element: the records stay where they are, so pointers to them stay good.
+  for (size_t i = 0; i < mGears.size(); ++i) d->Gear[i] = mGears[i];
+  for (size_t i = 0; i < mAutoGears.size(); ++i) d->AutoGear[i] = mAutoGears[i];
+}
+
+SimClimbResult RunSimClimb(const SimClimbOptions& o, SimBot& iBot) {
+  SimClimbResult r;
+  r.seed = o.seed;
+  r.mountain = o.mountain;
+  r.climber = o.climber;
+  const MstMountainEntity* m = DB::Mountain(o.mountain);
+  if (m == nullptr) {
+    r.stuck = true;
+    r.stuckMode = "NoMountain";
+    return r;
+  }
+  // The master data as it was before any climb of this process.
+  static SimMasterState pristine;
+  static const MstCard* captured = nullptr;
+  if (captured != DB::Data()) {
+    pristine.Capture();
+    captured = DB::Data();
+  }
+  pristine.Restore();
+  Random::Global().Seed(o.seed);
+  SimWorld w(o.dataFolder);
+  PublicData& pd = w.pd();
+  SaveData& save = pd.MutableSaveData();
+  PrepareSave(save, o, *m);
+  // As the world map starts a climb.
+  pd.SetMountainLabel(o.mountain);
+  pd.MountainReset();
+  const bool direct = o.mountain == "A00" && save.GetMountainTryCount(o.mountain) == 0;
+  save.SetLastPlayMountain(o.mountain);
+  save.AddMountainTryCount(o.mountain);
+  w.LoadNow(Util::SceneName(direct ? Util::Scenes::GameMain : Util::Scenes::GameDeal));
+
+  SimAnswerer player(pd, iBot, o.seed);
+  player.onAttackCard = [&r](Card::Type card) {
+    ++r.turns;
+    ++r.played[card];
+  };
+  bool scoredLoss = false;
+  while (r.frames < o.frameBudget) {
+    player.Answer();
+    BattleSequencer* b = BattleSequencer::Inst();
+    if (b != nullptr && b->Mode() == Mode::Lose && !scoredLoss) {
+      if (ResultSequence* res = b->ResultScreen()) {
+        r.score = res->Score().TotalScore;
+        scoredLoss = true;
+      }
+    }
+    if (o.skipIdle && b != nullptr) {
+      const float idle = b->IdleSeconds();
+      if (idle > kFrame) {
+        const float skip = idle - kFrame * 0.5f;
+        b->SkipSeconds(skip);
+        r.gameSeconds += skip;
+      }
+    }
+    w.Frame(kFrame);
+    ++r.frames;
+    r.gameSeconds += kFrame;
+    const std::string scene = w.Scene();
+    if (scene == "WorldMap") break;
+    if (pd.IsAllCleared && scene != "GameMain") {
+      // The ending's result screen scores the climb as it stands now.
+      r.cleared = true;
+      r.score = CScoreCalculater::FromRun(&pd).TotalScore;
+      break;
+    }
+  }
+  r.round = pd.Round();
+  r.height = pd.Height();
+  if (r.frames >= o.frameBudget) {
+    r.stuck = true;
+    BattleSequencer* b = BattleSequencer::Inst();
+    r.stuckMode = b != nullptr ? BattleSequencer::ModeName(b->Mode()) : w.Scene();
+    r.openWindows = player.OpenWindows();
+  }
+  return r;
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,52 @@
+#include "sim/sim_world.h"
+
+#include "core/log.h"
+#include "engine/game_object.h"
+#include "flow/flow_scenes.h"
+#include "progress/public_data.h"
+#include "shell/scene_registry.h"
+#include "shell/util.h"
+
+namespace alpenglow {
+
+SimWorld::SimWorld(const std::string& iDataFolder) : world_(std::make_unique<engine::World>()) {
+  Util::Bind(world_.get());
+  PublicData::SetDataFolder(iDataFolder);
+  PublicData::SetScreenApplier(nullptr);
+  InstallFlowSceneBuilders();
+  auto& scenes = world_->scenes();
+  auto reg = [&scenes](Util::Scenes s, engine::SceneManager::Factory f) {
+    const std::string name = Util::SceneName(s);
+    scenes.RegisterAt(static_cast<int>(s), name, "Scenes/" + name, std::move(f));
+  };
+  const engine::SceneManager::Factory empty = [](engine::World& w, const engine::SceneInfo&) { BuildSceneRoots(w); };
+  for (Util::Scenes s : {Util::Scenes::GameDeal, Util::Scenes::GameMain, Util::Scenes::GameCamp}) {
+    engine::SceneManager::Factory f = SceneBuilder(s);
+    reg(s, f ? f : empty);
+  }
+  reg(Util::Scenes::Title, empty);
+  reg(Util::Scenes::WorldMap, empty);
+  for (int i = static_cast<int>(Util::Scenes::Ending00); i <= static_cast<int>(Util::Scenes::Ending34); ++i) {
+    reg(static_cast<Util::Scenes>(i), empty);
+  }
+  engine::GameObject& pd = world_->CreateObject("PublicData");
+  world_->MarkPersistent(&pd);
+  pd.AddComponent<PublicData>();
+}
+
+SimWorld::~SimWorld() {
+  // The world's objects go first, while the helpers they use still answer.
+  world_.reset();
+  Util::Bind(nullptr);
+}
+
+PublicData& SimWorld::pd() { return *PublicData::Inst(); }
+
+std::string SimWorld::Scene() const {
+  const engine::SceneInfo* s = world_->scenes().active();
+  return s != nullptr ? s->name : "";
+}
+
+bool SimWorld::LoadNow(const std::string& iName) { return world_->scenes().LoadNow(iName); }
+
+}  // namespace alpenglow
