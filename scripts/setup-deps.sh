@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, only when some are missing.
+# The sound tools (abcmidi, fluidsynth with its General MIDI SoundFont, sox, vorbis-tools)
+# make the music and effects at build time.
 # Runs apt-get as root, or through sudo when we are not root.
 set -euo pipefail
 
@@ -11,6 +13,7 @@ PACKAGES=(
   libimgui-dev libfontconfig-dev fonts-noto-cjk
   xvfb xauth time
   clang libclang-rt-dev llvm
+  abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-all vorbis-tools libvorbis-dev python3
 )
 if [ "${ALPENGLOW_EXTRA_PACKAGES:-}" != "" ]; then
   # shellcheck disable=SC2206
