@@ -14,6 +14,7 @@
 #include "data/lang.h"
 #include "engine/app.h"
 #include "flow/flow_scenes.h"
+#include "flow/views/install_flow_views.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
 #include "shell/scene_list.h"
@@ -125,6 +126,7 @@ bool Game::Start(std::string& error) {
   } else {
     PublicData::SetScreenApplier(nullptr);
   }
+  InstallFlowViews();
   InstallFlowSceneBuilders();
   RegisterGameScenes(world);
   CreatePersistentObjects(world);

@@ -3,9 +3,8 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/camp/camp_sequence.h"
-#include "flow/camp/views/camp_view_scene.h"
 #include "flow/deal/deal_sequence.h"
-#include "flow/deal/views/deal_view_scene.h"
+#include "flow/flow_views.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {
@@ -21,13 +20,13 @@ engine::GameObject& Driver(engine::World& w, const char* name) {
 void BuildDeal(engine::World& w, const engine::SceneInfo&) {
   BuildSceneRoots(w);
   Driver(w, "DealSequence").AddComponent<DealSequence>();
-  BuildDealView(w);
+  if (FlowViews().BuildDealView) FlowViews().BuildDealView(w);
 }
 
 void BuildCamp(engine::World& w, const engine::SceneInfo&) {
   BuildSceneRoots(w);
   Driver(w, "CampSequence").AddComponent<CampSequence>();
-  BuildCampView(w);
+  if (FlowViews().BuildCampView) FlowViews().BuildCampView(w);
 }
 
 }  // namespace

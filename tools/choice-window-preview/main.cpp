@@ -21,6 +21,7 @@
 #include "flow/reward/ui_branch.h"
 #include "flow/reward/ui_win.h"
 #include "flow/reward/views/ui_win_view.h"
+#include "flow/views/install_flow_views.h"
 #include "presentation/stage.h"
 #include "ui/hover_help_system.h"
 #include "ui/touch_input_system.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   DB::Install(data.data);
+  InstallFlowViews();
   const std::string out = argv[2];
   const std::string lang = argc > 3 ? argv[3] : "en";
   Lang::Now = lang == "jp" ? Lang::Type::Jp : Lang::Type::En;

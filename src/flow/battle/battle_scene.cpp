@@ -6,7 +6,7 @@
 #include "engine/world.h"
 #include "flow/battle/battle_debug_log.h"
 #include "flow/battle/battle_sequencer.h"
-#include "flow/battle/views/battle_view_scene.h"
+#include "flow/flow_views.h"
 #include "progress/public_data.h"
 #include "shell/scene_registry.h"
 #include "shell/util.h"
@@ -21,7 +21,9 @@ void BuildBattleScene(engine::World& iWorld, const engine::SceneInfo& /*iScene*/
     return;
   }
   // Only a window draws the stage; tests and the simulator keep whatever presentation they set.
-  if (engine::App* app = engine::App::Current(); app != nullptr && !app->headless()) BuildBattleView(iWorld, *pd);
+  if (engine::App* app = engine::App::Current(); app != nullptr && !app->headless() && FlowViews().BuildBattleView) {
+    FlowViews().BuildBattleView(iWorld, *pd);
+  }
   engine::GameObject& driver = iWorld.CreateObject("BattleSequencer");
   driver.SetDrawOrder(500);
   driver.AddComponent<BattleSequencer>(*pd);

@@ -6,8 +6,8 @@
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "engine/world.h"
-#include "flow/ending/views/ending_view_scene.h"
 #include "flow/flow_presentation.h"
+#include "flow/flow_views.h"
 #include "flow/result/result_sequence.h"
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
@@ -36,7 +36,7 @@ void BuildEnding(engine::World& w, const engine::SceneInfo&) {
   engine::GameObject& driver = w.CreateObject("EndingSequence");
   driver.SetDrawOrder(500);
   driver.AddComponent<EndingSequence>();
-  BuildEndingView(w);
+  if (FlowViews().BuildEndingView) FlowViews().BuildEndingView(w);
 }
 
 }  // namespace

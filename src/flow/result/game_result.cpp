@@ -8,8 +8,7 @@
 #include "engine/input_state.h"
 #include "engine/world.h"
 #include "flow/challenge/challenge_opening.h"
-#include "flow/challenge/views/challenge_toast.h"
-#include "flow/result/views/result_view.h"
+#include "flow/flow_views.h"
 #include "engine/app.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
@@ -94,7 +93,7 @@ void GameResult::OpenChallenge() {
   PublicData* pd = PublicData::Inst();
   if (pd == nullptr) return;
   mOpenedChallenge = OpenChallengeByFuji(pd->MutableSaveData(), pd->MountainLabel(), pd->IsAllCleared);
-  if (mOpenedChallenge > 0) UIChallengeToast::ShowIn(world(), mOpenedChallenge);
+  if (mOpenedChallenge > 0 && FlowViews().ShowChallengeToast) FlowViews().ShowChallengeToast(world(), mOpenedChallenge);
 }
 
 void GameResult::Press() {
@@ -150,7 +149,7 @@ bool GameResult::Choose(const std::string& iName) {
 void GameResult::Draw(engine::DrawContext& c) {
   const engine::App* app = engine::App::Current();
   if (app == nullptr || app->headless()) return;
-  DrawGameResult(c, *this);
+  if (FlowViews().DrawGameResult) FlowViews().DrawGameResult(c, *this);
   if (c.text == nullptr) return;
   // The way on, breathing while it waits for the press.
   if (engine::GameObject* hint = mHint.Get()) {

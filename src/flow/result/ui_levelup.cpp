@@ -10,7 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/world.h"
-#include "flow/result/views/levelup_view.h"
+#include "flow/flow_views.h"
 #include "engine/app.h"
 #include "engine/input_state.h"
 #include "flow/result/result_levels.h"
@@ -181,7 +181,7 @@ bool UILevelUp::Choose(const std::string& iName) {
 void UILevelUp::Draw(engine::DrawContext& c) {
   const engine::App* app = engine::App::Current();
   if (app == nullptr || app->headless() || mDeckOpen) return;
-  DrawLevelUp(c, *this);
+  if (FlowViews().DrawLevelUp) FlowViews().DrawLevelUp(c, *this);
 }
 
 }  // namespace alpenglow

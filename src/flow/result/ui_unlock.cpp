@@ -5,14 +5,11 @@
 #include "engine/draw_components.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
-#include "engine/tween_runner.h"
 #include "engine/world.h"
-#include "flow/result/views/unlock_view.h"
 #include "engine/app.h"
 #include "engine/input_state.h"
-#include "ui/ui_card_button.h"
-#include "ui/ui_gear_button.h"
 #include "flow/flow_presentation.h"
+#include "flow/flow_views.h"
 #include "progress/save_data.h"
 #include "shell/util.h"
 #include "ui/ui_button.h"
@@ -65,25 +62,7 @@ void UIUnlock::Setup(int iLevel) {
   }
   // One widget per item, growing in with an overshoot (on screen only).
   for (size_t i = 0; i < mItems.size(); ++i) FlowPresentation::Current().effects->Play("UI_LevelUpEmitter");
-  if (!InWindow()) return;
-  for (const UnlockSlot& slot : UnlockLayout(mItems)) {
-    const Item& item = mItems[static_cast<size_t>(slot.Item)];
-    if (item.IsCard) {
-      UICardButton& card = UICardButton::Create(object(), static_cast<Card::Type>(item.Type), UICardButton::ModeType::View,
-                                                slot.Position, slot.Item);
-      card.object().SetName("UnlockCard" + std::to_string(slot.Item));
-      // The card eases to its rest size by itself.
-      card.SetBaseScale(slot.Scale);
-      card.object().SetLocalScale(0.0f);
-    } else {
-      UIGearButton& gear = UIGearButton::Create(object(), static_cast<Gear::Type>(item.Type), UIGearButton::ModeType::Unlock,
-                                                slot.Position, slot.Item);
-      gear.object().SetName("UnlockGear" + std::to_string(slot.Item));
-      gear.object().SetPivot({0.5f, 0.5f});
-      gear.object().SetLocalScale(0.0f);
-      world().tweens().ScaleTo(gear.object(), slot.Scale, ShowScaleTime).SetEase(engine::Ease::OutBack);
-    }
-  }
+  if (InWindow() && FlowViews().BuildUnlockView) FlowViews().BuildUnlockView(*this);
 }
 
 void UIUnlock::Update() {
@@ -107,7 +86,7 @@ bool UIUnlock::Choose(const std::string& iName) {
 }
 
 void UIUnlock::Draw(engine::DrawContext& c) {
-  if (InWindow()) DrawUnlock(c, *this);
+  if (InWindow() && FlowViews().DrawUnlock) FlowViews().DrawUnlock(c, *this);
 }
 
 }  // namespace alpenglow

@@ -7,8 +7,7 @@
 #include "engine/renderer.h"
 #include "engine/world.h"
 #include "flow/battle/battle_draw.h"
-#include "flow/reward/views/ui_branch_view.h"
-#include "flow/reward/views/ui_win_view.h"
+#include "flow/flow_views.h"
 #include "shell/util.h"
 #include "ui/ui_button.h"
 
@@ -37,7 +36,10 @@ void UIBranch::Setup(Gear::Type iGear) {
   mGear = iGear;
   engine::GameObject& self = object();
   if (FlowWindowViews()) {
-    UIBranchView::Attach(*this);
+    if (FlowViews().AttachBranchView) {
+      FlowViews().AttachBranchView(*this);
+      mHasView = true;
+    }
     return;
   }
   world().DestroyChildren(&self);
@@ -85,7 +87,7 @@ bool UIBranch::Choose(const std::string& iName) {
 }
 
 void UIBranch::Draw(engine::DrawContext& c) {
-  if (object().GetComponent<UIBranchView>() != nullptr) return;  // the view paints the window
+  if (mHasView) return;  // the view paints the window
   const MstGearEntity* g = DB::Gear(mGear);
   DrawBattlePanel(c, object().WorldRect(), "Route", {g != nullptr ? g->GetName() : EnumName(mGear)});
   if (_isSelected) {

@@ -55,6 +55,7 @@ class UIBranch : public engine::Component {
   State mState = State::None;
   Gear::Type mGear = Gear::Type::None;
   bool _isSelected = false;
+  bool mHasView = false;  // the view paints the window
   RouteDifficulty _selectedRoute = RouteDifficulty::Normal;
   engine::Vec2 mTargetPos;
   engine::Handle<UIButton> mNormal;

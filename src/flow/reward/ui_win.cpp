@@ -10,7 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/battle_draw.h"
-#include "flow/reward/views/ui_win_view.h"
+#include "flow/flow_views.h"
 #include "progress/public_data.h"
 #include "ui/ui_button.h"
 
@@ -116,7 +116,10 @@ void UIWin::Build() {
                                      [this] { PressButton(); });
     btn.SetLiteral(mBtnText);
     mButton = btn.HandleAs<UIButton>();
-    UIWinView::Attach(*this);
+    if (FlowViews().AttachWinView) {
+      FlowViews().AttachWinView(*this);
+      mHasView = true;
+    }
     return;
   }
   const float first_x = kWindowSize.x * 0.5f - kItemSpacing * static_cast<float>(n - 1) * 0.5f;
@@ -212,7 +215,7 @@ bool UIWin::Choose(const std::string& iName) {
 }
 
 void UIWin::Draw(engine::DrawContext& c) {
-  if (object().GetComponent<UIWinView>() != nullptr) return;  // the view paints the window
+  if (mHasView) return;  // the view paints the window
   std::vector<std::string> lines(8);
   lines.push_back(mBonusText);
   DrawBattlePanel(c, object().WorldRect(), mTitle, lines);

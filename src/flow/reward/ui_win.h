@@ -107,6 +107,7 @@ class UIWin : public engine::Component {
   int mFocus = -1;
   bool mButtonUsed = false;
   bool mPicked = false;
+  bool mHasView = false;  // the view paints the window
   std::vector<engine::Handle<UIButton>> mItemButtons;
   engine::Handle<UIButton> mButton;
 };

@@ -9,6 +9,10 @@
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
+#include "engine/tween_runner.h"
+#include "engine/world.h"
+#include "ui/ui_card_button.h"
+#include "ui/ui_gear_button.h"
 #include "ui/ui_style.h"
 #include "ui/window_panel.h"
 
@@ -50,6 +54,28 @@ std::vector<UnlockSlot> UnlockLayout(const std::vector<UIUnlock::Item>& iItems) 
     out.push_back(s);
   }
   return out;
+}
+
+void BuildUnlockView(UIUnlock& iWindow) {
+  const std::vector<UIUnlock::Item>& items = iWindow.Items();
+  for (const UnlockSlot& slot : UnlockLayout(items)) {
+    const UIUnlock::Item& item = items[static_cast<size_t>(slot.Item)];
+    if (item.IsCard) {
+      UICardButton& card = UICardButton::Create(iWindow.object(), static_cast<Card::Type>(item.Type),
+                                                UICardButton::ModeType::View, slot.Position, slot.Item);
+      card.object().SetName("UnlockCard" + std::to_string(slot.Item));
+      // The card eases to its rest size by itself.
+      card.SetBaseScale(slot.Scale);
+      card.object().SetLocalScale(0.0f);
+    } else {
+      UIGearButton& gear = UIGearButton::Create(iWindow.object(), static_cast<Gear::Type>(item.Type),
+                                                UIGearButton::ModeType::Unlock, slot.Position, slot.Item);
+      gear.object().SetName("UnlockGear" + std::to_string(slot.Item));
+      gear.object().SetPivot({0.5f, 0.5f});
+      gear.object().SetLocalScale(0.0f);
+      iWindow.world().tweens().ScaleTo(gear.object(), slot.Scale, iWindow.ShowScaleTime).SetEase(engine::Ease::OutBack);
+    }
+  }
 }
 
 void DrawUnlock(engine::DrawContext& c, const UIUnlock& w) {

@@ -27,6 +27,8 @@ std::vector<UnlockSlot> UnlockLayout(const std::vector<UIUnlock::Item>& iItems);
 float UnlockCardRowY(const std::vector<UIUnlock::Item>& iItems);
 float UnlockGearRowY(const std::vector<UIUnlock::Item>& iItems);
 
+// The window's items as card and gear widgets in their slots, growing in (in a window only).
+void BuildUnlockView(UIUnlock& iWindow);
 void DrawUnlock(engine::DrawContext& iContext, const UIUnlock& iWindow);
 
 }  // namespace alpenglow

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/db.h"
-#include "engine/app.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
@@ -22,11 +21,6 @@
 
 namespace alpenglow {
 namespace {
-
-std::optional<bool>& Forced() {
-  static std::optional<bool> forced;
-  return forced;
-}
 
 // The reward stands right of the climber (the battle moves it 320 to the right), so it keeps
 // inside the screen's right edge from there.
@@ -54,14 +48,6 @@ bool AnyKey(const engine::InputState& in, std::initializer_list<const char*> nam
 }
 
 }  // namespace
-
-bool FlowWindowViews() {
-  if (Forced()) return *Forced();
-  engine::App* app = engine::App::Current();
-  return app != nullptr && !app->headless();
-}
-
-void ForceFlowWindowViews(std::optional<bool> iOn) { Forced() = iOn; }
 
 WinViewLayout MakeWinViewLayout(UIWin::Kind iKind, int iCount) {
   WinViewLayout l;

@@ -11,23 +11,19 @@
 //
 // Objects scripts can tap: "WinCard0".. (reward and gift cards), "DealOffer0".. (the deal's
 // items), "WinButton" (the window's button).
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/handle.h"
+#include "flow/flow_views.h"
 #include "flow/reward/ui_win.h"
 
 namespace alpenglow {
 
 class UICardButton;
 class UIGearButton;
-
-// Whether the climb's windows build their views: in a window, not headless (tests may force it).
-bool FlowWindowViews();
-void ForceFlowWindowViews(std::optional<bool> iOn);
 
 // Where everything of a choice window stands, in the window's own rectangle.
 struct WinViewLayout {
