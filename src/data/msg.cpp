@@ -30,15 +30,28 @@ std::string Msg::Get(const std::string& iStr) {
   if (count != 1 && count != 2) return iStr;
 
   // Only "{0}" and "{1}" have values; a lone "{1}" or "{2}" stays as written.
+  auto filled = [count](char digit) { return digit == '0' || (count == 2 && digit == '1'); };
   std::string out;
   out.reserve(iStr.size() + 16);
   for (size_t i = 0; i < iStr.size(); ++i) {
-    if (is_placeholder(i) && (iStr[i + 1] == '0' || (count == 2 && iStr[i + 1] == '1'))) {
+    if (is_placeholder(i) && filled(iStr[i + 1])) {
       out += sData[iStr[i + 1] - '0'];
       i += 2;
-    } else {
-      out.push_back(iStr[i]);
+      continue;
     }
+    // A plural choice "{0|card|cards}" takes the first form for a value of 1 or -1.
+    if (iStr[i] == '{' && i + 2 < iStr.size() && filled(iStr[i + 1]) && iStr[i + 2] == '|') {
+      const size_t bar = iStr.find('|', i + 3);
+      const size_t close = iStr.find('}', i + 3);
+      if (bar != std::string::npos && close != std::string::npos && bar < close) {
+        const std::string& v = sData[iStr[i + 1] - '0'];
+        const bool one = v == "1" || v == "-1";
+        out += one ? iStr.substr(i + 3, bar - i - 3) : iStr.substr(bar + 1, close - bar - 1);
+        i = close;
+        continue;
+      }
+    }
+    out.push_back(iStr[i]);
   }
   return out;
 }

@@ -13,6 +13,8 @@ class Msg {
   static void Set(int iIndex, int iValue);
   // With exactly one or two placeholders "{d}" in the text, "{0}" and "{1}" are replaced by the
   // stored values; any other count gives the text unchanged. Other braces are left as they are.
+  // A plural choice "{0|card|cards}" after a filled placeholder picks the form for its value:
+  // the first for 1 (and -1), the second for every other value.
   static std::string Get(const std::string& iStr);
 
   static const std::vector<std::string>& Values() { return sData; }

@@ -29,6 +29,27 @@ TEST(Msg, FillsOneOrTwoPlaceholdersOnly) {
   for (const Case& c : cases) EXPECT_EQ(Msg::Get(c.text), c.expected) << c.text;
 }
 
+// English counts its nouns; the plural choice follows the value of its own placeholder.
+TEST(Msg, PluralChoicesFollowTheirNumber) {
+  struct Case {
+    int calls_left;
+    const char* expected;
+  };
+  const Case cases[] = {{1, "call 1 more time (up to 3)"}, {2, "call 2 more times (up to 3)"},
+                        {0, "call 0 more times (up to 3)"}, {-1, "call -1 more time (up to 3)"}};
+  for (const Case& c : cases) {
+    Msg::Initialize();
+    Msg::Set(0, 3);
+    Msg::Set(1, c.calls_left);
+    EXPECT_EQ(Msg::Get("call {1} more {1|time|times} (up to {0})"), c.expected);
+  }
+  Msg::Set(0, 1);
+  EXPECT_EQ(Msg::Get("{0} {0|card goes|cards go} in"), "1 card goes in");
+  // A choice whose number is not filled stays as written, like its placeholder.
+  EXPECT_EQ(Msg::Get("{1|a|b}"), "{1|a|b}");
+  EXPECT_EQ(Msg::Get("{0} {1|a|b}"), "1 {1|a|b}");
+}
+
 TEST(Msg, ValuesStayUntilOverwritten) {
   Msg::Initialize();
   EXPECT_EQ(Msg::Get("[{0}]"), "[]");
