@@ -103,6 +103,7 @@
   X(Cheerer) X(Charm) X(Generator) X(Turbine) X(Charger) X(Challenge_0) \
   X(Challenge_1) X(Challenge_2) X(Challenge_3) X(Challenge_4) X(Challenge_5) X(Challenge_6) \
   X(Challenge_7) X(Challenge_8) X(Challenge_9) X(Challenge_10) X(BgmSelect) X(MusicRoom) \
+  X(Balbum) X(PenaltyCard) \
 
 #define ALPENGLOW_CARD_RARITY(X) \
   X(Normal) X(Rare) X(SRare) X(Legend) X(Penalty) \
@@ -255,7 +256,7 @@ static_assert(EnumCount<Gear::Type>() == 79);
 static_assert(EnumCount<Gear::SpecialType>() == 86);
 static_assert(EnumCount<Condition::Type>() == 34);
 static_assert(EnumCount<EnemyAttack::Type>() == 21);
-static_assert(EnumCount<HelpTextType>() == 132);
+static_assert(EnumCount<HelpTextType>() == 134);
 static_assert(EnumCount<ChallengeLevels>() == 11);
 // Penalty cards and their companion twins are exactly 42 apart; the condition rules rely on it.
 static_assert(static_cast<int>(Card::Type::FBalance) - static_cast<int>(Card::Type::Balance) == 42);

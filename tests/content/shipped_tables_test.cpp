@@ -44,7 +44,7 @@ TEST(ShippedTables, EveryMemberHasExactlyOneRecord) {
       {"AutoGear", MembersWithoutOneRecord<AutoGearType>(d.AutoGear, {"None"}), d.AutoGear.size(), 9},
       {"Condition", MembersWithoutOneRecord<Condition::Type>(d.Condition, {"None"}), d.Condition.size(), 33},
       {"EnemyAtk", MembersWithoutOneRecord<EnemyAttack::Type>(d.EnemyAtk, {}), d.EnemyAtk.size(), 21},
-      {"Help", MembersWithoutOneRecord<HelpTextType>(d.Help, {"None"}), d.Help.size(), 131},
+      {"Help", MembersWithoutOneRecord<HelpTextType>(d.Help, {"None"}), d.Help.size(), 133},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
