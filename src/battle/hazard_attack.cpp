@@ -49,7 +49,7 @@ int Enemy::GetAttackTotal(const MstEnemyDeckEntity* deck) const {
     }
   }
   if (Conditions.Has(Condition::Type::EnemyAtkUp)) t += Conditions.Get(Condition::Type::EnemyAtkUp);
-  if (mPlayer->Conditions.Has(Condition::Type::DamageUp)) t = TruncToInt(static_cast<float>(t) * 1.25f);
+  if (mPlayer->Conditions.Has(Condition::Type::DamageUp)) t = TruncToInt(static_cast<float>(t) * GameConst::HeatDamageRate);
   return t;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/enemy.h"
 #include "battle/player_status.h"
 #include "data/db.h"
+#include "data/game_const.h"
 
 namespace alpenglow {
 namespace {
@@ -57,7 +58,7 @@ int PlayerStatus::GetTotalAttack(const MstCardEntity& iCard) const {
     if (const MstGearEntity* r = FirstGearOf(S::AtkPlusBySpAtk)) a += r->SPValue1;
   }
   if (Conditions.Has(Condition::Type::AtkDownTurn)) a -= Conditions.Get(Condition::Type::AtkDownTurn);
-  if (Conditions.Has(Condition::Type::AtkReduce)) a = TruncToInt(static_cast<float>(a) * 0.75f);
+  if (Conditions.Has(Condition::Type::AtkReduce)) a = TruncToInt(static_cast<float>(a) * GameConst::HeadwindClimbRate);
   if (iCard.Type != Card::Type::None && has(S::DoubleAtkFirst)) return DoubleAttackFirstUsed ? a : a * 2;
   return a;
 }

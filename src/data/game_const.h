@@ -42,6 +42,12 @@ struct GameConst {
 
   static constexpr int Challenge_Max = 10;
 
+  // Rule constants the help texts quote: hazards under Heat, the climb under Headwind, and the
+  // height per point of Echo.
+  static constexpr float HeatDamageRate = 1.25f;
+  static constexpr float HeadwindClimbRate = 0.75f;
+  static constexpr int EchoHeightStep = 100;
+
   static constexpr const char* Mountain_Fuji_Player = "A10";
   static constexpr const char* Mountain_Fuji_Friend = "B10";
 };

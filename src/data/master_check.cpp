@@ -166,6 +166,8 @@ void CheckMaster(MasterBuildResult& build) {
   CheckEnemyDeckLabels(build, keys, build.errors);
   CheckTexts(build, build.errors);
   CheckRuleAssumptions(*build.data, build.layout, build.errors);
+  CheckTextRules(*build.data, build.layout, build.errors);
+  CheckTextNumbers(*build.data, build.layout, build.errors);
 }
 
 }  // namespace alpenglow

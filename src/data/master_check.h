@@ -14,4 +14,12 @@ const std::vector<std::string>& RequiredTextKeys();
 void CheckRuleAssumptions(const MstCard& data, const std::map<std::string, TableLayout>& layout,
                           DataErrors& errors);
 
+// What the texts say: the glossary's terms, bracketed terms, placeholders, plurals, names that
+// could be taken for one another (text_checks.cpp).
+void CheckTextRules(const MstCard& data, const std::map<std::string, TableLayout>& layout, DataErrors& errors);
+
+// The numbers in gear, gizmo, hazard and help texts against the fields and constants the rules
+// read (text_numbers.cpp).
+void CheckTextNumbers(const MstCard& data, const std::map<std::string, TableLayout>& layout, DataErrors& errors);
+
 }  // namespace alpenglow

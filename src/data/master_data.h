@@ -16,7 +16,7 @@ namespace alpenglow {
   X(MstEnemyAtkEntity, EnemyAtk) X(MstMountainEntity, Mountain) \
   X(MstMountLocationEntity, MountLocation) X(MstWorldMapRoute, WorldMapRoute) \
   X(MstColorEntity, Color) X(MstBgmRoundEntity, BgmRound) X(MstBgmSetEntity, BgmSet) \
-  X(MstMusicRoomEntity, MusicRoom)
+  X(MstMusicRoomEntity, MusicRoom) X(MstGlossaryEntity, Glossary)
 // clang-format on
 
 #define ALPENGLOW_DECLARE_TABLE(Record, Table) std::vector<Record> Table;

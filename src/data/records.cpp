@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "data/game_const.h"
+
 namespace alpenglow {
 namespace {
 
@@ -36,7 +38,7 @@ bool MstCardEntity::IsAutoGear() const {
 
 int MstCardEntity::AtkBuffTemp_Calced() const {
   if (Echo == 0 || g_climbed_height == nullptr) return AtkBuffTemp;
-  return AtkBuffTemp + g_climbed_height() / 100;
+  return AtkBuffTemp + g_climbed_height() / GameConst::EchoHeightStep;
 }
 
 std::string MstGearEntity::GetSpriteName() const { return Image.empty() ? EnumName(Type) : Image; }

@@ -119,6 +119,10 @@ namespace alpenglow {
 #define ALPENGLOW_BGM_SET_FIELDS(X) \
   X(std::string, Label) X(std::string, Env) X(std::string, A) X(std::string, B) X(std::string, C)
 
+#define ALPENGLOW_GLOSSARY_FIELDS(X) \
+  X(std::string, Label) X(HelpTextType, Help) X(std::string, Term) X(std::string, Term_en) \
+  X(std::string, AvoidJp) X(std::string, AvoidEn)
+
 #define ALPENGLOW_MUSIC_ROOM_FIELDS(X) \
   X(std::string, Label) X(std::string, Env) X(std::string, SoundLabel) X(int64_t, Samples) \
   X(bool, Enable) X(std::string, DispName) X(std::string, DispName_en) X(std::string, NashName) \
@@ -261,6 +265,12 @@ struct MstMusicRoomEntity {
   bool IsCamParticle() const { return !CamParticle.empty(); }
   bool IsEnvParticle() const { return !EnvParticle1.empty(); }
   bool IsEnvParticle2() const { return !EnvParticle2.empty(); }
+};
+
+// One game term in both languages, and the words texts must not use for it (synonyms and other
+// spellings, separated by "/", in `AvoidJp` and `AvoidEn`). A term bound to a help entry (`Help`) is that entry's name.
+struct MstGlossaryEntity {
+  ALPENGLOW_GLOSSARY_FIELDS(ALPENGLOW_DECLARE_FIELD)
 };
 
 // The climbed height of the current run, for echo cards. The run state installs a source when it

@@ -30,6 +30,7 @@ ALPENGLOW_DEFINE_TABLE_OF(MstColorEntity, "Color", "Type", ALPENGLOW_COLOR_FIELD
 ALPENGLOW_DEFINE_TABLE_OF(MstBgmRoundEntity, "BgmRound", "Label", ALPENGLOW_BGM_ROUND_FIELDS)
 ALPENGLOW_DEFINE_TABLE_OF(MstBgmSetEntity, "BgmSet", "Label", ALPENGLOW_BGM_SET_FIELDS)
 ALPENGLOW_DEFINE_TABLE_OF(MstMusicRoomEntity, "MusicRoom", "Label", ALPENGLOW_MUSIC_ROOM_FIELDS)
+ALPENGLOW_DEFINE_TABLE_OF(MstGlossaryEntity, "Glossary", "Label", ALPENGLOW_GLOSSARY_FIELDS)
 
 const std::vector<std::string>& MasterTableNames() {
 #define ALPENGLOW_TABLE_NAME(Record, Table) #Table,
