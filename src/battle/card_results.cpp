@@ -21,7 +21,9 @@ void PlayerStatus::AfterAction(const MstCardEntity& c, bool isDefeated) {
     ChainPowCount = 0;
   }
 
-  if (c.AttackTurn != 0) AtkChargeUseTurn = Context().BattleTurn();
+  // Build-up counts the turns after this one: the next turn is the first again (as the round's
+  // first turn is), so a card played every turn gains its number once, never twice.
+  if (c.AttackTurn != 0) AtkChargeUseTurn = Context().BattleTurn() + 1;
 
   if (c.MHPPlusByDefeat > 0 && isDefeated) {
     MHPUp(c.MHPPlusByDefeat, false);

@@ -45,7 +45,7 @@ class PlayerStatus {
   Buff BuffRound;
   ConditionMap Conditions;
   int ChainPowCount = 0;
-  int AtkChargeUseTurn = 0;
+  int AtkChargeUseTurn = 0;  // the turn Build-up counts from: 0, or the turn after the last Build-up card
   bool DoubleAttackFirstUsed = false;
   std::vector<Card::Type> Deck;  // index 0 is the top
   std::vector<Card::Type> Penalties;

@@ -191,7 +191,7 @@ TEST_F(LifeTest, TheCardsAfterEffects) {
   EXPECT_EQ(ps->BuffRound, Buff(1, 2));
   EXPECT_EQ(ps->BuffNextTemp, Buff(3, 4));
   EXPECT_EQ(ps->ChainPowCount, 1);
-  EXPECT_EQ(ps->AtkChargeUseTurn, 4);
+  EXPECT_EQ(ps->AtkChargeUseTurn, 5);  // Build-up counts again from the next turn
   EXPECT_EQ(ps->MHP, 55);
   EXPECT_EQ(ps->HP, 45);
   EXPECT_EQ(ps->Conditions.Get(Condition::Type::CarryOverDef), 2);

@@ -50,6 +50,25 @@ TEST_F(TotalsTest, AttackTerms) {
   }
 }
 
+// Build-up: its number for every turn since the round began or since a Build-up card was last
+// played, this turn included.
+TEST_F(TotalsTest, BuildUpCountsTheTurnsSinceTheLastOne) {
+  MstCardEntity& card = Card(C::Runway, 2);
+  card.AttackTurn = 2;
+  ctx.InBattle = true;
+  struct Step {
+    int turn;
+    bool play;
+    int want;
+  };
+  const Step steps[] = {{0, true, 2 + 2}, {1, true, 2 + 2}, {2, false, 2 + 2}, {3, false, 2 + 4}, {4, true, 2 + 6}, {5, false, 2 + 2}};
+  for (const Step& s : steps) {
+    ctx.Turn = s.turn;
+    EXPECT_EQ(ps->GetTotalAttack(card), s.want) << "turn " << s.turn;
+    if (s.play) ps->AfterAction(card, false);
+  }
+}
+
 TEST_F(TotalsTest, CardsInTheHandLendTheirBonuses) {
   Card(C::Sing).AtkDefByInHand = 2;
   Card(C::Laugh).AtkByInHand = 1;
