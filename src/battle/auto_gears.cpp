@@ -105,6 +105,12 @@ void PlayerStatus::ProgressAutoGear() {
   Context().Screen().AutoGearTurn();
 }
 
+void PlayerStatus::AutoGearStepOnce() {
+  if (AutoGears.empty()) return;
+  CallAutoGearEvents(BattleEvent::StartTurn);
+  Context().Screen().AutoGearTurn();
+}
+
 void PlayerStatus::RemoveAutoGear(int iNum, int iFactor) {
   for (int i = 0; i < iNum && !AutoGears.empty(); ++i) {
     Context().Screen().AutoGearReleased(AutoGears.front());

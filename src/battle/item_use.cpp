@@ -33,7 +33,14 @@ ItemResult ItemUse::ApplyEffects(PlayerStatus& ps, const MstCardEntity& card) {
   if (card.Release > 0) ps.RemoveAutoGear(card.Release, 1);
   if (card.Packing > 0) ps.RemoveAutoGear(1, card.Packing);
   if (card.Offload > 0) ps.ProgressAutoGear();
-  if (card.Tuning > 0) ps.AddCondition(T::Tuning, card.Tuning);
+  if (card.Tuning > 0) {
+    // "Twice each turn, this one included": this turn's step has already run, so the gizmos
+    // take its second one now (unless Tuning already doubled it); Tuning then counts down with
+    // this turn.
+    const bool doubled = ps.Conditions.Has(T::Tuning);
+    ps.AddCondition(T::Tuning, card.Tuning);
+    if (!doubled) ps.AutoGearStepOnce();
+  }
   if (card.IsAutoGear()) result.Built = ps.CreateAutoGear(card);
   ps.AfterItem(card);
   ps.CallGearEvent(BattleEvent::UseCard);

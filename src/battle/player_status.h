@@ -187,6 +187,8 @@ class PlayerStatus {
   AutoGearType CreateAutoGear(const MstCardEntity& c);
   // The auto gears' turn: one step each, two under Tuning.
   void ProgressAutoGear();
+  // One more step of every auto gear (Tuning's second step of the turn it is gained in).
+  void AutoGearStepOnce();
   // Releases the oldest iNum auto gears, each effect multiplied by iFactor.
   void RemoveAutoGear(int iNum, int iFactor);
   // End of a won round: every auto gear goes without effect.

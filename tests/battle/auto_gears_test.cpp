@@ -1,5 +1,6 @@
 // Auto gears: building, the turn step, releasing and the end of the round.
 #include "battle/auto_gear_type.h"
+#include "battle/item_use.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {
@@ -74,6 +75,31 @@ TEST_F(AutoGearsTest, TwoWalkersStepTogetherAndTwiceUnderTuning) {
   ps->ProgressAutoGear();
   EXPECT_EQ(ps->BuffTemp.Defence, 8);
   EXPECT_EQ(view.turns, 2);
+}
+
+// Tuning 2 doubles the gizmos' turn for two turns, the one it is used in included: that turn's
+// step has already run, so the second comes at once; the next turn steps twice; then once.
+TEST_F(AutoGearsTest, TuningDoublesTheTurnItIsUsedInAndTheNext) {
+  AutoGear(A::Walker, C::FWalker, S::DefTempByTurn, 2);
+  ps->AddAutoGear(A::Walker);
+  MstCardEntity tuning;
+  tuning.Type = C::FCare;
+  tuning.Category = Card::Category::Item;
+  tuning.Tuning = 2;
+  const int want[] = {4, 4, 2};
+  for (int turn = 0; turn < 3; ++turn) {
+    ps->BuffTemp.Clear();
+    ps->ProgressAutoGear();
+    if (turn == 0) ItemUse::ApplyEffects(*ps, tuning);
+    EXPECT_EQ(ps->BuffTemp.Defence, want[turn]) << "turn " << turn;
+    ps->AfterActionCondition();
+  }
+  // Used again while it lasts, it lengthens Tuning without a third step this turn.
+  ps->BuffTemp.Clear();
+  ps->Conditions.Set(T::Tuning, 1);
+  ps->ProgressAutoGear();
+  ItemUse::ApplyEffects(*ps, tuning);
+  EXPECT_EQ(ps->BuffTemp.Defence, 4);
 }
 
 TEST_F(AutoGearsTest, TurnSteps) {
