@@ -19,7 +19,8 @@ void PlayerStatus::Heal(int iValue, bool iIsSmallEffect, bool iIsNoEffect) {
 
 void PlayerStatus::Heal(const MstCardEntity& iCard) {
   const int h = GetTotalHeal(iCard.Heal);
-  if (iCard.CheetTime) BuffTemp.Attack += std::max(0, h + HP - MHP);
+  // Healing beyond the maximum is what the player sees healed: after the First-Aid Kit's boost.
+  if (iCard.CheetTime) BuffTemp.Attack += std::max(0, GetBoostedHeal(h) + HP - MHP);
   if (HasGearEffect(Gear::SpecialType::HealBoost)) {
     if (MstGearEntity* r = FirstGearOf(Gear::SpecialType::HealBoost)) Flash(*r);
   }

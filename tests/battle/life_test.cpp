@@ -49,6 +49,18 @@ TEST_F(LifeTest, AHealItemOverTheMaximumBecomesAttackWithCheetTime) {
   EXPECT_TRUE(DB::Gear(G::HealBoost)->NeedFlash);
 }
 
+// The View's overflow is the heal as the player sees it: 8 boosted to 12 at 47 of 50 gives 9.
+TEST_F(LifeTest, TheOverflowIsTakenAfterTheHealBoost) {
+  MstCardEntity& c = Card(Card::Type::View);
+  c.Heal = 8;
+  c.CheetTime = true;
+  Own(G::HealBoost, S::HealBoost, 0, 1.5f);
+  ps->HP = 47;
+  ps->Heal(c);
+  EXPECT_EQ(ps->BuffTemp.Attack, 9);
+  EXPECT_EQ(ps->HP, 50);
+}
+
 TEST_F(LifeTest, MaximumLifeRisesWithoutHealing) {
   ps->HP = 30;
   ps->MHPUp(5, true);
