@@ -149,6 +149,7 @@ const HelpRow kHelpRows[] = {
     {[](const C& c) { return c.Walker > 0; }, H::AutoGear, H::Walker},
     {[](const C& c) { return c.Roader > 0; }, H::AutoGear, H::Roader},
     {[](const C& c) { return c.Floater > 0; }, H::AutoGear, H::Floater},
+    {[](const C& c) { return c.Balbum > 0; }, H::AutoGear, H::Balbum},
     {[](const C& c) { return c.Cheerer > 0; }, H::AutoGear, H::Cheerer},
     {[](const C& c) { return c.Charm > 0; }, H::AutoGear, H::Charm},
     {[](const C& c) { return c.Generator > 0; }, H::AutoGear, H::Generator},
@@ -200,7 +201,12 @@ std::vector<CardInfoLine> MakeCardInfoLines(const MstCardEntity& iCard, const Pl
   std::vector<CardInfoLine> lines;
   const CardValues v = MakeCardValues(iCard, forUse);
   if (iCard.Category == Card::Category::Attack) lines.push_back({H::AtkPow, v.Attack + " " + HelpTermName(H::AtkPow)});
-  if (iCard.Defence > 0 || iCard.DefByAtkTemp > 0) lines.push_back({H::DefPow, v.Defence + " " + HelpTermName(H::DefPow)});
+  // In the hand an attack card shows its guard whenever it has one: a card printed with no guard
+  // still guards with Brace, Steady, Toughness, Rhythm or a gear (Resting Stone on Stand Still).
+  const bool guards = iCard.Defence > 0 || iCard.DefByAtkTemp > 0 ||
+                      (forUse != nullptr && iCard.Category == Card::Category::Attack &&
+                       forUse->GetTotalDefence(iCard, false) > 0);
+  if (guards) lines.push_back({H::DefPow, v.Defence + " " + HelpTermName(H::DefPow)});
   if (iCard.Heal > 0) lines.push_back({H::Heal, v.Heal + " " + HelpTermName(H::Heal)});
   for (const InfoRow& row : kInfoRows) {
     if (!row.Test(iCard)) continue;

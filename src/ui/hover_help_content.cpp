@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "data/db.h"
+#include "data/help_values.h"
 #include "data/msg.h"
 #include "data/records.h"
 #include "ui/c_font_color.h"
@@ -60,10 +61,24 @@ int HoverHelpContent::UsedSub() const {
   return n;
 }
 
+void HoverHelpContent::Fill(HoverHelpPanel& iPanel, HelpTextType iType) const {
+  if (!IsCompanionCallHelp(iType)) {
+    iPanel.Set(iType);
+    return;
+  }
+  const HelpTextType own = CompanionCallHelp(calls_.FriendClimber, calls_.Max, calls_.Left);
+  if (own != iPanel.Type) iPanel.Elapsed = 0.0f;
+  const MstHelpEntity* h = DB::Help(own);
+  Msg::Set(0, calls_.Max);
+  Msg::Set(1, calls_.Left);
+  iPanel.Set(h != nullptr ? Msg::Get(h->GetName()) : std::string(), h != nullptr ? Msg::Get(h->GetInfo()) : std::string());
+  iPanel.Type = own;
+}
+
 void HoverHelpContent::AddSub(HelpTextType iType) {
   if (iType == HelpTextType::None) return;
   if (HoverHelpPanel* p = FreeSub()) {
-    p->Set(iType);
+    Fill(*p, iType);
     ++revision_;
   }
 }
@@ -72,7 +87,7 @@ void HoverHelpContent::Add(HelpTextType iType) {
   if (iType == HelpTextType::None) return;
   HoverHelpPanel* p = FreeMain();
   if (p == nullptr) return;
-  p->Set(iType);
+  Fill(*p, iType);
   ++revision_;
   if (const MstHelpEntity* h = DB::Help(iType)) {
     AddSub(h->SubHelp);
@@ -118,8 +133,10 @@ void HoverHelpContent::SetAutoGear(const MstAutoGearEntity* iAutoGear) {
 void HoverHelpContent::SetHazard(const MstEnemyAtkEntity& iAtk, int iEx1) {
   Clear();
   Hold();
+  // The intensity belongs to the title only where the text says what it does ("you get {0}
+  // [Heat]"); a slope or scree has none worth a number.
   std::string title = iAtk.GetName();
-  if (iEx1 > 0) title += " {0}";
+  if (iEx1 > 0 && iAtk.GetInfo().find("{0}") != std::string::npos) title += " {0}";
   Msg::Set(0, iEx1);
   main_[0].Set(Msg::Get(title), Msg::Get(iAtk.GetInfo()));
   AddSub(iAtk.SubHelp);

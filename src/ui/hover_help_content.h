@@ -30,6 +30,14 @@ struct HoverHelpPanel {
   void Set(HelpTextType iType);
 };
 
+// What the companion call's help entries show: whose call it is and the calls of this round.
+// Gears that add calls show the entry as a sub panel, so it is filled wherever it appears.
+struct CompanionCalls {
+  bool FriendClimber = false;
+  int Max = 1;
+  int Left = 1;
+};
+
 class HoverHelpContent {
  public:
   static constexpr int kHelpMax = 4;
@@ -54,6 +62,10 @@ class HoverHelpContent {
   // Several pairs at once; lists of different length log "Title != Info" and show nothing.
   void SetTexts(const std::vector<std::string>& iTitles, const std::vector<std::string>& iInfos);
 
+  // The values the call entries are filled with from now on (the run's climber, refreshed by the
+  // window before each help it shows).
+  void SetCompanionCalls(const CompanionCalls& iCalls) { calls_ = iCalls; }
+
   void OnEnter();
   void OnExit();
   void OnExitForce();
@@ -74,10 +86,13 @@ class HoverHelpContent {
   void Hold();
   HoverHelpPanel* FreeMain();
   HoverHelpPanel* FreeSub();
+  // A term into a panel; a call entry becomes the climber's own, with its numbers filled.
+  void Fill(HoverHelpPanel& iPanel, HelpTextType iType) const;
 
   std::array<HoverHelpPanel, kHelpMax> main_;
   std::array<HoverHelpPanel, kHelpMax> sub_;
   const MstCardEntity* shown_card_ = nullptr;  // a hovered card asks every frame: kept as it is
+  CompanionCalls calls_;
   float lifetime_ = 0.0f;
   bool on_enter_ = false;
   unsigned revision_ = 0;

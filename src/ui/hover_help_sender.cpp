@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "data/db.h"
 #include "data/enum_info.h"
+#include "data/help_values.h"
 #include "data/msg.h"
 #include "data/records.h"
 #include "engine/game_object.h"
@@ -73,10 +74,7 @@ void HoverHelpSender::OnTap() {
 }
 
 HelpTextType FriendButtonHelp(bool iIsFriendClimber, int iHandChangeMax, int iRestHandChange) {
-  using H = HelpTextType;
-  if (iRestHandChange <= 0) return iIsFriendClimber ? H::FFriendUsed : H::FriendUsed;
-  if (iHandChangeMax <= 1) return iIsFriendClimber ? H::FFriend : H::Friend;
-  return iIsFriendClimber ? H::FFriendMulti : H::FriendMulti;
+  return CompanionCallHelp(iIsFriendClimber, iHandChangeMax, iRestHandChange);
 }
 
 HoverHelpSenderFriend* HoverHelpSenderFriend::Inst() { return g_friend; }

@@ -11,6 +11,7 @@
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
+#include "progress/public_data.h"
 #include "ui/c_font_color.h"
 
 namespace alpenglow {
@@ -76,44 +77,58 @@ void HoverHelpSystem::Target(engine::GameObject* iOffsetTarget, OffsetType iOffs
   offset_type_ = iOffsetType;
 }
 
+void HoverHelpSystem::RefreshCalls() {
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) return;
+  const PlayerStatus& ps = pd->GetPlayerStatus();
+  content_.SetCompanionCalls({pd->Climb().IsFriend(), ps.HandChangeMax, ps.RestHandChange});
+}
+
 void HoverHelpSystem::Clear() {
   content_.Clear();
   Target(nullptr, OffsetType::Mouse);
 }
 
 void HoverHelpSystem::Set(const MstCardEntity& c, engine::GameObject* iOffsetTarget, OffsetType iOffsetType) {
+  RefreshCalls();
   content_.SetCard(c);
   Target(iOffsetTarget, iOffsetType);
 }
 
 void HoverHelpSystem::Set(const MstGearEntity* g) {
+  RefreshCalls();
   content_.SetGear(g);
   Target(nullptr, OffsetType::Mouse);
 }
 
 void HoverHelpSystem::Set(const MstGearEntity* g, engine::GameObject* iOffsetTarget, OffsetType iOffsetType) {
+  RefreshCalls();
   content_.SetGear(g);
   Target(iOffsetTarget, iOffsetType);
 }
 
 void HoverHelpSystem::Set(const MstAutoGearEntity* iAG) {
+  RefreshCalls();
   content_.SetAutoGear(iAG);
   Target(nullptr, OffsetType::Mouse);
 }
 
 void HoverHelpSystem::Set(const MstEnemyAtkEntity& iAtk, int iEx1) {
+  RefreshCalls();
   content_.SetHazard(iAtk, iEx1);
   Target(nullptr, OffsetType::Mouse);
 }
 
 void HoverHelpSystem::Set(const std::string& iTitle, const std::string& iMain, engine::GameObject* iOffsetTarget,
                           OffsetType iOffsetType) {
+  RefreshCalls();
   if (iTitle.empty()) return;
   content_.SetText(iTitle, iMain);
   Target(iOffsetTarget, iOffsetType);
 }
 
 void HoverHelpSystem::Set(HelpTextType iType, engine::GameObject* iOffsetTarget, OffsetType iOffsetType) {
+  RefreshCalls();
   if (iType == HelpTextType::None) return;
   content_.SetType(iType);
   Target(iOffsetTarget, iOffsetType);

@@ -29,8 +29,14 @@ class HoverHelpSystem : public engine::Component {
   void Set(const MstEnemyAtkEntity& iAtk, int iEx1);
   void Set(const std::string& iTitle, const std::string& iMain, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
   void Set(HelpTextType iType, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
-  void Add(HelpTextType iType) { content_.Add(iType); }
-  void AddSub(HelpTextType iType) { content_.AddSub(iType); }
+  void Add(HelpTextType iType) {
+    RefreshCalls();
+    content_.Add(iType);
+  }
+  void AddSub(HelpTextType iType) {
+    RefreshCalls();
+    content_.AddSub(iType);
+  }
   void AutoGearAddHelp(HelpTextType iSubHelp) { content_.AutoGearAddHelp(iSubHelp); }
   void Clear();
   void OnEnter() { content_.OnEnter(); }
@@ -53,6 +59,8 @@ class HoverHelpSystem : public engine::Component {
 
  private:
   void Target(engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
+  // The run's climber and calls, for the call entries a gear's help shows.
+  void RefreshCalls();
   void Relayout();
   void Place();
 

@@ -124,5 +124,33 @@ TEST_F(CardInfo, HelpTermsUseTheirOwnOrder) {
   EXPECT_EQ(terms[4].Term, H::Discard);
 }
 
+// A card printed with no guard still guards in the hand with Brace, Steady or a gear: the face
+// shows the guard whenever the total is above 0 (an item never shows one).
+TEST_F(CardInfo, TheHandShowsAGuardWhereverThereIsOne) {
+  MstCardEntity& stand = Card(Card::Type::Nullity, 1, 0);
+  MstCardEntity& candy = Card(Card::Type::Candy);
+  auto has_guard = [&](const MstCardEntity& c, const PlayerStatus* forUse) {
+    for (const CardInfoLine& l : MakeCardInfoLines(c, forUse)) {
+      if (l.Term == H::DefPow) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(has_guard(stand, ps.get()));
+  ps->BuffRound.Defence = 5;
+  EXPECT_TRUE(has_guard(stand, ps.get()));
+  EXPECT_EQ(MakeCardInfoLines(stand, ps.get())[1].Text, Tag(T::StatusNumUp) + "5</color> DefPow");
+  EXPECT_FALSE(has_guard(stand, nullptr));  // outside the hand: the printed card
+  EXPECT_FALSE(has_guard(candy, ps.get()));
+}
+
+TEST_F(CardInfo, TheBalbumCardExplainsItsGizmo) {
+  MstCardEntity card;
+  card.Category = Card::Category::Item;
+  card.StoneRate = 1.0f;
+  card.Balbum = 1;
+  card.Round = true;
+  EXPECT_EQ(CardHelpTerms(card), (std::vector<CardHelpTerm>{{H::AutoGear, H::Balbum}, {H::Round, H::None}}));
+}
+
 }  // namespace
 }  // namespace alpenglow

@@ -102,6 +102,52 @@ TEST_F(HoverHelp, HazardTitleCarriesItsExValue) {
   EXPECT_EQ(help.Main()[0].Title, t + "Wind</color>");
 }
 
+// A gear that adds calls shows the call entry as a sub panel: the climber's own entry, with the
+// maximum and the calls left filled in and the noun in the right number.
+TEST_F(HoverHelp, CallEntriesInSubPanelsAreTheClimbersOwnAndFilled) {
+  data->Help[static_cast<int>(H::FriendMulti)].Info_en = "{1} more {1|time|times} (up to {0})";
+  data->Help[static_cast<int>(H::FFriendMulti)].Info_en = "swap {1} more {1|time|times} (up to {0})";
+  MstGearEntity whistle;
+  whistle.Type = Gear::Type::Whistle;
+  whistle.Name_en = "Calling Whistle";
+  whistle.SubHelp = H::Friend;
+  struct Case {
+    bool companion;
+    int max, left;
+    H shown;
+    const char* info;
+  };
+  const Case cases[] = {
+      {false, 2, 1, H::FriendMulti, "1 more time (up to 2)"},
+      {false, 3, 2, H::FriendMulti, "2 more times (up to 3)"},
+      {true, 2, 2, H::FFriendMulti, "swap 2 more times (up to 2)"},
+      {false, 2, 0, H::FriendUsed, "info of FriendUsed"},
+  };
+  for (const Case& c : cases) {
+    HoverHelpContent help;
+    help.SetCompanionCalls({c.companion, c.max, c.left});
+    help.SetGear(&whistle);
+    EXPECT_EQ(help.Sub()[0].Type, c.shown) << c.info;
+    std::string plain;  // without the colour tags
+    bool in_tag = false;
+    for (char ch : help.Sub()[0].Info) {
+      if (ch == '<') in_tag = true;
+      if (!in_tag) plain += ch;
+      if (ch == '>') in_tag = false;
+    }
+    EXPECT_EQ(plain, c.info);
+  }
+}
+
+TEST_F(HoverHelp, AHazardTitleShowsAnIntensityOnlyWhereItsTextUsesIt) {
+  MstEnemyAtkEntity slope;
+  slope.Name_en = "Slope";
+  slope.Info_en = "A steady climb.";
+  HoverHelpContent help;
+  help.SetHazard(slope, 1);
+  EXPECT_EQ(help.Main()[0].Title, Tag(FontColorType::HelpTitle) + "Slope</color>");
+}
+
 TEST(HoverHelpLayout, PanelSizesAndColumns) {
   EXPECT_EQ(HoverHelpPanelSize({100, 30}, {200, 60}), (engine::Vec2{240, 132}));
   const HoverHelpColumns c = HoverHelpLayout({{240, 100}, {300, 80}}, {{200, 50}});
