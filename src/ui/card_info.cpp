@@ -5,6 +5,7 @@
 #include "battle/player_status.h"
 #include "data/db.h"
 #include "data/records.h"
+#include "engine/utf8.h"
 #include "ui/c_font_color.h"
 
 namespace alpenglow {
@@ -168,6 +169,30 @@ std::string Trim(const std::string& s) {
 }
 
 }  // namespace
+
+std::string BreakCardName(const std::string& iName) {
+  if (iName.find(' ') != std::string::npos || iName.find('\n') != std::string::npos) return iName;
+  static const std::string kParticles[] = {"を", "に", "と", "で", "の", "は", "へ"};
+  const size_t total = engine::CountCodepoints(iName);
+  size_t best = std::string::npos;
+  size_t best_gap = total;
+  size_t chars = 0;
+  for (size_t at = 0; at < iName.size();) {
+    size_t length = 1;
+    engine::DecodeUtf8At(iName, at, length);
+    ++chars;
+    const size_t next = at + length;
+    for (const std::string& p : kParticles) {
+      if (next < iName.size() && iName.compare(at, length, p) == 0) {
+        const size_t gap = chars * 2 > total ? chars * 2 - total : total - chars * 2;
+        if (gap < best_gap) best_gap = gap, best = next;
+      }
+    }
+    at = next;
+  }
+  if (best == std::string::npos) return iName;
+  return iName.substr(0, best) + "\n" + iName.substr(best);
+}
 
 std::string HelpTermName(HelpTextType iType) {
   const MstHelpEntity* h = DB::Help(iType);

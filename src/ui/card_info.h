@@ -43,6 +43,11 @@ struct CardHelpTerm {
 };
 std::vector<CardHelpTerm> CardHelpTerms(const MstCardEntity& iCard);
 
+// A card name that needs two lines, with its break where a reader expects it: English breaks at
+// its spaces (returned as it is); a Japanese name breaks after the particle nearest its middle
+// ("ジェネレーターを" / "組む") rather than inside a word.
+std::string BreakCardName(const std::string& iName);
+
 // The name of a help term in the current language ("" without a record).
 std::string HelpTermName(HelpTextType iType);
 // "{term} {value}" with the term coloured.

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
+#include "ui/card_info.h"
 #include "ui/pictures.h"
 #include "ui/ui_card_button.h"
 
@@ -46,27 +47,39 @@ void UICardButton::Draw(engine::DrawContext& context) {
                              MstCard->Rarity == Card::Rarity::Legend)) {
     r.DrawRoundedRect({box.x + 8 * s, box.y + 8 * s, box.w - 16 * s, box.h - 16 * s}, 11 * s, look.Inner.Faded(a), 2.5f * s);
   }
+  // The name: one line at full size, or a little smaller; a name too long even for that wraps to
+  // two lines at that size, in a taller band over a slightly smaller picture. Never smaller than
+  // a size still easy to read.
+  engine::TextDrawOptions name;
+  name.size = static_cast<int>(std::lround(25 * s));
+  name.bold = true;
+  name.color = {252, 250, 244, 255};
+  name.alpha = a;
+  name.align = engine::TextAlign::Center;
+  name.pivot = {0.5f, 0.5f};
+  name.max_width = box.w - 28 * s;
+  name.line_spacing = 0.95f;
+  std::string shown = name_;
+  bool two_lines = false;
+  if (context.text != nullptr && context.text->Measure(shown, name).y > 38 * s) {
+    name.size = static_cast<int>(std::lround(22 * s));
+    if (context.text->Measure(shown, name).y > 38 * s) shown = BreakCardName(name_);
+    const int smallest = static_cast<int>(std::lround(19 * s));
+    while (name.size > smallest && context.text->Measure(shown, name).y > 62 * s) --name.size;
+    two_lines = context.text->Measure(shown, name).y > 38 * s;
+  }
+
   // Items carry a band under the name, so attack cards and items part at a glance.
   const bool item = MstCard != nullptr && MstCard->Category != Card::Category::Attack;
-  const engine::Rect band{box.x + 10 * s, box.y + 10 * s, box.w - 20 * s, 40 * s};
+  const engine::Rect band{box.x + 10 * s, box.y + 10 * s, box.w - 20 * s, (two_lines ? 64 : 40) * s};
   r.FillRoundedRect(band, 10 * s, (item ? engine::Color{62, 110, 92, 255} : engine::Color{62, 70, 112, 255}).Faded(a));
 
-  const float pic = 120 * s;
-  const engine::Rect picture{box.x + (box.w - pic) * 0.5f, box.y + 56 * s, pic, pic};
+  const float pic = (two_lines ? 100 : 120) * s;
+  const engine::Rect picture{box.x + (box.w - pic) * 0.5f, box.y + (two_lines ? 78 : 56) * s, pic, pic};
   if (MstCard == nullptr || !DrawPictureByName(r, MstCard->Image, picture, a)) DrawPicture(r, CardPictureKey(mCardType), picture, a);
 
   if (context.text != nullptr) {
-    engine::TextDrawOptions name;
-    name.size = static_cast<int>(std::lround(25 * s));
-    name.bold = true;
-    name.color = {252, 250, 244, 255};
-    name.alpha = a;
-    name.align = engine::TextAlign::Center;
-    name.pivot = {0.5f, 0.5f};
-    name.max_width = band.w - 8 * s;
-    // Long names shrink to one line instead of spilling out of the band.
-    for (int tries = 0; tries < 4 && context.text->Measure(name_, name).y > 38 * s; ++tries) name.size -= static_cast<int>(3 * s + 0.5f);
-    context.text->Draw(r, name_, band.Center(), name);
+    context.text->Draw(r, shown, band.Center(), name);
 
     engine::TextDrawOptions info;
     info.size = static_cast<int>(std::lround(21 * s));

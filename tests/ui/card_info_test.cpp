@@ -143,6 +143,21 @@ TEST_F(CardInfo, TheHandShowsAGuardWhereverThereIsOne) {
   EXPECT_FALSE(has_guard(candy, ps.get()));
 }
 
+TEST(CardNames, ALongNameBreaksWhereAReaderExpects) {
+  struct Case {
+    const char* name;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Hold Your Ground", "Hold Your Ground"},  // English wraps at its spaces
+      {"ジェネレーターを組む", "ジェネレーターを\n組む"},
+      {"気持ちを切り替える", "気持ちを\n切り替える"},
+      {"ハルといっしょに", "ハルと\nいっしょに"},  // never after the last character
+      {"トレイルラン", "トレイルラン"},              // no particle: the layout decides
+  };
+  for (const Case& c : cases) EXPECT_EQ(BreakCardName(c.name), c.shown) << c.name;
+}
+
 TEST_F(CardInfo, TheBalbumCardExplainsItsGizmo) {
   MstCardEntity card;
   card.Category = Card::Category::Item;

@@ -82,6 +82,9 @@ int main(int argc, char** argv) {
     BuildListPreview(app, *climb);
     Frames(app, 40);
     ok &= Shot(app, out + "/deck_view_" + lang + "_" + size + ".png");
+    BuildLongNamesPreview(app, *climb);
+    Frames(app, 40);
+    ok &= Shot(app, out + "/long_names_" + lang + "_" + size + ".png");
     BuildOffersPreview(app, *climb);
     in.MovePointer({620.0f, 640.0f});  // the first gear for sale explains itself
     Frames(app, 90);

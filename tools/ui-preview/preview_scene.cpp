@@ -1,6 +1,7 @@
 // The preview's scenes, built from the real widgets with a climber and a mountain of their own.
 #include "preview_scene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/climb_context.h"
@@ -11,6 +12,7 @@
 #include "engine/app.h"
 #include "engine/draw_context.h"
 #include "engine/renderer.h"
+#include "engine/utf8.h"
 #include "progress/save_data.h"
 #include "ui/card_hand_keys.h"
 #include "ui/deck_view.h"
@@ -169,6 +171,20 @@ void BuildListPreview(engine::App& app, PreviewClimb& climb) {
   UIDeckCards& d = UIDeckCards::Create(app.world());
   d.SetStatus(climb.ps.get());
   d.Open(UIDeckCards::Type::SearchDeck, [](Card::Type) {}, {});
+}
+
+void BuildLongNamesPreview(engine::App& app, PreviewClimb& climb) {
+  std::vector<const MstCardEntity*> cards;
+  if (const MstCard* data = DB::Data()) {
+    for (const MstCardEntity& c : data->Card) cards.push_back(&c);
+  }
+  std::stable_sort(cards.begin(), cards.end(), [](const MstCardEntity* a, const MstCardEntity* b) {
+    return engine::CountCodepoints(a->GetName()) > engine::CountCodepoints(b->GetName());
+  });
+  if (cards.size() > 16) cards.resize(16);
+  climb.ps->Deck.clear();
+  for (const MstCardEntity* c : cards) climb.ps->Deck.push_back(c->Type);
+  BuildListPreview(app, climb);
 }
 
 void BuildOffersPreview(engine::App& app, PreviewClimb& climb) {

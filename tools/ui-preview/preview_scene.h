@@ -28,5 +28,7 @@ void BuildPictureGallery(engine::App& app);
 void BuildListPreview(engine::App& app, PreviewClimb& climb);
 // Card rewards, camp gears for sale, a balloon and a tutorial highlight.
 void BuildOffersPreview(engine::App& app, PreviewClimb& climb);
+// The cards with the longest names in the current language, as the deck view lists them.
+void BuildLongNamesPreview(engine::App& app, PreviewClimb& climb);
 
 }  // namespace alpenglow
