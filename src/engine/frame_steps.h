@@ -10,7 +10,11 @@ inline constexpr float kMaxStepSeconds = 0.1f;
 // Splits a frame of `delta` seconds into steps of at most `max_step` seconds:
 // 0.35 s → 0.1, 0.1, 0.1, 0.05. A non-positive or non-finite delta gives no steps.
 // At most `max_steps` steps are made; time beyond them is dropped so a stall cannot snowball.
-std::vector<float> SplitFrame(float delta, float max_step = kMaxStepSeconds, int max_steps = 10);
+inline constexpr int kMaxFrameSteps = 10;
+std::vector<float> SplitFrame(float delta, float max_step = kMaxStepSeconds, int max_steps = kMaxFrameSteps);
+// The same steps written into `out` (room for kMaxFrameSteps); returns how many. For the frame
+// loop, which must not allocate.
+int SplitFrame(float delta, float (&out)[kMaxFrameSteps], float max_step = kMaxStepSeconds);
 
 enum class ClockMode {
   Fixed,     // every frame lasts exactly the fixed step (headless, replays)

@@ -27,12 +27,14 @@ void InputState::PressPointer() {
   if (pointer_held_) return;
   pointer_held_ = true;
   pointer_down_ = true;
+  edges_set_ = true;
 }
 
 void InputState::ReleasePointer() {
   if (!pointer_held_) return;
   pointer_held_ = false;
   pointer_up_ = true;
+  edges_set_ = true;
 }
 
 void InputState::PressKey(Key key) {
@@ -43,6 +45,7 @@ void InputState::PressKey(Key key) {
   keys_held_[u] = true;
   keys_down_[u] = true;
   any_key_down_ = true;
+  edges_set_ = true;
 }
 
 void InputState::ReleaseKey(Key key) {
@@ -52,6 +55,7 @@ void InputState::ReleaseKey(Key key) {
   if (!keys_held_[u]) return;
   keys_held_[u] = false;
   if (pad_key_holds_[u] == 0) keys_up_[u] = true;
+  edges_set_ = true;
 }
 
 void InputState::PressPadButton(PadButton button, int pad) {
@@ -60,6 +64,7 @@ void InputState::PressPadButton(PadButton button, int pad) {
   if (pad_holds_[b] < UINT8_MAX) ++pad_holds_[b];
   pad_down_[b] = true;
   any_key_down_ = true;
+  edges_set_ = true;
   active_pad_ = pad;
   if (Key key = PadButtonKey(button); key != Key::Unknown) PressKeyFromPad(key, pad);
 }
@@ -69,6 +74,7 @@ void InputState::ReleasePadButton(PadButton button) {
   size_t b = Index(button);
   if (pad_holds_[b] == 0) return;
   if (--pad_holds_[b] == 0) pad_up_[b] = true;
+  edges_set_ = true;
   if (Key key = PadButtonKey(button); key != Key::Unknown) ReleaseKeyFromPad(key);
 }
 
@@ -80,6 +86,7 @@ void InputState::PressKeyFromPad(Key key, int pad) {
   if (pad_key_holds_[u] < UINT8_MAX) ++pad_key_holds_[u];
   keys_down_[u] = true;
   any_key_down_ = true;
+  edges_set_ = true;
   active_pad_ = pad;
 }
 
@@ -89,10 +96,14 @@ void InputState::ReleaseKeyFromPad(Key key) {
   auto u = static_cast<size_t>(i);
   if (pad_key_holds_[u] == 0) return;
   if (--pad_key_holds_[u] == 0 && !keys_held_[u]) keys_up_[u] = true;
+  edges_set_ = true;
 }
 
 void InputState::RepeatKeyFromPad(Key key) {
-  if (PadHoldsKey(key)) keys_down_[static_cast<size_t>(key)] = true;
+  if (PadHoldsKey(key)) {
+    keys_down_[static_cast<size_t>(key)] = true;
+    edges_set_ = true;
+  }
 }
 
 void InputState::SetPadStick(int pad, Vec2 stick) {
@@ -107,16 +118,20 @@ void InputState::ReleaseAll() {
     if (pad_holds_[b] == 0) continue;
     pad_holds_[b] = 0;
     pad_up_[b] = true;
+    edges_set_ = true;
   }
   for (size_t u = 1; u < pad_key_holds_.size(); ++u) {
     if (pad_key_holds_[u] == 0) continue;
     pad_key_holds_[u] = 0;
     keys_up_[u] = true;
+    edges_set_ = true;
   }
   pad_stick_ = {};
 }
 
 void InputState::ClearEdges() {
+  if (!edges_set_ && text_.empty()) return;
+  edges_set_ = false;
   pointer_down_ = false;
   pointer_up_ = false;
   keys_down_.fill(false);

@@ -93,6 +93,8 @@ class InputState {
     return i > 0 && i < kKeyCount && pad_key_holds_[static_cast<size_t>(i)] > 0;
   }
 
+  // Some edge or typed text may be set: ClearEdges has work to do (most frames have none).
+  bool edges_set_ = false;
   Vec2 pointer_;
   bool pointer_down_ = false;
   bool pointer_held_ = false;

@@ -20,8 +20,10 @@ TimerHandle TimerQueue::After(GameObject* owner, float seconds, std::function<vo
 }
 
 void TimerQueue::Step(float delta) {
-  // Actions may add timers; those wait for the next pass.
-  std::vector<Timer> due;
+  // Actions may add timers; those wait for the next pass. The due actions move out (every one
+  // of them ends this pass: it runs or is dropped), into a list kept for the next pass.
+  std::vector<Timer>& due = due_;
+  due.clear();
   const size_t count = timers_.size();
   for (size_t i = 0; i < count; ++i) {
     Timer& t = timers_[i];
@@ -35,7 +37,9 @@ void TimerQueue::Step(float delta) {
     }
     if (t.made_in_step == step_) continue;  // made earlier in this very step
     t.left -= delta;
-    if (t.left <= kTimeEpsilon) due.push_back(t);
+    if (t.left <= kTimeEpsilon) {
+      due.push_back(Timer{t.owner, t.has_owner, t.left, std::move(t.action), t.pending, t.made_in_step});
+    }
   }
   for (Timer& t : due) {
     // An earlier action this pass may have cancelled it or destroyed its owner.
@@ -50,6 +54,7 @@ void TimerQueue::Step(float delta) {
     *t.pending = false;
     t.action();
   }
+  due.clear();
   std::erase_if(timers_, [](const Timer& t) { return !*t.pending; });
 }
 

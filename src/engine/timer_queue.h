@@ -24,6 +24,8 @@ class TimerHandle {
 
 class TimerQueue {
  public:
+  // Room for the timers due in one pass, so a pass in which some fall due allocates nothing.
+  TimerQueue() { due_.reserve(8); }
   // Fires `action` once `seconds` of game time have passed, in the timer pass of an update step;
   // time counts from the step after the one the timer was made in. Timers keep counting while
   // the owner is inactive.
@@ -43,6 +45,7 @@ class TimerQueue {
     long long made_in_step = 0;
   };
   std::vector<Timer> timers_;
+  std::vector<Timer> due_;
   long long step_ = 0;
 };
 

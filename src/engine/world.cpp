@@ -193,20 +193,44 @@ std::vector<GameObject*> World::RootObjects(int scene_id) const {
   return out;
 }
 
-void World::ForEachObject(bool include_inactive, const std::function<void(GameObject&)>& fn) const {
-  // A snapshot, so fn may create or reparent objects.
-  std::vector<GameObject*> order;
-  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+World::ScratchObjects::ScratchObjects(const World& w) : world(w), list([&w]() -> std::vector<GameObject*>& {
+  if (w.scratch_in_use_ == w.scratch_objects_.size()) w.scratch_objects_.emplace_back();
+  return w.scratch_objects_[w.scratch_in_use_++];
+}()) {
+  list.clear();
+}
+
+World::ScratchObjects::~ScratchObjects() {
+  list.clear();
+  --world.scratch_in_use_;
+}
+
+void World::CollectObjects(bool include_inactive, std::vector<GameObject*>& out) const {
+  out.clear();
+  std::vector<GameObject*>& stack = walk_stack_;
+  stack.assign(roots_.rbegin(), roots_.rend());
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
     if (o->destroy_pending_) continue;
     if (!include_inactive && !o->active_self_) continue;
-    order.push_back(o);
+    out.push_back(o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
-  for (GameObject* o : order) {
-    if (o->token_->alive) fn(*o);
+}
+
+void World::CollectStepComponents(bool started, std::vector<Component*>& out) const {
+  out.clear();
+  std::vector<GameObject*>& stack = walk_stack_;
+  stack.assign(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->destroy_pending_ || !o->active_self_) continue;
+    for (auto& c : o->components_) {
+      if (c->enabled_ && !c->destroy_pending_ && c->awoken_ && c->started_ == started) out.push_back(c.get());
+    }
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
 }
 
@@ -238,9 +262,10 @@ GameObject* World::HitTest(Vec2 point) const {
 void World::RunFrame(float frame_delta) {
   in_frame_ = true;
   time_.frame_delta = frame_delta;
-  std::vector<float> steps = SplitFrame(frame_delta);
-  for (size_t i = 0; i < steps.size(); ++i) {
-    Step(steps[i], frame_delta, static_cast<int>(i));
+  float steps[kMaxFrameSteps];
+  const int count = SplitFrame(frame_delta, steps);
+  for (int i = 0; i < count; ++i) {
+    Step(steps[i], frame_delta, i);
     // Presses and releases belong to the first step of the frame only.
     if (i == 0) input_.ClearEdges();
   }
@@ -255,34 +280,26 @@ void World::Step(float delta, float frame_delta, int step_index) {
   routines_.BeginStep();
   timers_.BeginStep();
 
-  auto collect = [this](bool want_started) {
-    std::vector<Handle<Component>> list;
-    ForEachObject(false, [&](GameObject& o) {
-      for (auto& c : o.components_) {
-        if (c->enabled_ && !c->destroy_pending_ && c->awoken_ && c->started_ == want_started) {
-          list.push_back(c->HandleAs<Component>());
-        }
-      }
-    });
-    return list;
-  };
-
-  for (auto& h : collect(false)) {
-    Component* c = h.Get();
-    if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
+  // Plain pointers are safe here: components and objects are only freed at the end of a frame
+  // (or by a load outside one), never inside a step. Each list is taken before its phase, so
+  // what a hook creates waits for the next phase.
+  std::vector<Component*>& list = step_components_;
+  CollectStepComponents(false, list);
+  for (Component* c : list) {
+    if (c->started_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
   }
-  for (auto& h : collect(true)) {
-    Component* c = h.Get();
-    if (c && c->IsActiveAndEnabled()) c->Update();
+  CollectStepComponents(true, list);
+  for (Component* c : list) {
+    if (c->IsActiveAndEnabled()) c->Update();
   }
   routines_.Step(delta);
   timers_.Step(delta);
   tweens_.Step(delta);
-  for (auto& h : collect(true)) {
-    Component* c = h.Get();
-    if (c && c->IsActiveAndEnabled()) c->LateUpdate();
+  CollectStepComponents(true, list);
+  for (Component* c : list) {
+    if (c->IsActiveAndEnabled()) c->LateUpdate();
   }
 }
 
@@ -308,9 +325,10 @@ void World::AtEndOfFrame(std::function<void()> action) {
 
 void World::EndFrame() {
   // Actions queued by these actions wait for the next frame.
-  auto actions = std::move(end_of_frame_);
-  end_of_frame_.clear();
+  std::vector<std::function<void()>>& actions = end_of_frame_running_;
+  actions.swap(end_of_frame_);
   for (auto& a : actions) a();
+  actions.clear();
   routines_.StepEndOfFrame();
   FlushDestroyed();
   scenes_.ApplyPending();

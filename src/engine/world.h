@@ -2,6 +2,7 @@
 // The world: every live object, the loaded scenes, routines, timers, tweens, the clock and the
 // input state. One frame is RunFrame (update steps), drawing, then EndFrame (end-of-frame
 // callbacks, deferred destroys, scene changes). Nothing here needs a window or a device.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,7 +62,15 @@ class World {
   // Root objects of one scene (by id), or of every scene when scene_id is negative.
   std::vector<GameObject*> RootObjects(int scene_id = -1) const;
   // Calls fn for every object in tree order (roots in creation order, parents before children).
-  void ForEachObject(bool include_inactive, const std::function<void(GameObject&)>& fn) const;
+  // The order is taken first, so fn may create or reparent objects; fn may call this again.
+  template <typename Fn>
+  void ForEachObject(bool include_inactive, Fn&& fn) const {
+    ScratchObjects order(*this);
+    CollectObjects(include_inactive, order.list);
+    for (GameObject* o : order.list) {
+      if (o->token_->alive) fn(*o);
+    }
+  }
   // The topmost active hit target whose rectangle holds the point, or null.
   GameObject* HitTest(Vec2 point) const;
   size_t object_count() const { return objects_.size(); }
@@ -105,6 +114,21 @@ class World {
   friend class Component;
   friend class SceneManager;
 
+  // A list of objects lent from a pool for the length of one walk (walks may nest).
+  struct ScratchObjects {
+    explicit ScratchObjects(const World& w);
+    ~ScratchObjects();
+    ScratchObjects(const ScratchObjects&) = delete;
+    ScratchObjects& operator=(const ScratchObjects&) = delete;
+    const World& world;
+    std::vector<GameObject*>& list;
+  };
+  // The objects of the tree in order, skipping destroyed ones and (unless asked) inactive subtrees.
+  void CollectObjects(bool include_inactive, std::vector<GameObject*>& out) const;
+  // The step's components of every active object in tree order: enabled, awake, not destroyed,
+  // and started or not as asked.
+  void CollectStepComponents(bool started, std::vector<Component*>& out) const;
+
   void Step(float delta, float frame_delta, int step_index);
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
@@ -122,6 +146,12 @@ class World {
   std::vector<Handle<Component>> component_destroy_queue_;
   std::vector<std::function<void()>> end_of_frame_;
   std::vector<std::string> layers_{"Default"};
+  // Reused every frame, so a frame in which nothing is created allocates nothing.
+  mutable std::deque<std::vector<GameObject*>> scratch_objects_;
+  mutable size_t scratch_in_use_ = 0;
+  mutable std::vector<GameObject*> walk_stack_;
+  std::vector<Component*> step_components_;
+  std::vector<std::function<void()>> end_of_frame_running_;
   bool in_frame_ = false;
   bool shutting_down_ = false;
 

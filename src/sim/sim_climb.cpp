@@ -64,8 +64,8 @@ void SimMasterState::Restore() const {
   for (size_t i = 0; i < mAutoGears.size(); ++i) d->AutoGear[i] = mAutoGears[i];
 }
 
-SimClimbResult RunSimClimb(const SimClimbOptions& o, SimBot& iBot) {
-  SimClimbResult r;
+SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot) : mOptions(o) {
+  SimClimbResult& r = mResult;
   r.seed = o.seed;
   r.mountain = o.mountain;
   r.climber = o.climber;
@@ -73,7 +73,8 @@ SimClimbResult RunSimClimb(const SimClimbOptions& o, SimBot& iBot) {
   if (m == nullptr) {
     r.stuck = true;
     r.stuckMode = "NoMountain";
-    return r;
+    mDone = true;
+    return;
   }
   // The master data as it was before any climb of this process.
   static SimMasterState pristine;
@@ -84,8 +85,8 @@ SimClimbResult RunSimClimb(const SimClimbOptions& o, SimBot& iBot) {
   }
   pristine.Restore();
   Random::Global().Seed(o.seed);
-  SimWorld w(o.dataFolder);
-  PublicData& pd = w.pd();
+  mWorld = std::make_unique<SimWorld>(o.dataFolder);
+  PublicData& pd = mWorld->pd();
   SaveData& save = pd.MutableSaveData();
   PrepareSave(save, o, *m);
   // As the world map starts a climb.
@@ -94,52 +95,88 @@ SimClimbResult RunSimClimb(const SimClimbOptions& o, SimBot& iBot) {
   const bool direct = o.mountain == "A00" && save.GetMountainTryCount(o.mountain) == 0;
   save.SetLastPlayMountain(o.mountain);
   save.AddMountainTryCount(o.mountain);
-  w.LoadNow(Util::SceneName(direct ? Util::Scenes::GameMain : Util::Scenes::GameDeal));
+  mWorld->LoadNow(Util::SceneName(direct ? Util::Scenes::GameMain : Util::Scenes::GameDeal));
 
-  SimAnswerer player(pd, iBot, o.seed);
-  player.onAttackCard = [&r](Card::Type card) {
+  mPlayer = std::make_unique<SimAnswerer>(pd, iBot, o.seed);
+  mPlayer->onAttackCard = [&r](Card::Type card) {
     ++r.turns;
     ++r.played[card];
   };
-  bool scoredLoss = false;
-  while (r.frames < o.frameBudget) {
-    player.Answer();
-    BattleSequencer* b = BattleSequencer::Inst();
-    if (b != nullptr && b->Mode() == Mode::Lose && !scoredLoss) {
-      if (ResultSequence* res = b->ResultScreen()) {
-        r.score = res->Score().TotalScore;
-        scoredLoss = true;
-      }
-    }
-    if (o.skipIdle && b != nullptr) {
-      const float idle = b->IdleSeconds();
-      if (idle > kFrame) {
-        const float skip = idle - kFrame * 0.5f;
-        b->SkipSeconds(skip);
-        r.gameSeconds += skip;
-      }
-    }
-    w.Frame(kFrame);
-    ++r.frames;
-    r.gameSeconds += kFrame;
-    const std::string scene = w.Scene();
-    if (scene == "WorldMap") break;
-    if (pd.IsAllCleared && scene != "GameMain") {
-      // The ending's result screen scores the climb as it stands now.
-      r.cleared = true;
-      r.score = CScoreCalculater::FromRun(&pd).TotalScore;
-      break;
+}
+
+SimClimb::~SimClimb() = default;
+
+void SimClimb::Advance() {
+  if (mDone) return;
+  Answer();
+  BattleSequencer* b = BattleSequencer::Inst();
+  if (mOptions.skipIdle && b != nullptr) {
+    const float idle = b->IdleSeconds();
+    if (idle > kFrame) {
+      const float skip = idle - kFrame * 0.5f;
+      b->SkipSeconds(skip);
+      mResult.gameSeconds += skip;
     }
   }
+  mWorld->Frame(kFrame);
+  AfterFrame();
+}
+
+bool SimClimb::Answer() {
+  if (mDone) return false;
+  const bool answered = mPlayer->Answer();
+  BattleSequencer* b = BattleSequencer::Inst();
+  if (b != nullptr && b->Mode() == Mode::Lose && !mScoredLoss) {
+    if (ResultSequence* res = b->ResultScreen()) {
+      mResult.score = res->Score().TotalScore;
+      mScoredLoss = true;
+    }
+  }
+  return answered;
+}
+
+void SimClimb::Frame() {
+  if (mDone) return;
+  mWorld->Frame(kFrame);
+  AfterFrame();
+}
+
+void SimClimb::AfterFrame() {
+  SimClimbResult& r = mResult;
+  ++r.frames;
+  r.gameSeconds += kFrame;
+  const std::string& scene = mWorld->Scene();
+  if (scene == "WorldMap") {
+    mDone = true;
+  } else if (mWorld->pd().IsAllCleared && scene != "GameMain") {
+    // The ending's result screen scores the climb as it stands now.
+    r.cleared = true;
+    r.score = CScoreCalculater::FromRun(&mWorld->pd()).TotalScore;
+    mDone = true;
+  } else if (r.frames >= mOptions.frameBudget) {
+    mDone = true;
+  }
+}
+
+SimClimbResult SimClimb::Finish() {
+  SimClimbResult& r = mResult;
+  if (!mWorld) return r;
+  PublicData& pd = mWorld->pd();
   r.round = pd.Round();
   r.height = pd.Height();
-  if (r.frames >= o.frameBudget) {
+  if (r.frames >= mOptions.frameBudget) {
     r.stuck = true;
     BattleSequencer* b = BattleSequencer::Inst();
-    r.stuckMode = b != nullptr ? BattleSequencer::ModeName(b->Mode()) : w.Scene();
-    r.openWindows = player.OpenWindows();
+    r.stuckMode = b != nullptr ? BattleSequencer::ModeName(b->Mode()) : mWorld->Scene();
+    r.openWindows = mPlayer->OpenWindows();
   }
   return r;
+}
+
+SimClimbResult RunSimClimb(const SimClimbOptions& o, SimBot& iBot) {
+  SimClimb climb(o, iBot);
+  while (!climb.Done()) climb.Advance();
+  return climb.Finish();
 }
 
 }  // namespace alpenglow

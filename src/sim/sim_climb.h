@@ -64,6 +64,40 @@ class SimMasterState {
   std::vector<MstAutoGearEntity> mAutoGears;
 };
 
+class SimWorld;
+class SimAnswerer;
+
+// A climb in progress, a loop turn at a time (RunSimClimb plays it to the end; tests look
+// between frames).
+class SimClimb {
+ public:
+  SimClimb(const SimClimbOptions& iOptions, SimBot& iBot);
+  ~SimClimb();
+  SimClimb(const SimClimb&) = delete;
+  SimClimb& operator=(const SimClimb&) = delete;
+
+  // Over: the world map or the ending opened, the frame budget ran out, or no such mountain.
+  bool Done() const { return mDone; }
+  // One turn of the loop: the bot answers what is open, idle time is skipped, one frame runs.
+  void Advance();
+  // The parts of a loop turn: the bot answers (true when it did), one frame runs (no skipping).
+  bool Answer();
+  void Frame();
+  // The result as it stands (call once, when done).
+  SimClimbResult Finish();
+  SimWorld& World() { return *mWorld; }
+
+ private:
+  void AfterFrame();
+
+  SimClimbOptions mOptions;
+  SimClimbResult mResult;
+  std::unique_ptr<SimWorld> mWorld;
+  std::unique_ptr<SimAnswerer> mPlayer;
+  bool mScoredLoss = false;
+  bool mDone = false;
+};
+
 SimClimbResult RunSimClimb(const SimClimbOptions& iOptions, SimBot& iBot);
 
 }  // namespace alpenglow

@@ -42,9 +42,10 @@ SimWorld::~SimWorld() {
 
 PublicData& SimWorld::pd() { return *PublicData::Inst(); }
 
-std::string SimWorld::Scene() const {
+const std::string& SimWorld::Scene() const {
+  static const std::string kNone;
   const engine::SceneInfo* s = world_->scenes().active();
-  return s != nullptr ? s->name : "";
+  return s != nullptr ? s->name : kNone;
 }
 
 bool SimWorld::LoadNow(const std::string& iName) { return world_->scenes().LoadNow(iName); }

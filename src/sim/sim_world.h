@@ -28,7 +28,7 @@ class SimWorld {
   // One frame of iDelta seconds (update steps of at most 0.1 s, then the end of the frame).
   void Frame(float iDelta) { world_->Tick(iDelta); }
   // The active scene's name ("" before the first load).
-  std::string Scene() const;
+  const std::string& Scene() const;
   // Loads a scene now (outside a frame).
   bool LoadNow(const std::string& iName);
 

@@ -75,6 +75,7 @@ class BattleSequencer : public engine::Component {
   float Elapsed() const { return mElapsed; }
   int ModeSequence() const { return mModeSequence; }
   int Turn() const { return mTurn; }
+  const ActionTimeline& Timeline() const { return mTimeline; }
   bool IsCampRound(int iRound) const;
   bool IsNormalWin() const;
   bool IsLastWin() const;
