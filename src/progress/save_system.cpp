@@ -72,7 +72,7 @@ std::string SaveProblemText(SaveProblem problem) {
 }
 
 SaveSystem::SaveSystem(std::string iDataFolder)
-    : save_path_(std::move(iDataFolder) + "/" + std::string(kSaveFileName)), iv_random_(SeededFromDevice()) {
+    : save_path_(std::move(iDataFolder) + "/" + std::string(kSaveFileName)) {
   if (!g_inst) g_inst = this;
 }
 
@@ -90,9 +90,10 @@ SaveSystem& SaveSystem::Initialize(const std::string& iDataFolder) {
 
 std::string SaveSystem::CreatePassword(int count) {
   std::uniform_int_distribution<int> pick(0, PasswordCharsLength - 1);
+  if (!iv_random_) iv_random_ = SeededFromDevice();
   std::string out;
   out.reserve(count > 0 ? static_cast<size_t>(count) : 0);
-  for (int i = 0; i < count; ++i) out.push_back(PasswordChars[static_cast<size_t>(pick(iv_random_))]);
+  for (int i = 0; i < count; ++i) out.push_back(PasswordChars[static_cast<size_t>(pick(*iv_random_))]);
   return out;
 }
 

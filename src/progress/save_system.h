@@ -120,7 +120,9 @@ class SaveSystem {
   static SaveDecodeResult ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
   std::string save_path_;
-  std::mt19937_64 iv_random_;
+  // Seeded from the device at the first write: a store that only reads (every simulated climb
+  // makes one) never pays for it.
+  std::optional<std::mt19937_64> iv_random_;
   // The bytes of save.bytes as this store last wrote or loaded them; a file still holding
   // exactly these is known to be good and need not be decoded again before it becomes the backup.
   std::vector<uint8_t> known_good_;
