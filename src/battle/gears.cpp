@@ -308,9 +308,12 @@ void PlayerStatus::UpdateGearActivate() {
       }
       case S::AtkByBatMax: on = BP == MBP; break;
       case S::DoubleAtkFirst: on = !DoubleAttackFirstUsed; break;
+      // Interval gears light when their next step acts: at rest their counter never reaches
+      // the interval (it wraps there), so "counter = interval" would never hold. The heal timer
+      // steps at the next turn start, the strike halver and the attack heal on this turn's action.
       case S::HealByTurn:
-      case S::DmgReduceByTime: on = r->Counter == r->SPValue2; break;
-      case S::HealByAtkTime: on = r->Counter == r->SPValue1; break;
+      case S::DmgReduceByTime: on = r->Counter + 1 >= r->SPValue2; break;
+      case S::HealByAtkTime: on = r->Counter + 1 >= r->SPValue1; break;
       default: break;
     }
     r->Activate = on;

@@ -232,6 +232,53 @@ TEST_F(GearsTest, AttackEventCountsTheHealTimerWithoutFlash) {
   EXPECT_FALSE(g.NeedFlash);
 }
 
+// The interval gears light in the command phase exactly when their next step acts: the heal
+// timer at the next turn start, the strike halver and the attack heal on this turn's action.
+TEST_F(GearsTest, IntervalGearsLightBeforeTheTurnOnWhichTheyAct) {
+  struct Case {
+    S type;
+    int v1, v2;
+    bool (*step)(PlayerStatus&, MstGearEntity&);  // one turn's step; whether the gear acted
+  } cases[] = {
+      {S::HealByTurn, 1, 3,
+       [](PlayerStatus& p, MstGearEntity& g) {
+         g.NeedFlash = false;
+         p.CallGearEvent(E::StartTurn);
+         return g.NeedFlash;
+       }},
+      {S::DmgReduceByTime, 0, 3,
+       [](PlayerStatus& p, MstGearEntity& g) {
+         g.NeedFlash = false;
+         p.Damage(2, DamageType::Mountain);
+         return g.NeedFlash;
+       }},
+      {S::HealByAtkTime, 3, 0,
+       [](PlayerStatus& p, MstGearEntity& g) {
+         // The attack event counts; the exchange heals once the count reached the interval.
+         p.CallGearEvent(E::Attack);
+         if (g.Counter < g.SPValue1) return false;
+         g.Counter -= g.SPValue1;
+         return true;
+       }},
+  };
+  for (const auto& c : cases) {
+    data->Gear.clear();
+    PlayerStatus p(ctx);
+    p.HP = 20;
+    MstGearEntity& g = Gear(G::Bell, c.type, c.v1, 0.5f, c.v2);
+    p.Gears = {G::Bell};
+    int lit = 0;
+    for (int turn = 0; turn < 9; ++turn) {
+      p.UpdateGearActivate();
+      const bool on = g.Activate;
+      const bool acted = c.step(p, g);
+      EXPECT_EQ(on, acted) << EnumName(c.type) << " turn " << turn;
+      lit += on ? 1 : 0;
+    }
+    EXPECT_EQ(lit, 3) << EnumName(c.type);
+  }
+}
+
 TEST_F(GearsTest, Highlights) {
   struct Case {
     S type;
@@ -251,9 +298,12 @@ TEST_F(GearsTest, Highlights) {
       {S::DefByNullity, 0, 0, 0, [](PlayerStatus& p) { p.CardHand = {C::Walk, C::FNullity}; }, true},
       {S::AtkByBatMax, 0, 0, 0, [](PlayerStatus& p) { p.MBP = 2; }, false},
       {S::DoubleAtkFirst, 0, 0, 0, nullptr, true},
-      {S::HealByTurn, 0, 3, 3, nullptr, true},
-      {S::DmgReduceByTime, 0, 3, 2, nullptr, false},
-      {S::HealByAtkTime, 2, 0, 2, nullptr, true},
+      {S::HealByTurn, 0, 3, 2, nullptr, true},
+      {S::HealByTurn, 0, 3, 1, nullptr, false},
+      {S::DmgReduceByTime, 0, 3, 2, nullptr, true},
+      {S::DmgReduceByTime, 0, 3, 1, nullptr, false},
+      {S::HealByAtkTime, 2, 0, 1, nullptr, true},
+      {S::HealByAtkTime, 2, 0, 0, nullptr, false},
       {S::AtkPlus, 0, 0, 0, nullptr, false},
   };
   for (const auto& c : cases) {
