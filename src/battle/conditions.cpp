@@ -126,6 +126,7 @@ void PlayerStatus::AdjustCondition(Condition::TimingType iType) {
   }
   int a = 1;
   bool aKnown = false;  // the gear sum is looked up only when heat or cold counts down
+  bool hotColdGear = false;
   // Each step changes only the kind it visits, so the walk needs no copy of the keys.
   for (int i = 0; i < ConditionMap::kKinds; ++i) {
     const T t = static_cast<T>(i);
@@ -135,12 +136,16 @@ void PlayerStatus::AdjustCondition(Condition::TimingType iType) {
     if (r == nullptr || r->Timing != iType) continue;
     if (t == T::SlipDmg || t == T::DamageUp) {
       if (!aKnown) {
-        a = HasGearEffect(S::ReduceHotColdByTurn) ? GearEffectSumInt1(S::ReduceHotColdByTurn) : 1;
+        hotColdGear = HasGearEffect(S::ReduceHotColdByTurn);
+        a = hotColdGear ? GearEffectSumInt1(S::ReduceHotColdByTurn) : 1;
         aKnown = true;
       }
       Conditions.Set(t, count - a);
-      // The lookup logs a missing record; the countdown goes on without the flash.
-      if (MstGearEntity* g = FirstGearOf(S::ReduceHotColdByTurn)) Flash(*g);
+      // Only a gear the climber owns flashes: a flag on a gear not yet bought would flash stale
+      // the day it is.
+      if (hotColdGear) {
+        if (MstGearEntity* g = FirstGearOf(S::ReduceHotColdByTurn)) Flash(*g);
+      }
     } else {
       Conditions.Set(t, count - 1);
     }

@@ -192,12 +192,16 @@ TEST_F(ConditionsTest, TheHotColdGearSpeedsUpTheirCountdown) {
   EXPECT_TRUE(DB::Gear(G::Bell)->NeedFlash);
 }
 
-TEST_F(ConditionsTest, TheHotColdFlashWithoutItsRecordIsLoggedAndTheCountdownGoesOn) {
-  LogCapture log;
+TEST_F(ConditionsTest, HeatAndColdCountingDownFlashTheirGearOnlyWhenItIsOwned) {
+  // The jacket's record exists but is not owned: a plain countdown, no stale flash for later.
+  MstGearEntity& jacket = Gear(G::Bell, S::ReduceHotColdByTurn, 2);
   ps->Conditions.Set(T::SlipDmg, 2);
+  ps->Conditions.Set(T::DamageUp, 2);
   ps->TurnStartCondition();
   EXPECT_EQ(ps->Conditions.Get(T::SlipDmg), 1);
-  EXPECT_TRUE(log.Has("ReduceHotColdByTurn"));
+  EXPECT_EQ(ps->Conditions.Get(T::DamageUp), 1);
+  EXPECT_FALSE(jacket.NeedFlash);
+  EXPECT_TRUE(view.flashes.empty());
 }
 
 TEST_F(ConditionsTest, ReducingBadConditionsLeavesGoodOnes) {
