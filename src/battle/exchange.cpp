@@ -8,7 +8,8 @@
 
 namespace alpenglow {
 
-ExchangeResult Exchange::Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, StonePool& stones) {
+ExchangeResult Exchange::Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, StonePool& stones,
+                               Gear::Type iClearGear) {
   using S = Gear::SpecialType;
   ClimbContext& ctx = ps.Context();
   ExchangeResult r;
@@ -34,6 +35,8 @@ ExchangeResult Exchange::Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEnt
   r.Climbed = enemy.Damage(r.Attack);
   enemy.RemoveUsedAttack();
   r.Cleared = enemy.HP <= 0;
+  // Flies in from above the mountain.
+  if (r.Cleared && iClearGear != Gear::Type::None) ps.AddGear(iClearGear, Vector3f{0.0f, 1.0f, 0.0f});
   ctx.Height += r.Climbed;
 
   for (MstGearEntity* rec : ps.OwnedGearRecords()) {

@@ -23,7 +23,10 @@ struct ExchangeResult {
 
 class Exchange {
  public:
-  static ExchangeResult Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, StonePool& stones);
+  // `iClearGear` is gained when this stroke uses the height up (the hard route's promised gear):
+  // gained before the gears that act on the stroke and before the stones, so it already counts.
+  static ExchangeResult Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, StonePool& stones,
+                               Gear::Type iClearGear = Gear::Type::None);
   // After the hand has been put away (PlayerStatus::DiscardHand).
   static void Settle(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, const ExchangeResult& r);
 };

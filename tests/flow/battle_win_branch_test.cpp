@@ -219,6 +219,24 @@ TEST_F(BattleBranch, ARouteIsDecidedByTwoTapsOnItsButton) {
   EXPECT_NE(std::find(ps().Gears.begin(), ps().Gears.end(), promised), ps().Gears.end());
 }
 
+TEST_F(BattleBranch, ThePromisedGearAlreadyCountsOnTheStrokeThatReachesTheTop) {
+  // A promised stone gear: the stroke that clears the hard route throws its stones at the
+  // raised rate (Walk climbs 3: 3 stones at rate 1, 6 with the gear's +1).
+  SetUpHardRound(0);
+  Gear(Gear::Type::AtkByCardUse, Gear::SpecialType::StoneUpRate).SPValueF = 1.0f;
+  CardRec(C::Walk).StoneRate = 1.0f;
+  StartBattleOrdered(std::vector<Card::Type>(6, C::Walk));
+  ASSERT_TRUE(ToBranch());
+  ASSERT_EQ(b().BranchGear(), Gear::Type::AtkByCardUse);
+  ASSERT_TRUE(b().BranchWindow()->Choose("Hard"));
+  ASSERT_TRUE(RunUntil([&] { return b().Mode() == Mode::TurnStart; }));
+  rec.Clear();
+  ASSERT_TRUE(WinRound());
+  const std::vector<std::string> thrown = rec.With("stage:Stones");
+  ASSERT_FALSE(thrown.empty());
+  EXPECT_EQ(thrown.back(), "stage:Stones 6");
+}
+
 TEST_F(BattleBranch, TheBranchIsOfferedOncePerSceneEvenWhenALaterRoundHasOne) {
   SetUpHardRound(0);
   SetUpHardRound(1);

@@ -293,16 +293,14 @@ void BattleSequencer::ResolveAttack() {
     Log::Error("ResolveAttack: no card to resolve " + EnumName(mActionCard));
     return;
   }
-  const ExchangeResult r = Exchange::Strike(ps, *mEnemy, *card, mStones);
+  // The hard route's promised gear comes with the stroke that reaches the top.
+  const bool hard = pd.RouteDifficulty() == RouteDifficulty::Hard;
+  const ExchangeResult r = Exchange::Strike(ps, *mEnemy, *card, mStones, hard ? mBranchGear : Gear::Type::None);
   if (r.FullGuard) v.panels->EnemyTopHazardFliesOff();
   v.panels->PlayerClearGuard(r.FullGuard);
   if (r.Cleared) {
     v.panels->EnemyFadeOut();
-    if (pd.RouteDifficulty() == RouteDifficulty::Hard) {
-      // The hard route's promised gear, flying in from above the mountain.
-      ps.AddGear(mBranchGear, Vector3f{0.0f, 1.0f, 0.0f});
-      if (!pd.PlayedEncountBgm) v.sound->StopBgm(1.5f);
-    }
+    if (hard && !pd.PlayedEncountBgm) v.sound->StopBgm(1.5f);
   }
   if (DebugLog* d = DebugLog::Inst()) {
     d->Append("プレイヤーの攻撃 = " + std::to_string(r.Attack) + ", 敵の攻撃 = " + std::to_string(r.Hit) + " ");
