@@ -1,6 +1,7 @@
 // A won round: the card reward (pick one card, or decline for 10 stones), the round's stones
 // paid out, and the move to the next round, a camp or (for the last round) the ending.
 #include <algorithm>
+#include <string>
 
 #include "battle/card_lottery.h"
 #include "battle/player_status.h"
@@ -62,8 +63,11 @@ void BattleSequencer::Update_Win(float) {
     mModeSequence = 2;
     v.stage->Fader("FadeOut");
     if (IsCampRound(pd.Round()) || pd.Round() == 8) {
-      // The next battle scene resumes the music where it stopped.
-      pd.SetBgmPosition(v.sound->PlayingBgm(), v.sound->StopBgm(1.0f));
+      // The next battle scene resumes the music where it stopped: the cue is read before the
+      // stop (which answers the position), in that order and not as one call's arguments.
+      const std::string cue = v.sound->PlayingBgm();
+      const float position = v.sound->StopBgm(1.0f);
+      pd.SetBgmPosition(cue, position);
       v.sound->StopBgm(1.0f);
       v.sound->StopEnv(1.0f);
     }
