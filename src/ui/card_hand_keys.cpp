@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "shell/util.h"
 #include "ui/ui_card_button.h"
@@ -21,26 +22,37 @@ UICardButton* UICardHandKeys::Selected() const {
   return nullptr;
 }
 
+std::vector<UICardButton*> UICardHandKeys::Shown() const {
+  std::vector<UICardButton*> out;
+  for (const auto& h : hand_) {
+    UICardButton* c = h.Get();
+    if (c != nullptr && c->object().active_in_hierarchy() && c->accepts_input()) out.push_back(c);
+  }
+  return out;
+}
+
 void UICardHandKeys::Update() {
   if (Util::IsModal()) return;  // a list or dialog has the keys
   const engine::InputState& in = input();
-  for (size_t i = 0; i < hand_.size() && i < 9; ++i) {
+  // Keys count the cards as the player sees them, left to right: a used item's empty slot is
+  // not one of them.
+  const std::vector<UICardButton*> shown = Shown();
+  for (size_t i = 0; i < 9; ++i) {
     if (!in.key_down(std::to_string(i + 1)) && !in.key_down("Keypad " + std::to_string(i + 1))) continue;
-    if (UICardButton* c = hand_[i].Get(); c != nullptr && c->accepts_input()) c->Tap();
+    if (i < shown.size()) shown[i]->Tap();
     return;
   }
-  // The arrow keys walk the selection along the hand.
+  // The arrow keys walk the selection along the shown cards.
   const int step = in.key_down("Left") ? -1 : (in.key_down("Right") ? 1 : 0);
-  if (step != 0 && !hand_.empty()) {
+  if (step != 0 && !shown.empty()) {
+    const UICardButton* selected = Selected();
+    const int n = static_cast<int>(shown.size());
     int at = -1;
-    for (size_t i = 0; i < hand_.size(); ++i) {
-      if (hand_[i].Get() == Selected()) at = static_cast<int>(i);
+    for (int i = 0; i < n; ++i) {
+      if (shown[static_cast<size_t>(i)] == selected) at = i;
     }
-    const int n = static_cast<int>(hand_.size());
-    int next = at < 0 ? (step > 0 ? 0 : n - 1) : at + step;
-    // Skip cards that left the hand.
-    while (next >= 0 && next < n && (hand_[static_cast<size_t>(next)].Get() == nullptr || !hand_[static_cast<size_t>(next)]->accepts_input())) next += step;
-    if (next >= 0 && next < n && next != at) hand_[static_cast<size_t>(next)]->Tap();
+    const int next = at < 0 ? (step > 0 ? 0 : n - 1) : at + step;
+    if (next >= 0 && next < n && next != at) shown[static_cast<size_t>(next)]->Tap();
     return;
   }
   if (in.key_down("Return") || in.key_down("Space") || in.key_down("Keypad Enter")) {

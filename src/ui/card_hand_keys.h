@@ -1,7 +1,7 @@
 #pragma once
-// Keys for the hand: the number keys 1 to 9 tap the card at that place (the first press selects
-// it and shows its help, the second plays it); the arrow keys move the selection; Enter or Space
-// plays the selected card.
+// Keys for the hand: the number keys 1 to 9 tap the card shown at that place, counted left to
+// right among the cards on screen (the first press selects it and shows its help, the second
+// plays it); the arrow keys move the selection; Enter or Space plays the selected card.
 #include <vector>
 
 #include "engine/component.h"
@@ -16,6 +16,8 @@ class UICardHandKeys : public engine::Component {
   void SetHand(const std::vector<UICardButton*>& iCards);
   // The selected card (first tap given), or null.
   UICardButton* Selected() const;
+  // The cards on screen that take input, in hand order.
+  std::vector<UICardButton*> Shown() const;
 
  protected:
   void Update() override;

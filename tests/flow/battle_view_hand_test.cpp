@@ -65,6 +65,33 @@ TEST_F(BattleHandViewTest, NumberKeysPickAndEnterDecides) {
   EXPECT_EQ(Decided(), 2);
 }
 
+TEST_F(BattleHandViewTest, NumberKeysCountTheCardsShownAfterAnItemWasUsed) {
+  Ready();
+  // The row follows the driver, as in the battle scene.
+  BattleViewPresentation view({}, {}, {}, {});
+  view.SetHandWidgets({hand->HandleAs<BattleHandView>(), {}, {}});
+  FlowPresentation::Install(view.Set());
+  // Food (shown second) is used: its slot empties and the row closes up to Walk, Run.
+  PressKey("2");
+  PressKey("2");
+  ASSERT_TRUE(RunUntil([&] { return b().WaitingForCommand(); }));
+  ASSERT_EQ(hand->ShownCount(), 2);
+  // 2 is the card now shown second, 3 names no card.
+  PressKey("2");
+  EXPECT_TRUE(hand->Card(2)->flags().Clicked);
+  EXPECT_FALSE(hand->Card(0)->flags().Clicked);
+  PressKey("3");
+  EXPECT_TRUE(hand->Card(2)->flags().Clicked);
+  PressKey("1");
+  EXPECT_TRUE(hand->Card(0)->flags().Clicked);
+  // The arrows walk the shown cards only.
+  PressKey("Right");
+  EXPECT_TRUE(hand->Card(2)->flags().Clicked);
+  PressKey("2");
+  EXPECT_EQ(Decided(), 2);
+  FlowPresentation::Install(rec.Set());
+}
+
 TEST_F(BattleHandViewTest, NothingIsDecidedWhileAWindowBindsTheInput) {
   Ready();
   engine::GameObject& dialog = world->world().CreateObject("Dialog", Util::GetModalRoot());
