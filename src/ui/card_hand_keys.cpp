@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "shell/util.h"
+#include "ui/hover_help_system.h"
 #include "ui/ui_card_button.h"
 
 namespace alpenglow {
@@ -37,6 +38,13 @@ void UICardHandKeys::Update() {
   // Keys count the cards as the player sees them, left to right: a used item's empty slot is
   // not one of them.
   const std::vector<UICardButton*> shown = Shown();
+  // Escape steps back: the selected card goes down and any help (a card's, the companion's)
+  // closes.
+  if (in.key_down("Escape")) {
+    if (UICardButton* c = Selected()) c->LoseFocus();
+    if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
+    return;
+  }
   for (size_t i = 0; i < 9; ++i) {
     if (!in.key_down(std::to_string(i + 1)) && !in.key_down("Keypad " + std::to_string(i + 1))) continue;
     if (i < shown.size()) shown[i]->Tap();

@@ -1,7 +1,8 @@
 #pragma once
 // Keys for the hand: the number keys 1 to 9 tap the card shown at that place, counted left to
 // right among the cards on screen (the first press selects it and shows its help, the second
-// plays it); the arrow keys move the selection; Enter or Space plays the selected card.
+// plays it); the arrow keys move the selection; Enter or Space plays the selected card; Escape
+// puts the selection back and closes the help.
 #include <vector>
 
 #include "engine/component.h"

@@ -9,6 +9,9 @@
 #include "flow/battle/views/battle_hand_view.h"
 #include "flow/battle/battle_tutorial.h"
 #include "flow/battle/views/battle_view_presentation.h"
+#include "flow/companion/views/battle_friend_call_view.h"
+#include "ui/hover_help_sender.h"
+#include "ui/hover_help_system.h"
 #include "ui/binder.h"
 #include "ui/ui_card_button.h"
 
@@ -90,6 +93,36 @@ TEST_F(BattleHandViewTest, NumberKeysCountTheCardsShownAfterAnItemWasUsed) {
   PressKey("2");
   EXPECT_EQ(Decided(), 2);
   FlowPresentation::Install(rec.Set());
+}
+
+TEST_F(BattleHandViewTest, TheCompanionsHelpLeavesTheKeysToTheHandAndEscapeClosesIt) {
+  Ready();
+  // The friend help table the button reads.
+  for (HelpTextType t : {HelpTextType::Friend, HelpTextType::FriendMulti, HelpTextType::FriendUsed}) {
+    MstHelpEntity h;
+    h.Type = t;
+    h.Name = h.Name_en = "Call";
+    h.Info = h.Info_en = "Calls left {1}";
+    data->Help.push_back(h);
+  }
+  HoverHelpSystem& help = HoverHelpSystem::Create(world->world());
+  BattleFriendCallView& call = BattleFriendCallView::Create(*Util::GetUIRoot());
+  Frame();
+  call.Sender()->OnTap();
+  Frame();
+  ASSERT_TRUE(help.content().Visible());
+  PressKey("Escape");
+  EXPECT_FALSE(help.content().Visible());
+  // Open again: the number keys still pick cards.
+  call.Sender()->OnTap();
+  Frame();
+  ASSERT_TRUE(help.content().Visible());
+  PressKey("3");
+  EXPECT_TRUE(hand->Card(2)->flags().Clicked);
+  // Escape also puts the selected card back.
+  PressKey("Escape");
+  EXPECT_FALSE(hand->Card(2)->flags().Clicked);
+  EXPECT_FALSE(help.content().Visible());
 }
 
 TEST_F(BattleHandViewTest, NothingIsDecidedWhileAWindowBindsTheInput) {
