@@ -1,12 +1,18 @@
 #include "ui/ui_button.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/db.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
+#include "engine/game_time.h"
+#include "engine/handle.h"
 #include "engine/world.h"
+#include "ui/touch_input_system.h"
 #include "ui/ui_style.h"
 
 namespace alpenglow {
@@ -29,8 +35,33 @@ UIButton& UIButton::Create(engine::GameObject& parent, const std::string& name, 
 
 std::string UIButton::ShownText() const { return literal_.empty() ? DB::Text(text_key_) : literal_; }
 
+void UIButton::Awake() {
+  // Touching another element disarms a button waiting for its confirming tap.
+  engine::Handle<UIButton> self = HandleAs<UIButton>();
+  touch_id_ = TouchInputSystem::Inst().Add([self] {
+    if (UIButton* b = self.Get()) b->Disarm();
+  });
+}
+
+void UIButton::OnDestroy() {
+  if (touch_id_ != 0) TouchInputSystem::Inst().Remove(touch_id_);
+  touch_id_ = 0;
+}
+
+void UIButton::SetNeedsConfirm(bool on) {
+  needs_confirm_ = on;
+  if (!on) armed_ = false;
+}
+
 void UIButton::Click() {
   if (!interactable_) return;
+  if (touch_id_ != 0) TouchInputSystem::Inst().Touch(touch_id_);
+  if (needs_confirm_ && !armed_) {
+    armed_ = true;
+    armed_clock_ = 0.0f;
+    return;
+  }
+  armed_ = false;
   if (on_click_) {
     // Copy first: the action may destroy this button.
     auto action = on_click_;
@@ -42,6 +73,11 @@ void UIButton::Update() {
   const engine::InputState& in = input();
   const bool over = interactable_ && world().HitTest(in.pointer_position()) == &object();
   hover_state_ = over;
+  if (armed_) {
+    armed_clock_ += time().delta;
+    // A press anywhere else, or a pause, forgets the first tap.
+    if (armed_clock_ >= kConfirmSeconds || (in.pointer_down() && !over) || !interactable_) armed_ = false;
+  }
   if (in.pointer_down() && over) pressed_ = true;
   if (in.pointer_up()) {
     const bool clicked = pressed_ && over;
@@ -66,7 +102,21 @@ void UIButton::Draw(engine::DrawContext& context) {
   opt.alpha = context.alpha;
   opt.align = engine::TextAlign::Center;
   opt.pivot = {0.5f, 0.5f};
-  context.text->Draw(context.renderer, ShownText(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f}, opt);
+  opt.max_width = r.w - 24.0f;
+  if (!armed_) {
+    context.text->Draw(context.renderer, ShownText(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f}, opt);
+    return;
+  }
+  // Armed: a pulsing ring, the choice a little smaller and what the next press does under it.
+  const float pulse = 0.5f + 0.5f * std::sin(armed_clock_ * 8.0f);
+  const engine::Rect ring{r.x - 6.0f, r.y - 6.0f, r.w + 12.0f, r.h + 12.0f};
+  context.renderer.DrawRoundedRect(ring, radius + 6.0f, ui_style::kGold.Faded(context.alpha * (0.55f + 0.45f * pulse)),
+                                   5.0f);
+  opt.size = static_cast<int>(static_cast<float>(text_size_) * 0.8f);
+  context.text->Draw(context.renderer, ShownText(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f - r.h * 0.17f}, opt);
+  opt.size = std::max(20, static_cast<int>(static_cast<float>(text_size_) * 0.58f));
+  opt.color = ui_style::kGold;
+  context.text->Draw(context.renderer, DB::Text(kConfirmTextKey), {r.x + r.w * 0.5f, r.y + r.h * 0.5f + r.h * 0.25f}, opt);
 }
 
 }  // namespace alpenglow

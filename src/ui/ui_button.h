@@ -1,6 +1,10 @@
 #pragma once
 // A button with a text from the text table (or a literal), hover and press looks, and an action
 // on a tap: pressed and released over it. Keys are the owning window's business.
+//
+// A choice that cannot be taken back (resting, declining, setting off) asks for a second tap,
+// as cards and gears do: the first tap arms the button ("press again to confirm"), a second
+// within a few seconds acts; touching anything else or waiting disarms it.
 #include <functional>
 #include <string>
 
@@ -29,13 +33,22 @@ class UIButton : public engine::Component {
   }
   // The text as shown now (current language).
   std::string ShownText() const;
-  // Runs the action as a tap would (keys, scripts).
+  // Runs the action as a tap would (keys, scripts); a confirming button's first click arms it.
   void Click();
+
+  static constexpr float kConfirmSeconds = 3.0f;
+  static constexpr const char* kConfirmTextKey = "ConfirmAgain";
+  void SetNeedsConfirm(bool on);
+  bool needs_confirm() const { return needs_confirm_; }
+  bool armed() const { return armed_; }
+  void Disarm() { armed_ = false; }
 
   void Draw(engine::DrawContext& context) override;
 
  protected:
+  void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   std::string text_key_;
@@ -47,6 +60,10 @@ class UIButton : public engine::Component {
   engine::Color normal_;
   engine::Color hover_;
   int text_size_ = 40;
+  bool needs_confirm_ = false;
+  bool armed_ = false;
+  float armed_clock_ = 0.0f;
+  int touch_id_ = 0;
 };
 
 }  // namespace alpenglow

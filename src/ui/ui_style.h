@@ -13,6 +13,7 @@ inline constexpr engine::Color kButtonPressed{32, 62, 98, 255};
 inline constexpr engine::Color kButtonText{250, 250, 250, 255};
 inline constexpr engine::Color kBackdrop{12, 10, 20, 150};
 inline constexpr engine::Color kAccent{236, 112, 99, 255};  // the pink of the last light on the peaks
+inline constexpr engine::Color kGold{255, 214, 120, 255};  // what the next press will do
 
 inline constexpr int kTitleSize = 44;
 inline constexpr int kButtonTextSize = 40;

@@ -125,6 +125,11 @@ TEST(CampView, KeysWalkTheGearsToTheRestAndEnterRests) {
   v->MoveFocus(+1);
   EXPECT_EQ(v->Focus(), v->RestFocus());  // the rest is the last stop
   const int hp = c.g.ps().HP;
+  // Resting cannot be taken back: the first press only arms the button.
+  v->Act();
+  EXPECT_TRUE(camp->CanDecideGear());
+  EXPECT_TRUE(v->RestButton()->armed());
+  EXPECT_EQ(c.g.ps().HP, hp);
   v->Act();
   EXPECT_FALSE(camp->CanDecideGear());
   EXPECT_EQ(c.g.ps().HP, hp + 24);

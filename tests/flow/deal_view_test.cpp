@@ -69,6 +69,8 @@ TEST(DealView, ATapOnAnOffersWidgetTakesThatOfferAndTheButtonDeparts) {
   EXPECT_TRUE(d->Selected(3));
   EXPECT_EQ(d->TakenCount(), 1);
   Tap(g, "WinButton");
+  EXPECT_FALSE(d->IsDecided()) << "setting off asks for a second tap";
+  Tap(g, "WinButton");
   EXPECT_TRUE(d->IsDecided());
   EXPECT_EQ(g.ps().Money, 10) << "one pick left unused";
 }

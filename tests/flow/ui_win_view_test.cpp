@@ -203,8 +203,11 @@ TEST_F(WinViewTest, KeysMoveTheFocusAndAct) {
       {"right_then_enter_twice", {"Right", "Return", "Return"}, {C::Walk}, false},
       {"number_twice", {"2", "2"}, {C::Run}, false},
       {"walk_right_then_space", {"Right", "Right", "Space"}, {C::Run}, false},
-      {"left_from_nothing_is_the_button", {"Left", "Return"}, {}, true},
-      {"escape_declines_the_gift", {"Escape"}, {}, true},
+      // The button (a decline) asks for a second press.
+      {"left_from_nothing_is_the_button", {"Left", "Return", "Return"}, {}, true},
+      {"the_button_once_only_arms", {"Left", "Return"}, {}, false},
+      {"escape_declines_the_gift", {"Escape", "Escape"}, {}, true},
+      {"escape_once_only_arms", {"Escape"}, {}, false},
       {"enter_without_focus_does_nothing", {"Return"}, {}, false},
   };
   for (const Case& k : cases) {
@@ -226,6 +229,8 @@ TEST_F(WinViewTest, EscapeDeclinesTheRewardButNeverDepartsTheDeal) {
   w->SetupWin({C::Walk, C::Run}, [&] { ++declined; });
   Frames(2);
   Key("Escape");
+  EXPECT_EQ(declined, 0) << "the first press only asks again";
+  Key("Escape");
   EXPECT_EQ(declined, 1);
   world = std::make_unique<engine::World>();
   Deal(2);
@@ -235,6 +240,8 @@ TEST_F(WinViewTest, EscapeDeclinesTheRewardButNeverDepartsTheDeal) {
   TapObject("DealOffer2");
   ASSERT_TRUE(taken[2]);
   Key("Left");  // the button
+  Key("Return");
+  EXPECT_EQ(departures, 0);
   Key("Return");
   EXPECT_EQ(departures, 1);
   EXPECT_NE(world->Find("UI_CardMove_Deck"), nullptr) << "the taken card flies to the deck";

@@ -84,6 +84,9 @@ tap CampGear0
 wait 1
 screenshot $out/$l-09-camp-bought.png
 tap CampRest
+wait 0.3
+screenshot $out/$l-09b-camp-rest-armed.png
+tap CampRest
 wait 1.5
 screenshot $out/$l-10-camp-rest.png
 bot greedy 0.6
@@ -134,6 +137,8 @@ wait 0.8
 screenshot $out/$l-22-deal-offer-help.png
 tap DealOffer0
 wait 0.5
+tap WinButton
+wait 0.3
 tap WinButton
 scene GameMain 30
 wait 4

@@ -19,6 +19,7 @@
 #include "ui/touch_input_item.h"
 #include "ui/touch_input_system.h"
 #include "ui/ui_balloon.h"
+#include "ui/ui_button.h"
 #include "ui/ui_card_button.h"
 #include "ui/ui_gear_button.h"
 #include "ui_fixture.h"
@@ -282,6 +283,31 @@ TEST_F(WidgetWorld, GearHelpSitsAboveAGearChosenByKeysAndFollowsThePointerOtherw
   Frames(3);
   ASSERT_TRUE(help.content().Visible());
   EXPECT_NEAR(help.position().x, gear.Center().x + 30.0f, 0.5f);
+}
+
+TEST_F(WidgetWorld, AConfirmingButtonActsOnTheSecondPressOnly) {
+  int acted = 0;
+  UIButton& b = UIButton::Create(*ui, "Rest", "", {960.0f, 900.0f}, {400.0f, 100.0f}, [&] { ++acted; });
+  b.SetNeedsConfirm(true);
+  Frames(1);
+  enum Between { Nothing, Pause, OtherTouched };
+  struct Case {
+    const char* name;
+    Between between;  // what happens between the two presses
+    int acted;
+  } cases[] = {{"twice", Nothing, 1}, {"too_slow", Pause, 0}, {"another_element_touched", OtherTouched, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    acted = 0;
+    b.Disarm();
+    b.Click();
+    EXPECT_EQ(acted, 0);
+    EXPECT_TRUE(b.armed());
+    if (c.between == Pause) Frames(static_cast<int>(UIButton::kConfirmSeconds * 60.0f) + 5);
+    if (c.between == OtherTouched) TouchInputSystem::Inst().Touch(TouchInputSystem::Inst().Add({}));
+    b.Click();
+    EXPECT_EQ(acted, c.acted);
+  }
 }
 
 TEST_F(WidgetWorld, ListsPickOrCloseWithEscape) {

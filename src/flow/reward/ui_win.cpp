@@ -115,6 +115,8 @@ void UIWin::Build() {
     UIButton& btn = UIButton::Create(self, "WinButton", "", {kWindowSize.x * 0.5f, 560.0f}, {460.0f, 100.0f},
                                      [this] { PressButton(); });
     btn.SetLiteral(mBtnText);
+    // Declining and setting off cannot be taken back: a second press confirms.
+    btn.SetNeedsConfirm(true);
     mButton = btn.HandleAs<UIButton>();
     if (FlowViews().AttachWinView) {
       FlowViews().AttachWinView(*this);

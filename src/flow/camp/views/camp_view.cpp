@@ -79,6 +79,8 @@ void CampView::Build(CampSequence& iCamp) {
   UIButton& rest = UIButton::Create(*ui, "CampRest", "", {960.0f, kRestY}, {1040.0f, 112.0f}, [camp] {
     if (CampSequence* c = camp.Get(); c != nullptr && c->CanDecideGear()) c->Choose("Rest");
   });
+  // Resting closes the shop for good: a second press confirms.
+  rest.SetNeedsConfirm(true);
   mRest = rest.HandleAs<UIButton>();
   // Now and then the climber stretches by the fire.
   if (!iCamp.StretchMotion().empty()) {
