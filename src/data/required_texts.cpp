@@ -18,6 +18,8 @@ const std::vector<std::string>& RequiredTextKeys() {
       "SaveDamaged_Title", "SaveDamaged_Backup", "SaveDamaged_Fresh",
       // Our own: the start-up screens.
       "Title_Start", "Title_Sub", "BeforeTitle_Line",
+      // Our own: the second press of a choice that cannot be taken back, the rest's real heal.
+      "ConfirmAgain", "Camp_RestHealToFull", "Camp_RestFull",
   };
   return keys;
 }

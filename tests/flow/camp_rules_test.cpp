@@ -65,6 +65,30 @@ TEST_F(CampRules, TheRestTextTellsWhetherItHealsAndWhetherABoostChangedIt) {
   for (const Case& c : cases) EXPECT_EQ(CampRestTextKey(c.rest, c.boosted), c.key) << c.rest << "/" << c.boosted;
 }
 
+TEST_F(CampRules, TheRestOffersOnlyTheLifeItWillReallyGiveBack) {
+  struct Case {
+    const char* name;
+    int rest, heal, missing;
+    int healed;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"9 missing of a 36 rest: 9, back to full", 36, 36, 9, 9, "Camp_RestHealToFull"},
+      {"more missing than the rest heals", 36, 36, 40, 36, "Camp_RestHeal"},
+      {"exactly what is missing", 36, 36, 36, 36, "Camp_RestHeal"},
+      {"a boosted heal that fits", 36, 54, 60, 54, "Camp_RestHealBuff"},
+      {"a boosted heal capped by the maximum", 36, 54, 20, 20, "Camp_RestHealToFull"},
+      {"full life", 36, 36, 0, 0, "Camp_RestFull"},
+      {"no rest left after three purchases", 0, 0, 30, 0, "Camp_RestNoHeal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CampRestOffer o = MakeCampRestOffer(c.rest, c.heal, c.missing);
+    EXPECT_EQ(o.Healed, c.healed);
+    EXPECT_EQ(o.TextKey, c.key);
+  }
+}
+
 TEST_F(CampRules, TheMusicChangesAt450Metres) {
   EXPECT_EQ(CampBgm(0), "Rest");
   EXPECT_EQ(CampBgm(449), "Rest");

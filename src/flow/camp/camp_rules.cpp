@@ -1,5 +1,7 @@
 #include "flow/camp/camp_rules.h"
 
+#include <algorithm>
+
 #include "battle/challenge.h"
 #include "battle/player_status.h"
 #include "data/db.h"
@@ -22,6 +24,23 @@ int CampRestHP(const PlayerStatus& iPs, int iGearCreatedCount) {
 std::string CampRestTextKey(int iRestHP, int iBoosted) {
   if (iRestHP <= 0) return "Camp_RestNoHeal";
   return iBoosted == iRestHP ? "Camp_RestHeal" : "Camp_RestHealBuff";
+}
+
+CampRestOffer MakeCampRestOffer(int iRestHP, int iHeal, int iMissing) {
+  CampRestOffer o;
+  if (iRestHP <= 0 || iHeal <= 0) {
+    o.TextKey = "Camp_RestNoHeal";
+    return o;
+  }
+  o.Healed = std::clamp(iHeal, 0, std::max(0, iMissing));
+  if (o.Healed <= 0) {
+    o.TextKey = "Camp_RestFull";
+  } else if (o.Healed < iHeal) {
+    o.TextKey = "Camp_RestHealToFull";
+  } else {
+    o.TextKey = CampRestTextKey(iRestHP, iHeal);
+  }
+  return o;
 }
 
 std::string CampBgm(int iHeight) { return iHeight < 450 ? "Rest" : "RestHigh"; }

@@ -21,6 +21,16 @@ int CampRestHP(const PlayerStatus& iPs, int iGearCreatedCount);
 // (iBoosted != iRestHP), else "Camp_RestHeal".
 std::string CampRestTextKey(int iRestHP, int iBoosted);
 
+// What the rest button offers: the life the rest will really give back (a heal beyond the
+// maximum is not offered) and its text key. `iHeal` is the whole heal as boosted, `iMissing` the
+// life below the maximum after the rest's maximum bonus. A capped heal says it fills life up
+// ("Camp_RestHealToFull"); full life says so ("Camp_RestFull").
+struct CampRestOffer {
+  int Healed = 0;
+  std::string TextKey;
+};
+CampRestOffer MakeCampRestOffer(int iRestHP, int iHeal, int iMissing);
+
 // "Rest" below 450 m climbed, "RestHigh" from there on.
 std::string CampBgm(int iHeight);
 

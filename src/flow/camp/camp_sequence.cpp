@@ -133,14 +133,19 @@ void CampSequence::RefreshAddMHP() {
 void CampSequence::UpdateRestText() {
   const PlayerStatus* ps = Climber();
   const int rest = RestHP();
-  const int boosted = ps != nullptr ? ps->GetBoostedHeal(rest) : rest;
-  mRestTextKey = CampRestTextKey(rest, boosted);
-  Msg::Set(0, boosted);
+  // The rest heals its own amount and the maximum it adds, boosted as one heal (DecideRest); the
+  // button offers only what life can take.
+  const int heal = ps != nullptr ? ps->GetBoostedHeal(rest + AddMHP) : rest;
+  const int missing = ps != nullptr ? ps->MHP + AddMHP - ps->HP : heal;
+  const CampRestOffer offer = MakeCampRestOffer(rest + AddMHP, heal, missing);
+  mRestTextKey = offer.TextKey;
+  Msg::Set(0, offer.Healed);
   mRestText = Msg::Get(DB::Text(mRestTextKey));
 }
 
 void CampSequence::DecideGear() {
   ++mGearCreatedCount;
+  RefreshAddMHP();
   UpdateRestText();
   FlowPresentation::Current().director->Call(DirectorEvent::Camp_CreateGear);
 }
