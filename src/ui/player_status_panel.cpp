@@ -88,6 +88,7 @@ PlayerStatus* UIPlayerStatus::Status() const { return status_ != nullptr ? statu
 
 void UIPlayerStatus::ForceUpdateHP() {
   if (PlayerStatus* ps = Status()) {
+    shown_from_status_ = true;
     _lastHP = ps->HP;
     _showHP = static_cast<float>(ps->HP);
     _lastMHP = ps->MHP;
@@ -98,6 +99,17 @@ void UIPlayerStatus::ForceUpdateHP() {
 void UIPlayerStatus::Update() {
   PlayerStatus* ps = Status();
   if (ps == nullptr || !mIsInitialized) return;
+  // A new panel (every scene has its own) starts at the climber's values: counting up from zero
+  // would show money and life the climber does not have.
+  if (!shown_from_status_) {
+    shown_from_status_ = true;
+    _lastHP = ps->HP;
+    _lastMHP = ps->MHP;
+    _lastMoney = ps->Money;
+    _showHP = static_cast<float>(ps->HP);
+    _showMHP = static_cast<float>(ps->MHP);
+    _showMoney = static_cast<float>(ps->Money);
+  }
   if (ps->HP > _lastHP || ps->MHP > _lastMHP) hp_punch_ = 0.0f;
   if (ps->Money > _lastMoney) money_punch_ = 0.0f;
   _lastHP = ps->HP;

@@ -36,7 +36,10 @@ class UIPlayerStatus : public engine::Component {
   void SetStatus(PlayerStatus* iStatus) { status_ = iStatus; }
   void SetCampAddMHP(int v) { camp_add_mhp_ = v; }
 
-  float InterPolate = 6.0f;  // per second
+  // Life and money ease toward their values at this rate (per second). Faster than the slow
+  // 0.5 that a first layout had: at 0.5 a hit of 10 still reads 6 off a second later, so the
+  // number beside the cards lags what the next card is judged against for most of a turn.
+  float InterPolate = 6.0f;
   float StatusModifierOffsetX = 55.0f;
   float GearsOffsetX = -64.0f;
   int IconsPerRow = 6;  // rows wrap so a long list stays on screen
@@ -74,6 +77,7 @@ class UIPlayerStatus : public engine::Component {
   float hp_punch_ = -1.0f;
   float money_punch_ = -1.0f;
   bool mIsInitialized = false;
+  bool shown_from_status_ = false;
 };
 
 // The battery cells beside the player panel; cells flash as they charge.

@@ -188,6 +188,22 @@ TEST_F(WidgetWorld, PanelShowsTheNewMaximumWhileLifeEasesAndCellsFlashAsTheyChar
   EXPECT_EQ(panel.life_text(), "40 / 60");
 }
 
+TEST_F(WidgetWorld, ANewPanelStartsAtTheClimbersValuesAndEasesOnlyChanges) {
+  // After the camp a fresh battle panel showed the stones counting up from zero.
+  ps->Money = 104;
+  ps->HP = 30;
+  ps->MHP = 50;
+  UIPlayerStatus& panel = UIPlayerStatus::Create(*ui, {0, 0}, {1800, 800});
+  panel.SetStatus(ps.get());
+  Frames(1);
+  EXPECT_EQ(panel.shown_money(), 104.0f);
+  EXPECT_EQ(panel.life_text(), "30 / 50");
+  ps->Money = 120;
+  Frames(1);
+  EXPECT_GT(panel.shown_money(), 104.0f);
+  EXPECT_LT(panel.shown_money(), 120.0f);
+}
+
 TEST_F(WidgetWorld, ForecastHidesTheSecondHazardInFogAndTheBarEasesPerFrame) {
   MstEnemyAtkEntity unknown;
   unknown.Type = EnemyAttack::Type::Unknown;
