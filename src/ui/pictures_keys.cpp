@@ -13,11 +13,6 @@ namespace {
 
 using M = Motif;
 
-struct Look {
-  M Shape;
-  int Pips;
-};
-
 // Hues spread by the golden ratio, so neighbouring kinds never share a colour.
 float SpreadHue(int i) {
   const float h = 0.07f + 0.618034f * static_cast<float>(i);
@@ -25,23 +20,23 @@ float SpreadHue(int i) {
 }
 
 // Card kinds by their base name (the companion's twins share the look and carry a star).
-const std::unordered_map<std::string, Look>& CardLooks() {
-  static const std::unordered_map<std::string, Look> looks = {
-      {"Kill", {M::Peak, 3}}, {"Walk", {M::Boot, 0}}, {"Stride", {M::Chevrons, 1}}, {"Run", {M::Chevrons, 2}},
-      {"TrailRun", {M::Chevrons, 3}}, {"ZigZag", {M::Zigzag, 0}}, {"Stay", {M::Tent, 0}}, {"Heavily", {M::Anvil, 0}},
-      {"Breath", {M::Wind, 0}}, {"Check", {M::Eye, 0}}, {"Skip", {M::Hop, 0}}, {"Whistle", {M::Note, 0}},
-      {"Firmly", {M::Fist, 0}}, {"Jump", {M::UpArrow, 0}}, {"Runway", {M::Road, 0}}, {"Strong", {M::Bolt, 0}},
-      {"Mind", {M::Heart, 0}}, {"Stretch", {M::Spiral, 0}}, {"Staccato", {M::Dots, 0}}, {"Talk", {M::Speech, 0}},
-      {"Contact", {M::Speech, 1}}, {"Sing", {M::Note, 1}}, {"Laugh", {M::Smile, 0}}, {"Ale", {M::Cup, 0}},
-      {"Thanks", {M::Heart, 1}}, {"Friend", {M::Trio, 0}}, {"Food", {M::Apple, 0}}, {"Candy", {M::Candy, 0}},
-      {"Yahho", {M::Speech, 2}}, {"View", {M::Peak, 0}}, {"Water", {M::Drop, 0}}, {"Concentration", {M::Target, 0}},
-      {"Take", {M::Hand, 0}}, {"Clap", {M::Hand, 1}}, {"Passion", {M::Flame, 0}}, {"Pose", {M::Star, 0}},
-      {"Nullity", {M::Slash, 0}}, {"Balance", {M::Scales, 0}}, {"Glow", {M::Sun, 0}}, {"Yawn", {M::Moon, 0}},
-      {"Shiver", {M::Snowflake, 0}}, {"Stagger", {M::Spiral, 1}}, {"Saturate", {M::Drop, 1}}, {"Grope", {M::Question, 0}},
-      {"Release", {M::Burst, 0}}, {"Order", {M::Flag, 0}}, {"Care", {M::Cross, 0}}, {"Gathering", {M::Trio, 1}},
-      {"Packing", {M::Box, 0}}, {"Walker", {M::Cog, 0}}, {"Roader", {M::Cog, 1}}, {"Floater", {M::Cloud, 1}},
-      {"Balbum", {M::Cog, 2}}, {"Cheerer", {M::Star, 1}}, {"Charm", {M::Gem, 1}}, {"Charger", {M::Battery, 0}},
-      {"Generator", {M::Bolt, 1}}, {"Turbine", {M::Cog, 3}}, {"Shredder", {M::Zigzag, 1}},
+const std::unordered_map<std::string, M>& CardLooks() {
+  static const std::unordered_map<std::string, M> looks = {
+      {"Kill", M::Peak}, {"Walk", M::Boot}, {"Stride", M::Chevrons}, {"Run", M::Chevrons},
+      {"TrailRun", M::Chevrons}, {"ZigZag", M::Zigzag}, {"Stay", M::Tent}, {"Heavily", M::Anvil},
+      {"Breath", M::Wind}, {"Check", M::Eye}, {"Skip", M::Hop}, {"Whistle", M::Note},
+      {"Firmly", M::Fist}, {"Jump", M::UpArrow}, {"Runway", M::Road}, {"Strong", M::Bolt},
+      {"Mind", M::Heart}, {"Stretch", M::Spiral}, {"Staccato", M::Dots}, {"Talk", M::Speech},
+      {"Contact", M::Speech}, {"Sing", M::Note}, {"Laugh", M::Smile}, {"Ale", M::Cup},
+      {"Thanks", M::Heart}, {"Friend", M::Trio}, {"Food", M::Apple}, {"Candy", M::Candy},
+      {"Yahho", M::Speech}, {"View", M::Peak}, {"Water", M::Drop}, {"Concentration", M::Target},
+      {"Take", M::Hand}, {"Clap", M::Hand}, {"Passion", M::Flame}, {"Pose", M::Star},
+      {"Nullity", M::Slash}, {"Balance", M::Scales}, {"Glow", M::Sun}, {"Yawn", M::Moon},
+      {"Shiver", M::Snowflake}, {"Stagger", M::Spiral}, {"Saturate", M::Drop}, {"Grope", M::Question},
+      {"Release", M::Burst}, {"Order", M::Flag}, {"Care", M::Cross}, {"Gathering", M::Trio},
+      {"Packing", M::Box}, {"Walker", M::Cog}, {"Roader", M::Cog}, {"Floater", M::Cloud},
+      {"Balbum", M::Cog}, {"Cheerer", M::Star}, {"Charm", M::Gem}, {"Charger", M::Battery},
+      {"Generator", M::Bolt}, {"Turbine", M::Cog}, {"Shredder", M::Zigzag},
   };
   return looks;
 }
@@ -150,10 +145,9 @@ PictureKey CardPictureKey(Card::Type iType) {
   }
   auto it = CardLooks().find(name);
   const int index = static_cast<int>(iType);
-  if (it != CardLooks().end()) {
-    k.Shape = it->second.Shape;
-    k.Pips = it->second.Pips;
-  }
+  // Cards that share a motif are told apart by their colour alone: small dots on a card read
+  // as a mark with a meaning, and they have none.
+  if (it != CardLooks().end()) k.Shape = it->second;
   const auto base = ParseEnum<Card::Type>(name);
   const int hue_index = base ? static_cast<int>(*base) : index;
   k.Back = HsvColor(SpreadHue(hue_index), 0.55f, 0.62f);

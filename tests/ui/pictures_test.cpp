@@ -41,6 +41,12 @@ TEST_F(Pictures, ConditionMotifsAreUniqueWithinTheRow) {
   }
 }
 
+TEST_F(Pictures, CardPicturesCarryNoDotsThatWouldReadAsAMark) {
+  for (int i = 1; i < EnumCount<Card::Type>(); ++i) {
+    EXPECT_EQ(CardPictureKey(static_cast<Card::Type>(i)).Pips, 0) << EnumName(static_cast<Card::Type>(i));
+  }
+}
+
 TEST_F(Pictures, CompanionTwinsShareTheLookWithAStar) {
   const PictureKey walk = CardPictureKey(Card::Type::Walk);
   const PictureKey fwalk = CardPictureKey(Card::Type::FWalk);
