@@ -61,7 +61,12 @@ void UISaveToast::Draw(engine::DrawContext& c) {
   if (c.alpha <= 0.01f) return;
   const engine::Rect r = object().WorldRect();
   c.renderer.FillRoundedRect(r, 24.0f, engine::Color{28, 34, 52, 230}.Faded(c.alpha));
-  c.renderer.FillCircle({r.x + 44.0f, r.y + r.h * 0.5f}, 16.0f, ui_style::kAccent.Faded(c.alpha));
+  // A green disc with a tick: the save went well (a red light would read as an error).
+  const engine::Vec2 mark{r.x + 44.0f, r.y + r.h * 0.5f};
+  c.renderer.FillCircle(mark, 18.0f, engine::Color{76, 168, 98, 255}.Faded(c.alpha));
+  const engine::Color tick = engine::Color::White().Faded(c.alpha);
+  c.renderer.DrawLine({mark.x - 8.0f, mark.y + 1.0f}, {mark.x - 2.0f, mark.y + 7.0f}, tick, 4.0f);
+  c.renderer.DrawLine({mark.x - 2.0f, mark.y + 7.0f}, {mark.x + 9.0f, mark.y - 6.0f}, tick, 4.0f);
   if (c.text == nullptr) return;
   engine::TextDrawOptions opt;
   opt.size = 32;
