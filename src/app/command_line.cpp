@@ -25,6 +25,7 @@ const char* CommandLineHelp() {
          "  --until-scene NAME  stop once the scene NAME is running\n"
          "  --screenshot FILE   write a PNG of the last frame (needs a window)\n"
          "  --trace scenes      print 'scene: NAME' at every scene change\n"
+         "  --debug-log         write the developers' debug lines to the log file too\n"
          "  --window WxH        window size (default: from the settings)\n"
          "  --climb LABEL       skip the start-up and begin a climb of that mountain (e.g. A04)\n"
          "  --round N           with --climb: start at round N (its battle, no deal)\n"
@@ -85,6 +86,8 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
         return false;
       }
       out.trace_scenes = true;
+    } else if (arg == "--debug-log") {
+      out.debug_log = true;
     } else if (arg == "--climb") {
       if (!value(v)) return false;
       out.climb = v;

@@ -14,6 +14,7 @@ struct GameOptions {
   std::string until_scene;      // stop once this scene is running
   std::string screenshot_file;  // PNG of the last frame drawn
   bool trace_scenes = false;
+  bool debug_log = false;       // debug lines in the log file as well
   bool fast = false;
   std::string climb;            // start a climb of this mountain at once (developers, tests)
   int round = 0;                // with --climb: the round to start at (past 0: the battle at once)

@@ -20,6 +20,9 @@
 #include "shell/scene_list.h"
 #include "shell/util.h"
 
+#ifndef ALPENGLOW_VERSION
+#define ALPENGLOW_VERSION "0"
+#endif
 #ifndef ALPENGLOW_DEFAULT_ASSET
 #define ALPENGLOW_DEFAULT_ASSET "data/master.bin"
 #endif
@@ -48,6 +51,10 @@ Game::~Game() {
   app_.reset();  // the world's objects go first, while the helpers they use still answer
   Util::Bind(nullptr);
   DB::Install(nullptr);
+  if (started_log_) {
+    Log::Info(std::string("Alpenglow ") + ALPENGLOW_VERSION + " quitting");
+    Log::CloseFile();
+  }
 }
 
 bool Game::Start(std::string& error) {
@@ -80,12 +87,14 @@ bool Game::Start(std::string& error) {
     config.window.width = options_.window_width;
     config.window.height = options_.window_height;
   }
+  Log::SetFileLevel(options_.debug_log ? LogLevel::Debug : LogLevel::Info);
   app_ = std::make_unique<engine::App>(config);
   if (!app_->Init()) {
     error = "the window could not be opened (try --headless)";
     return false;
   }
-  Log::Info("Alpenglow starting; data folder " + folder);
+  Log::Info(std::string("Alpenglow ") + ALPENGLOW_VERSION + " starting; data folder " + folder);
+  started_log_ = true;
 
   if (!options_.script_file.empty()) {
     std::ifstream in(options_.script_file, std::ios::binary);
@@ -103,6 +112,10 @@ bool Game::Start(std::string& error) {
 
   engine::World& world = app_->world();
   Util::Bind(&world);
+  // Every scene change in the log: the first thing to read when something went wrong.
+  world.scenes().AddObserver([](const engine::SceneEvent& e) {
+    if (e.kind == engine::SceneEvent::Kind::Loaded && e.scene != nullptr) Log::Info("Scene: " + e.scene->name);
+  });
   if (options_.trace_scenes) {
     world.scenes().AddObserver([this](const engine::SceneEvent& e) {
       if (e.kind != engine::SceneEvent::Kind::Loaded || e.scene == nullptr) return;

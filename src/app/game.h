@@ -39,6 +39,7 @@ class Game {
   bool until_reached_ = false;
   int frames_after_until_ = 0;
   bool failed_ = false;
+  bool started_log_ = false;  // the start was logged: the quit is too
 };
 
 // The folder the game keeps its save and log in for these options (created when missing).

@@ -10,6 +10,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   LogLevel console_level = LogLevel::Warning;
+  LogLevel file_level = LogLevel::Info;
   std::ofstream file;
   Log::Listener listener;
 };
@@ -37,7 +38,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   if (level >= s.console_level) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(line.size()), line.data());
   }
-  if (s.file.is_open()) {
+  if (s.file.is_open() && level >= s.file_level) {
     s.file << '[' << LogLevelName(level) << "] " << line << '\n';
     s.file.flush();
   }
@@ -47,6 +48,11 @@ void Log::Write(LogLevel level, std::string_view line) {
 void Log::SetConsoleLevel(LogLevel level) {
   std::lock_guard lock(State().mutex);
   State().console_level = level;
+}
+
+void Log::SetFileLevel(LogLevel level) {
+  std::lock_guard lock(State().mutex);
+  State().file_level = level;
 }
 
 bool Log::OpenFile(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's one log: debug, information, warning and error lines in UTF-8, to the console
 // and (once a file is opened) to a log file in the data folder. Lines are never shown to the player.
+// Debug lines are for a developer hunting a fault: they reach the file only when asked for.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ class Log {
 
   // Lines at or above this level go to standard error (default: Warning).
   static void SetConsoleLevel(LogLevel level);
+  // Lines at or above this level go to the log file (default: Info).
+  static void SetFileLevel(LogLevel level);
   // Appends every line to this file from now on; false when it cannot be opened.
   static bool OpenFile(const std::string& path);
   static void CloseFile();

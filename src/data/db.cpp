@@ -107,10 +107,15 @@ const MstConditionEntity* DB::Condition(::alpenglow::Condition::Type iType) {
 std::string DB::Text(const std::string& iLabel) {
   const MstTextEntity* t = FindFirst(Tables().Text, [&iLabel](const MstTextEntity& x) { return x.Label == iLabel; });
   if (t == nullptr) {
-    Log::Info(iLabel);
+    Log::Debug("Text: no text " + iLabel);
     return "";
   }
   return t->GetText();
+}
+
+std::string DB::TextOrEmpty(const std::string& iLabel) {
+  const MstTextEntity* t = FindFirst(Tables().Text, [&iLabel](const MstTextEntity& x) { return x.Label == iLabel; });
+  return t != nullptr ? t->GetText() : std::string();
 }
 
 const MstTutorialEntity* DB::Tutorial(const std::string& iLabel) {
@@ -123,7 +128,7 @@ const MstMountLocationEntity* DB::MountLocation(const std::string& iLabel) {
 
 const MstWorldMapRoute* DB::WorldMapRoute(const std::string& iLabel) {
   const MstWorldMapRoute* r = FindFirst(Tables().WorldMapRoute, [&iLabel](const MstWorldMapRoute& x) { return x.Label == iLabel; });
-  if (r == nullptr) Log::Info("存在しないルート " + iLabel);
+  if (r == nullptr) Log::Debug("存在しないルート " + iLabel);
   return r;
 }
 
@@ -131,7 +136,7 @@ const MstWorldMapRoute* DB::WorldMapRouteByMountain(const std::string& iMountain
   const MstWorldMapRoute* r = FindFirst(Tables().WorldMapRoute, [&iMountain](const MstWorldMapRoute& x) {
     return x.Mountain1 == iMountain || x.Mountain2 == iMountain || x.Mountain3 == iMountain;
   });
-  if (r == nullptr) Log::Info("ルートに所属しないヤマ " + iMountain);
+  if (r == nullptr) Log::Debug("ルートに所属しないヤマ " + iMountain);
   return r;
 }
 

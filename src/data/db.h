@@ -34,8 +34,10 @@ class DB {
   static const MstMusicRoomEntity* MusicRoom(const std::string& iLabel);
   static const MstColorEntity* Color(FontColorType iType);
   static const MstConditionEntity* Condition(::alpenglow::Condition::Type iType);
-  // The text in the current language; "" (logged at information level) when the key is missing.
+  // The text in the current language; "" (with a debug line) when the key is missing.
   static std::string Text(const std::string& iLabel);
+  // The same without a line for a key that is not there (texts paged until one is missing).
+  static std::string TextOrEmpty(const std::string& iLabel);
   static const MstTutorialEntity* Tutorial(const std::string& iLabel);
   static const MstMountLocationEntity* MountLocation(const std::string& iLabel);
   static const MstWorldMapRoute* WorldMapRoute(const std::string& iLabel);

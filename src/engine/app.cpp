@@ -25,9 +25,10 @@ bool App::Init() {
   platform_ = config_.headless ? MakeHeadlessPlatform() : MakeSdlPlatform(config_.window);
   if (!platform_) return false;
   renderer_ = std::make_unique<Renderer>(platform_->render_backend());
-  audio_ = std::make_unique<Audio>(config_.sound ? platform_->MakeAudioDevice() : std::make_unique<SilentAudioDevice>());
+  // The log first, so a sound device that cannot be opened is recorded in it.
   storage_ = std::make_unique<Storage>(config_.data_folder);
   if (config_.open_log_file && storage_->ok()) OpenLogFile(storage_->folder());
+  audio_ = std::make_unique<Audio>(config_.sound ? platform_->MakeAudioDevice() : std::make_unique<SilentAudioDevice>());
   ClockMode mode = config_.clock.value_or(config_.headless ? ClockMode::Fixed : ClockMode::Variable);
   clock_ = std::make_unique<FrameClock>(mode, config_.fixed_step);
   text_.Init(config_.font_file);

@@ -68,11 +68,9 @@ bool PublicData::Save() {
     Log::Error("Save: the save store is not running");
     return false;
   }
+  // The store writes the line of the save or of its failure.
   SaveWriteResult r = store->Save(mSaveData);
-  if (!r.ok) {
-    Log::Error("Save failed: " + r.reason + " (" + r.detail + ")");
-    return false;
-  }
+  if (!r.ok) return false;
   if (on_saved_) on_saved_();
   return true;
 }

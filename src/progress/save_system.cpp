@@ -51,8 +51,8 @@ SaveDecodeResult Failed(SaveProblem problem, std::string detail) {
 // Everything that happens to a usable record after decoding, the same for every source.
 void LogLoaded(const std::string& path, const SaveDecodeResult& decoded) {
   for (const auto& note : decoded.notes) Log::Warning("Save load (" + path + "): " + note);
+  // The record's version and its consistency; never its contents (they are the player's).
   Log::Debug(decoded.data->Check());
-  Log::Debug(decoded.data->Dump());
 }
 
 }  // namespace
@@ -223,6 +223,7 @@ SaveWriteResult SaveSystem::Save(const SaveData& iSave) {
   if (!CommitTempFile(temp, save_path_, error)) return fail(error);
   known_good_ = std::move(bytes);
   result.ok = true;
+  Log::Info("Saved " + save_path_);
   return result;
 }
 

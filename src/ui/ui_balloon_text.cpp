@@ -7,7 +7,7 @@
 namespace alpenglow {
 
 std::string BalloonPage(const std::string& iLabel, int iIndex) {
-  return DB::Text(iLabel + "_" + std::to_string(iIndex));
+  return DB::TextOrEmpty(iLabel + "_" + std::to_string(iIndex));
 }
 
 int BalloonTypedCount(float clock, float speed) { return RoundHalfEven(static_cast<double>(clock) * speed); }

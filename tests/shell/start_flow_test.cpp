@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "game_runner.h"
 #include "progress/public_data.h"
@@ -70,6 +72,39 @@ TEST(StartFlow, FirstLaunchChoosesALanguageAndGoesStraightToTheFirstClimb) {
   EXPECT_EQ(UIConfirmDialog::Inst(), nullptr);
   ASSERT_TRUE(again.RunUntilScene("WorldMap", 4000)) << again.game().scene_trace();
   EXPECT_EQ(Lang::Now, Lang::Type::En);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(StartFlow, EachLaunchLogsItsStartScenesSavesAndQuitInAFileOfItsOwn) {
+  const std::string dir = FreshFolder("launch_log");
+  {
+    GameRunner g(dir, kFirstLaunch);
+    ASSERT_TRUE(g.started()) << g.error();
+    ASSERT_TRUE(g.RunUntilScene("GameMain", 4000));
+  }
+  const std::string first = ReadText(dir + "/alpenglow.log");
+  for (const char* line : {"[info] Alpenglow ", " starting; data folder ", "[info] Scene: LanguageSelect",
+                           "[info] Scene: Title", "[info] Scene: GameMain", "[info] Saved ", " quitting"}) {
+    EXPECT_NE(first.find(line), std::string::npos) << line << " in\n" << first;
+  }
+  // Debug lines only when asked for, and never the save's contents.
+  EXPECT_EQ(first.find("[debug]"), std::string::npos) << first;
+  EXPECT_EQ(first.find("enabled_cards"), std::string::npos) << first;
+  // The next launches write files of their own; the earlier ones move back, the oldest go.
+  for (int launch = 2; launch <= 7; ++launch) {
+    GameRunner g(dir, kStartAtTitle);
+    ASSERT_TRUE(g.started());
+    g.RunFrames(3);
+  }
+  EXPECT_EQ(ReadText(dir + "/alpenglow.log").find("Scene: GameMain"), std::string::npos);
+  for (int ago = 1; ago <= 4; ++ago) EXPECT_TRUE(std::filesystem::exists(dir + "/alpenglow." + std::to_string(ago) + ".log")) << ago;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/alpenglow.5.log"));
 }
 
 TEST(StartFlow, WithoutAScriptTheFirstLaunchWaitsAtTheLanguageDialog) {

@@ -59,7 +59,7 @@ DealTalkBalloon* DealTalkBalloon::Create(engine::World& iWorld) {
 }
 
 std::string DealTalkBalloon::PageText(const std::string& iLabel, int iIndex) {
-  return DB::Text(iLabel + "_" + std::to_string(iIndex));
+  return DB::TextOrEmpty(iLabel + "_" + std::to_string(iIndex));
 }
 
 void DealTalkBalloon::Setup(const std::string& iLabel, bool iIsFlip) {
