@@ -19,7 +19,7 @@ const char* CommandLineHelp() {
   return "usage: alpenglow [options]\n"
          "  --headless          run without a window or sound device (fixed 1/60 s steps)\n"
          "  --data-dir DIR      folder for the save file and the log (default: the per-user folder)\n"
-         "  --seed N            seed of the random source\n"
+         "  --seed N            seed of every climb's rules (default: from the clock, in the log)\n"
          "  --script FILE       play a script of taps, keys and waits (see README)\n"
          "  --frames N          stop after N frames\n"
          "  --until-scene NAME  stop once the scene NAME is running\n"

@@ -58,7 +58,8 @@ Game::~Game() {
 }
 
 bool Game::Start(std::string& error) {
-  if (options_.seed) Random::Global().Seed(*options_.seed);
+  // Looks too, so a scripted window run with a seed shows the same pictures.
+  if (options_.seed) Random::Looks().Seed(*options_.seed);
 
   // The data first: without it there is no game to show.
   std::string asset = options_.asset_file.empty() ? ALPENGLOW_DEFAULT_ASSET : options_.asset_file;
@@ -143,6 +144,7 @@ bool Game::Start(std::string& error) {
   InstallFlowSceneBuilders();
   RegisterGameScenes(world);
   CreatePersistentObjects(world);
+  if (PublicData* pd = PublicData::Inst()) pd->SetClimbSeed(options_.seed);
   if (!options_.climb.empty()) return StartClimb(error);
   world.scenes().LoadNow("LanguageSelect");
   return true;

@@ -1,6 +1,7 @@
 #include "battle/climb_context.h"
 
 #include "battle/rules_view.h"
+#include "core/log.h"
 #include "data/db.h"
 #include "progress/save_data.h"
 
@@ -12,7 +13,15 @@ ChallengeLevels ClimbContext::ChallengeLevel() const {
   return Save != nullptr ? Save->ChallengeCurrent() : ChallengeLevels::None;
 }
 
-Random& ClimbContext::Rand() const { return Rng != nullptr ? *Rng : Random::Global(); }
+Random& ClimbContext::Rand() const {
+  if (Rng != nullptr) return *Rng;
+  // Never the looks' source: a window must not change what the rules draw.
+  static Random unset(0x5eed);
+  static bool told = false;
+  if (!told) Log::Error("ClimbContext: the rules drew a random number with no climb generator set");
+  told = true;
+  return unset;
+}
 
 RulesView& ClimbContext::Screen() const { return View != nullptr ? *View : RulesView::Silent(); }
 

@@ -33,13 +33,16 @@ struct ClimbContext {
   int ActiveHandNum = 0;  // hand slots whose card is still shown
   Enemy* CurrentEnemy = nullptr;
 
-  // Null means the game-wide source and the silent view.
+  // The rules' random source for this climb; the run state points it at its own generator and
+  // seeds that at every climb reset (tests bring their own). Nothing else draws from it.
   Random* Rng = nullptr;
+  // Null means the silent view.
   RulesView* View = nullptr;
 
   PlayerTypes PlayerType() const;
   bool IsFriend() const { return PlayerType() == PlayerTypes::Friend; }
   ChallengeLevels ChallengeLevel() const;
+  // The rules' source; without one set (a fault, logged) a fixed-seed source of its own.
   Random& Rand() const;
   RulesView& Screen() const;
   // The current mountain's record (null, logged, when the label has none).

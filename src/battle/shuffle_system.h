@@ -10,14 +10,14 @@ namespace alpenglow {
 
 class ShuffleSystem {
  public:
-  explicit ShuffleSystem(Random* iRandom = nullptr) : mRandom(iRandom) {}
+  explicit ShuffleSystem(Random& iRandom) : mRandom(&iRandom) {}
 
   // An integer in [iMin, iMax) different from the last one given for iKey; iMin when the range
   // is empty, or (not remembered) when 100 draws all repeat the last value.
   int GetValue(const std::string& iKey, int iMin, int iMax);
 
  private:
-  Random& Rand() const { return mRandom != nullptr ? *mRandom : Random::Global(); }
+  Random& Rand() const { return *mRandom; }
 
   Random* mRandom;
   std::map<std::string, int> _dic;

@@ -2,9 +2,9 @@
 
 namespace alpenglow {
 
-Random& Random::Global() {
-  static Random global;
-  return global;
+Random& Random::Looks() {
+  static Random looks;
+  return looks;
 }
 
 }  // namespace alpenglow

@@ -1,6 +1,11 @@
 #pragma once
-// The one seeded random source of the game. Integers are uniform in the half-open range
-// [min, max); floats in [0, 1); lists are shuffled by giving each element an independent key.
+// A seeded random source. Integers are uniform in the half-open range [min, max); floats in
+// [0, 1); lists are shuffled by giving each element an independent key.
+//
+// Two streams never mix: the rules of a climb draw only from the climb's own generator
+// (`ClimbContext::Rand()`, seeded by the run state at every climb reset), and everything that
+// only looks or sounds (movers, flights, balloons, the stage) draws from `Looks()`. So a window
+// that draws for its looks never changes the climb that a seed gives.
 #include <algorithm>
 #include <cstdint>
 #include <random>
@@ -43,8 +48,11 @@ class Random {
 
   uint64_t NextBits() { return engine_(); }
 
-  // The game-wide source, seeded once at start-up (the command line's --seed).
-  static Random& Global();
+  // The game-wide source for looks and sounds: never for a rule.
+  static Random& Looks();
+  [[deprecated("rules draw from ClimbContext::Rand(), looks from Random::Looks()")]] static Random& Global() {
+    return Looks();
+  }
 
  private:
   std::mt19937_64 engine_;

@@ -1,5 +1,7 @@
 #include "progress/public_data.h"
 
+#include <chrono>
+
 #include "core/log.h"
 #include "core/random.h"
 #include "data/db.h"
@@ -17,6 +19,15 @@ PublicData::ApplyScreen g_apply_screen;
 
 int ClimbedHeight() { return g_inst != nullptr ? g_inst->Height() : 0; }
 
+// A climb seed from the clock when none was given: nanoseconds, mixed so close times differ.
+uint64_t ClockSeed() {
+  uint64_t x = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
 }  // namespace
 
 void PublicData::SetDataFolder(std::string folder) { g_data_folder = std::move(folder); }
@@ -25,7 +36,7 @@ void PublicData::SetScreenApplier(ApplyScreen apply) { g_apply_screen = std::mov
 PublicData* PublicData::Inst() { return g_inst; }
 
 void PublicData::Awake() {
-  TimeKey = static_cast<int>(Random::Global().Value() * 10000000.0f);
+  TimeKey = static_cast<int>(Random::Looks().Value() * 10000000.0f);
   if (g_inst != nullptr) {
     // The first run state lives for the whole game; a second one removes itself.
     object().world().Destroy(&object());
@@ -39,6 +50,7 @@ void PublicData::Awake() {
   mClimb = ClimbContext{};
   mClimb.MountainLabel = "A00";
   mClimb.Save = &mSaveData;
+  mClimb.Rng = &mRules;
   DecidedCard.Clear();
   LastUsedCard.Clear();
   mDicBgmPositions.clear();
@@ -119,6 +131,11 @@ void PublicData::TitleReset() {
 }
 
 void PublicData::MountainReset() {
+  mClimbSeed = mFixedSeed ? *mFixedSeed : ClockSeed();
+  mRules.Seed(mClimbSeed);
+  Log::Info("Climb of " + mClimb.MountainLabel + " with seed " + std::to_string(mClimbSeed));
+  // Where the run state's first draw (TimeKey) once came from; kept for the recorded climbs.
+  mRules.Value();
   mPlayerStatus->StartMountain();
   mClimb.Round = 0;
   DoubleBossPhase = 0;
@@ -126,7 +143,7 @@ void PublicData::MountainReset() {
   IsAllCleared = false;
   PlayedEncountBgm = false;
   mDicBgmPositions.clear();
-  BgmType_Randomed = Random::Global().Range(0, 14);
+  BgmType_Randomed = mRules.Range(0, 14);
 }
 
 int PublicData::GetBgmPosition(const std::string& iCueName) const {

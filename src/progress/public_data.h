@@ -10,6 +10,7 @@
 
 #include "battle/climb_context.h"
 #include "battle/player_status.h"
+#include "core/random.h"
 #include "engine/component.h"
 #include "progress/save_data.h"
 #include "progress/save_system.h"
@@ -49,7 +50,16 @@ class PublicData : public engine::Component {
   // Replaces the save record from the file (reset in place without one).
   SaveLoadResult Load();
   void TitleReset();
+  // Starts a climb: the rules' generator is seeded afresh (see SetClimbSeed), then the climber
+  // and the climb's numbers are reset.
   void MountainReset();
+
+  // The seed every climb's rules start from (the command line's --seed, the simulator's climb
+  // seed); unset, each climb takes one from the clock. Either way the log names it.
+  void SetClimbSeed(std::optional<uint64_t> iSeed) { mFixedSeed = iSeed; }
+  // The seed the current climb's rules started from, and their generator.
+  uint64_t ClimbSeed() const { return mClimbSeed; }
+  Random& RulesRandom() { return mRules; }
 
   // Runs after every successful save (the save notice shows itself through this).
   void SetOnSaved(std::function<void()> on_saved) { on_saved_ = std::move(on_saved); }
@@ -95,6 +105,10 @@ class PublicData : public engine::Component {
   // The save store of this run; it is the store's instance while this object lives.
   std::unique_ptr<SaveSystem> mStore;
   ClimbContext mClimb;
+  // The rules' generator (ClimbContext::Rng points here), reseeded at every climb reset.
+  Random mRules;
+  std::optional<uint64_t> mFixedSeed;
+  uint64_t mClimbSeed = 0;
   std::unique_ptr<PlayerStatus> mPlayerStatus;
   std::map<std::string, float> mDicBgmPositions;
   std::string mPendingRequest;

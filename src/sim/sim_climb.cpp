@@ -47,6 +47,20 @@ void PrepareSave(SaveData& save, const SimClimbOptions& o, const MstMountainEnti
   if (static_cast<int>(d.Max) < o.challenge) d.Max = static_cast<ChallengeLevels>(o.challenge);
 }
 
+std::string Names(const std::vector<Card::Type>& cards) {
+  std::string s;
+  for (Card::Type c : cards) s += (s.empty() ? "" : ",") + EnumName(c);
+  return s;
+}
+
+std::string ExchangeLine(PublicData& pd, Card::Type card) {
+  const PlayerStatus& ps = pd.GetPlayerStatus();
+  return "round " + std::to_string(pd.Round()) + " turn " + std::to_string(ps.Context().Turn) + " life " +
+         std::to_string(ps.HP) + "/" + std::to_string(ps.MHP) + " height " + std::to_string(pd.Height()) +
+         " battery " + std::to_string(ps.BP) + " card " + EnumName(card) + " hand " + Names(ps.CardHand) + " deck " +
+         Names(ps.Deck);
+}
+
 }  // namespace
 
 void SimMasterState::Capture() {
@@ -84,9 +98,10 @@ SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot) : mOptions(o) {
     captured = DB::Data();
   }
   pristine.Restore();
-  Random::Global().Seed(o.seed);
+  Random::Looks().Seed(o.seed);
   mWorld = std::make_unique<SimWorld>(o.dataFolder);
   PublicData& pd = mWorld->pd();
+  pd.SetClimbSeed(o.seed);
   SaveData& save = pd.MutableSaveData();
   PrepareSave(save, o, *m);
   // As the world map starts a climb.
@@ -98,9 +113,10 @@ SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot) : mOptions(o) {
   mWorld->LoadNow(Util::SceneName(direct ? Util::Scenes::GameMain : Util::Scenes::GameDeal));
 
   mPlayer = std::make_unique<SimAnswerer>(pd, iBot, o.seed);
-  mPlayer->onAttackCard = [&r](Card::Type card) {
+  mPlayer->onAttackCard = [this, &r, &pd](Card::Type card) {
     ++r.turns;
     ++r.played[card];
+    if (mOptions.recordExchanges) r.exchanges.push_back(ExchangeLine(pd, card));
   };
 }
 

@@ -33,6 +33,7 @@ struct SimClimbOptions {
   std::optional<SaveData> save;
   std::string dataFolder;  // the run state's save folder (nothing is written there)
   bool skipIdle = true;    // skip the battle's idle spans (off: every frame runs)
+  bool recordExchanges = false;  // keep a line per attack card in the result
 };
 
 struct SimClimbResult {
@@ -50,6 +51,9 @@ struct SimClimbResult {
   std::map<Card::Type, int> played;      // attack cards played, by card
   long long frames = 0;
   double gameSeconds = 0.0;
+  // With recordExchanges: the climb as it stood at every attack card (round, turn, life,
+  // height, battery, the card, the hand and the deck), the same for the same draws.
+  std::vector<std::string> exchanges;
 };
 
 // The master data's run-time state (gear and auto gear records), captured once and put back

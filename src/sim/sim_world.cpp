@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "engine/game_object.h"
 #include "flow/flow_scenes.h"
+#include "presentation/effect_system.h"
 #include "progress/public_data.h"
 #include "shell/scene_registry.h"
 #include "shell/util.h"
@@ -38,6 +39,8 @@ SimWorld::~SimWorld() {
   // The world's objects go first, while the helpers they use still answer.
   world_.reset();
   Util::Bind(nullptr);
+  // A window's views bind the effects to this world; the next world binds its own.
+  presentation::EffectSystem::Shutdown();
 }
 
 PublicData& SimWorld::pd() { return *PublicData::Inst(); }

@@ -374,7 +374,7 @@ UICardButton* UICardButton::CreateIntoDeck(engine::World& world, int iIndex, Car
   const float offsets[] = {0.0f, w / 7.5f, -w / 7.5f, w / 15.0f, -w / 15.0f};
   engine::Vec2 p{960.0f + offsets[static_cast<size_t>(((iIndex % 5) + 5) % 5)], 540.0f};
   if (iIsRandom) {
-    Random& r = Random::Global();
+    Random& r = Random::Looks();
     const float a = r.Value() * 6.2831853f, d = std::sqrt(r.Value()) * 30.0f;
     p.x += std::cos(a) * d;
     p.y += std::sin(a) * d;

@@ -90,7 +90,7 @@ UIMoveOut& UIMoveOut::Create(engine::GameObject& iIcon, const PictureKey& iPictu
   o.SetWorldPosition(iIcon.WorldPosition());
   UIMoveOut& m = o.AddComponent<UIMoveOut>();
   m.Picture = iPicture;
-  Random& r = Random::Global();
+  Random& r = Random::Looks();
   auto pick = [&r](engine::Vec2 range) { return range.x + (range.y - range.x) * r.Value(); };
   m.torque_ = pick(iTorqueRange);
   // Angles count clockwise on screen (y grows downwards), so 200..340 degrees fling it upwards.

@@ -7,7 +7,7 @@ namespace {
 
 TEST(ShuffleSystem, NeverRepeatsTheLastValueOfAKey) {
   Random rng(9);
-  ShuffleSystem s(&rng);
+  ShuffleSystem s(rng);
   int last = s.GetValue("FriendTalk", 0, 10);
   for (int i = 0; i < 500; ++i) {
     const int v = s.GetValue("FriendTalk", 0, 10);
@@ -20,7 +20,7 @@ TEST(ShuffleSystem, NeverRepeatsTheLastValueOfAKey) {
 
 TEST(ShuffleSystem, KeysAreRememberedApart) {
   Random rng(9);
-  ShuffleSystem s(&rng);
+  ShuffleSystem s(rng);
   const int a = s.GetValue("a", 0, 2);
   const int b = s.GetValue("b", 0, 2);
   EXPECT_NE(s.GetValue("a", 0, 2), a);
@@ -29,7 +29,7 @@ TEST(ShuffleSystem, KeysAreRememberedApart) {
 
 TEST(ShuffleSystem, EmptyAndSingleRanges) {
   Random rng(9);
-  ShuffleSystem s(&rng);
+  ShuffleSystem s(rng);
   EXPECT_EQ(s.GetValue("k", 3, 3), 3);
   EXPECT_EQ(s.GetValue("k", 5, 2), 5);
   EXPECT_EQ(s.GetValue("one", 4, 5), 4);

@@ -1,7 +1,6 @@
 #include "flow/battle/battle_scene.h"
 
 #include "core/log.h"
-#include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/battle_debug_log.h"
@@ -20,8 +19,9 @@ void BuildBattleScene(engine::World& iWorld, const engine::SceneInfo& /*iScene*/
     Log::Error("GameMain: the run state does not exist; the battle cannot start");
     return;
   }
-  // Only a window draws the stage; tests and the simulator keep whatever presentation they set.
-  if (engine::App* app = engine::App::Current(); app != nullptr && !app->headless() && FlowViews().BuildBattleView) {
+  // Only a window draws the stage (tests may force it); the simulator keeps whatever presentation
+  // it set.
+  if (FlowWindowViews() && FlowViews().BuildBattleView) {
     FlowViews().BuildBattleView(iWorld, *pd);
   }
   engine::GameObject& driver = iWorld.CreateObject("BattleSequencer");

@@ -21,9 +21,9 @@ namespace alpenglow {
 
 namespace {
 
-// Game-wide, so a line is never shown twice in a row, climb after climb.
+// Game-wide, so a line is never shown twice in a row, climb after climb; a look, not a rule.
 ShuffleSystem& MessagePicker() {
-  static ShuffleSystem picker;
+  static ShuffleSystem picker(Random::Looks());
   return picker;
 }
 

@@ -1,0 +1,74 @@
+// A seed gives one climb: the rules draw from the climb's own generator, so what only a window
+// builds (the stage, the panels' movers, the cards flying into the deck) changes nothing of the
+// cards dealt, the exchanges or the result.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/data_asset.h"
+#include "data/db.h"
+#include "flow/flow_presentation.h"
+#include "flow/flow_views.h"
+#include "sim/sim_bot.h"
+#include "sim/sim_climb.h"
+#include "sim/sim_report.h"
+
+namespace alpenglow {
+namespace {
+
+class ClimbSeed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MasterBuildResult data = LoadDataAsset(std::string(ALPENGLOW_TEST_BINARY_DIR) + "/data/master.bin");
+    ASSERT_TRUE(data.ok());
+    DB::Install(data.data);
+    folder = std::string(ALPENGLOW_TEST_BINARY_DIR) + "/flow-tests/climb-seed";
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    ForceFlowWindowViews(std::nullopt);
+    FlowPresentation::Install({});
+    DB::Install(nullptr);
+  }
+
+  // The climb's exchanges and its result line, with the windows' views on or off.
+  std::vector<std::string> Play(const std::string& mountain, uint64_t seed, const char* bot, bool views) {
+    ForceFlowWindowViews(views);
+    FlowPresentation::Install(silent.Set());
+    SimClimbOptions o;
+    o.mountain = mountain;
+    o.seed = seed;
+    o.dataFolder = folder;
+    o.skipIdle = false;  // the views run on the game's clock
+    o.recordExchanges = true;
+    std::unique_ptr<SimBot> b = MakeSimBot(bot);
+    SimClimbResult r = RunSimClimb(o, *b);
+    SimClimbRecord rec;
+    rec.result = r;
+    r.exchanges.push_back(SimClimbLine(rec, false));
+    ForceFlowWindowViews(std::nullopt);
+    return r.exchanges;
+  }
+
+  SilentPresentation silent;
+  std::string folder;
+};
+
+TEST_F(ClimbSeed, WindowViewsChangeNothingOfTheClimb) {
+  struct Case {
+    const char* mountain;
+    uint64_t seed;
+    const char* bot;
+  };
+  for (const Case& c : {Case{"A01", 5, "greedy"}, Case{"A06", 12, "random"}, Case{"B03", 7, "greedy"}}) {
+    const std::vector<std::string> headless = Play(c.mountain, c.seed, c.bot, false);
+    const std::vector<std::string> window = Play(c.mountain, c.seed, c.bot, true);
+    ASSERT_GT(headless.size(), 10u) << c.mountain;
+    EXPECT_EQ(headless, window) << c.mountain << " seed " << c.seed << " " << c.bot;
+  }
+}
+
+}  // namespace
+}  // namespace alpenglow
