@@ -133,9 +133,10 @@ void PublicData::TitleReset() {
 void PublicData::MountainReset() {
   mClimbSeed = mFixedSeed ? *mFixedSeed : ClockSeed();
   mRules.Seed(mClimbSeed);
+  mShow.Seed(~mClimbSeed);
+  // The widgets' looks start from the seed too, so a climb played again looks the same.
+  Random::Looks().Seed(mClimbSeed ^ 0x10065ull);
   Log::Info("Climb of " + mClimb.MountainLabel + " with seed " + std::to_string(mClimbSeed));
-  // Where the run state's first draw (TimeKey) once came from; kept for the recorded climbs.
-  mRules.Value();
   mPlayerStatus->StartMountain();
   mClimb.Round = 0;
   DoubleBossPhase = 0;
@@ -143,7 +144,7 @@ void PublicData::MountainReset() {
   IsAllCleared = false;
   PlayedEncountBgm = false;
   mDicBgmPositions.clear();
-  BgmType_Randomed = mRules.Range(0, 14);
+  BgmType_Randomed = mShow.Range(0, 14);
 }
 
 int PublicData::GetBgmPosition(const std::string& iCueName) const {

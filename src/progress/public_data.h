@@ -60,6 +60,10 @@ class PublicData : public engine::Component {
   // The seed the current climb's rules started from, and their generator.
   uint64_t ClimbSeed() const { return mClimbSeed; }
   Random& RulesRandom() { return mRules; }
+  // The drivers' choices of what is heard and shown (music, talk lines, poses), seeded from the
+  // climb's seed: the same in a window and headless, and never a draw of the rules. Widgets
+  // draw their own looks from Random::Looks().
+  Random& ShowRandom() { return mShow; }
 
   // Runs after every successful save (the save notice shows itself through this).
   void SetOnSaved(std::function<void()> on_saved) { on_saved_ = std::move(on_saved); }
@@ -107,6 +111,7 @@ class PublicData : public engine::Component {
   ClimbContext mClimb;
   // The rules' generator (ClimbContext::Rng points here), reseeded at every climb reset.
   Random mRules;
+  Random mShow;
   std::optional<uint64_t> mFixedSeed;
   uint64_t mClimbSeed = 0;
   std::unique_ptr<PlayerStatus> mPlayerStatus;

@@ -49,7 +49,7 @@ void BattleSequencer::PlayBGM(bool /*iFade*/) {
       break;
     }
   }
-  if (cue == nullptr) cue = candidates[static_cast<size_t>(Ctx().Rand().Range(0, static_cast<int>(candidates.size())))];
+  if (cue == nullptr) cue = candidates[static_cast<size_t>(pd.ShowRandom().Range(0, static_cast<int>(candidates.size())))];
   FlowPresentation& v = View();
   const int position = pd.GetBgmPosition(*cue);
   if (position > 0) {

@@ -35,7 +35,7 @@ BattleSequencer* g_inst = nullptr;
 }  // namespace
 
 BattleSequencer::BattleSequencer(PublicData& iPd)
-    : mPd(&iPd), mStones(iPd.Climb()), mTalkLines(iPd.Climb().Rand()), mRulesView(*this) {}
+    : mPd(&iPd), mStones(iPd.Climb()), mTalkLines(iPd.ShowRandom()), mRulesView(*this) {}
 
 BattleSequencer* BattleSequencer::Inst() { return g_inst; }
 

@@ -117,7 +117,7 @@ void CampSequence::SetupPlayer() {
   const bool isFriend = ps.Context().IsFriend();
   const SaveData::PlayerMP* level = pd->GetSaveData().player_levels.Find(pd->GetSaveData().PlayerType);
   const Card::Type stretch = isFriend ? Card::Type::FStretch : Card::Type::Stretch;
-  if (level != nullptr && level->Level > 1 && ps.Context().Rand().Value() <= 0.05f &&
+  if (level != nullptr && level->Level > 1 && pd->ShowRandom().Value() <= 0.05f &&
       std::find(ps.Deck.begin(), ps.Deck.end(), stretch) != ps.Deck.end()) {
     mStretchMotion = isFriend ? "StretchCamp" : "Stretch";
   }

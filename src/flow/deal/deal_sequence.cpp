@@ -275,7 +275,7 @@ void DealSequence::Close() {
   if (PublicData* pd = PublicData::Inst()) {
     PlayerStatus& ps = pd->GetPlayerStatus();
     const bool withCompanion = !ps.Context().IsFriend();
-    mDeparture = DealDeparture(withCompanion, withCompanion ? ps.Context().Rand().Value() : 0.0f);
+    mDeparture = DealDeparture(withCompanion, withCompanion ? pd->ShowRandom().Value() : 0.0f);
     const int stones = GetStoneNum();
     if (stones > 0) ps.GainMoney(stones);
     FlowPresentation::Current().sound->PlaySe("IntoTheBucket");
