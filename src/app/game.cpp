@@ -15,6 +15,9 @@
 #include "engine/app.h"
 #include "flow/flow_scenes.h"
 #include "flow/views/install_flow_views.h"
+#include "progress/world_map/views/world_map_views.h"
+#include "progress/world_map/world_map_departure.h"
+#include "progress/world_map/world_map_scene.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
 #include "shell/scene_list.h"
@@ -142,6 +145,8 @@ bool Game::Start(std::string& error) {
   }
   InstallFlowViews();
   InstallFlowSceneBuilders();
+  InstallWorldMapScene();
+  InstallWorldMapViews();
   RegisterGameScenes(world);
   CreatePersistentObjects(world);
   if (PublicData* pd = PublicData::Inst()) pd->SetClimbSeed(options_.seed);
@@ -164,13 +169,10 @@ bool Game::StartClimb(std::string& error) {
   SaveData& save = pd->MutableSaveData();
   save.LanguageSelected = true;
   save.SetOpenedGroup(m->Group, true);
-  pd->SetMountainLabel(m->Label);
   pd->MountainReset();
+  const Util::Scenes scene = world_map::DepartFor(*pd, m->Label);
   pd->SetRound(options_.round);
-  const bool direct = options_.round > 0 || (m->Label == "A00" && save.GetMountainTryCount(m->Label) == 0);
-  save.SetLastPlayMountain(m->Label);
-  save.AddMountainTryCount(m->Label);
-  app_->world().scenes().LoadNow(Util::SceneName(direct ? Util::Scenes::GameMain : Util::Scenes::GameDeal));
+  app_->world().scenes().LoadNow(Util::SceneName(options_.round > 0 ? Util::Scenes::GameMain : scene));
   return true;
 }
 

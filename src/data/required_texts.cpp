@@ -20,6 +20,9 @@ const std::vector<std::string>& RequiredTextKeys() {
       "Title_Start", "Title_Sub", "BeforeTitle_Line",
       // Our own: the second press of a choice that cannot be taken back, the rest's real heal.
       "ConfirmAgain", "Camp_RestHealToFull", "Camp_RestFull",
+      // Our own: a save that could not be written, and the world map.
+      "SaveFailed", "WorldMap_Choose", "WorldMap_Decide", "WorldMap_Close", "WorldMap_Cleared",
+      "WorldMap_Rounds", "WorldMap_Hazards", "WorldMap_MusicRoom",
   };
   return keys;
 }

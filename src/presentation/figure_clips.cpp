@@ -232,6 +232,47 @@ ClipSet MakeClimberClips() {
     p.head = -20.0f * k;
     return p;
   });
+  // The world map's poses: standing at ease, running along a route, landing after a jump, the
+  // companion showing her bag and the climber raring to go when chosen.
+  c["IdleNormal"] = Loop(2.4f, [](float t) {
+    Pose p = Breathe(t, 2.4f, 0.0f);
+    p.arm_front = 4.0f;
+    p.arm_back = -4.0f;
+    p.leg_front = 3.0f;
+    p.leg_back = -3.0f;
+    return p;
+  });
+  c["RunLoop"] = Loop(0.5f, [](float t) { return Gait(t, 0.5f, 44.0f, 14.0f, 0.06f, 46.0f); });
+  c["Land"] = Once(0.5f, [](float t) {
+    Pose p;
+    float k = 1.0f - Smooth01(t / 0.5f);
+    p.bob = -0.12f * k;
+    p.lean = 18.0f * k;
+    p.knee_front = 60.0f * k;
+    p.knee_back = 70.0f * k;
+    p.arm_front = 50.0f * k;
+    p.arm_back = 40.0f * k;
+    return p;
+  }, "IdleNormal");
+  c["Item"] = Once(1.2f, [](float t) {
+    Pose p = Breathe(t, 1.2f, 2.0f);
+    float k = Smooth01(t / 0.25f) * (1.0f - Smooth01((t - 0.9f) / 0.3f));
+    p.arm_front = 8.0f + 95.0f * k;  // holds something up to show
+    p.elbow_front = 18.0f + 20.0f * k;
+    p.head = -12.0f * k;
+    p.bob = 0.03f * k * std::max(0.0f, std::sin(kTau * t / 0.6f));
+    return p;
+  }, "IdleNormal");
+  c["GameStart"] = Once(1.0f, [](float t) {
+    Pose p = Breathe(t, 1.0f, 4.0f);
+    float k = Smooth01(t / 0.2f) * (1.0f - Smooth01((t - 0.7f) / 0.3f));
+    p.arm_front = 8.0f + 150.0f * k;  // a fist up: let's go
+    p.elbow_front = 18.0f + 50.0f * k;
+    p.knee_front = 14.0f * k;
+    p.knee_back = 10.0f * k;
+    p.bob = -0.03f * k;
+    return p;
+  }, "IdleNormal");
   return c;
 }
 

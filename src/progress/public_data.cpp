@@ -82,9 +82,8 @@ bool PublicData::Save() {
   }
   // The store writes the line of the save or of its failure.
   SaveWriteResult r = store->Save(mSaveData);
-  if (!r.ok) return false;
-  if (on_saved_) on_saved_();
-  return true;
+  if (on_saved_) on_saved_(r);
+  return r.ok;
 }
 
 SaveLoadResult PublicData::Load() {

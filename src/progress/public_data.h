@@ -45,7 +45,8 @@ class PublicData : public engine::Component {
   PlayerStatus& GetPlayerStatus() { return *mPlayerStatus; }
   ClimbContext& Climb() { return mClimb; }
 
-  // Writes the save record; the save notice shows on success. False (logged) when it failed.
+  // Writes the save record; the save notice tells the player how it went. False (logged) when it
+  // failed: the previous good file stays, and the next save tries again.
   bool Save();
   // Replaces the save record from the file (reset in place without one).
   SaveLoadResult Load();
@@ -65,8 +66,8 @@ class PublicData : public engine::Component {
   // draw their own looks from Random::Looks().
   Random& ShowRandom() { return mShow; }
 
-  // Runs after every successful save (the save notice shows itself through this).
-  void SetOnSaved(std::function<void()> on_saved) { on_saved_ = std::move(on_saved); }
+  // Runs after every save, written or not (the save notice shows itself through this).
+  void SetOnSaved(std::function<void(const SaveWriteResult&)> on_saved) { on_saved_ = std::move(on_saved); }
 
   // A damaged save found by the last load, for the game to tell the player once.
   std::optional<SaveLoadResult> TakeSaveNotice();
@@ -119,7 +120,7 @@ class PublicData : public engine::Component {
   std::string mPendingRequest;
   std::optional<SaveLoadResult> mSaveNotice;
   bool mIsInst = false;
-  std::function<void()> on_saved_;
+  std::function<void(const SaveWriteResult&)> on_saved_;
 };
 
 }  // namespace alpenglow

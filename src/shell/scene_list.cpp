@@ -133,8 +133,8 @@ void CreatePersistentObjects(World& world) {
   UISaveToast& toast = UISaveToast::CreatePersistent(world);
   engine::Handle<UISaveToast> toast_handle = toast.HandleAs<UISaveToast>();
   if (PublicData* run = PublicData::Inst()) {
-    run->SetOnSaved([toast_handle] {
-      if (UISaveToast* t = toast_handle.Get()) t->Show();
+    run->SetOnSaved([toast_handle](const SaveWriteResult& r) {
+      if (UISaveToast* t = toast_handle.Get()) t->Show(r.ok);
     });
   }
 }

@@ -19,6 +19,9 @@ engine::Handle<UISaveToast>& Instance() {
 
 constexpr engine::Vec2 kRest{1640.0f, 70.0f};
 constexpr engine::Vec2 kSize{460.0f, 84.0f};
+// The failure's notice is wider and stands with its right edge where the usual one ends.
+constexpr engine::Vec2 kFailedSize{900.0f, 110.0f};
+constexpr float kRightEdge = kRest.x + kSize.x * 0.5f;
 
 }  // namespace
 
@@ -50,10 +53,15 @@ bool UISaveToast::showing() const {
   return t != nullptr && !t->completed() && !t->killed();
 }
 
-void UISaveToast::Show() {
+void UISaveToast::Show(bool iWritten) {
   if (engine::Tween* running = sequence_.get()) running->Kill(true);
-  engine::Tween& seq =
-      SlideNoticeInAndOut(object(), base_position_, _hideOffset, {_waitTimeFirst, _moveDuration, _alphaDuration, _waitTimeShow});
+  failed_ = !iWritten;
+  const engine::Vec2 size = failed_ ? kFailedSize : kSize;
+  object().SetSize(size);
+  base_position_ = {kRightEdge - size.x * 0.5f, kRest.y - kSize.y * 0.5f + size.y * 0.5f};
+  object().SetLocalPosition(base_position_ + _hideOffset);
+  engine::Tween& seq = SlideNoticeInAndOut(object(), base_position_, _hideOffset,
+                                           {_waitTimeFirst, _moveDuration, _alphaDuration, failed_ ? _waitTimeFailed : _waitTimeShow});
   sequence_ = seq;
 }
 
@@ -61,19 +69,29 @@ void UISaveToast::Draw(engine::DrawContext& c) {
   if (c.alpha <= 0.01f) return;
   const engine::Rect r = object().WorldRect();
   c.renderer.FillRoundedRect(r, 24.0f, engine::Color{28, 34, 52, 230}.Faded(c.alpha));
-  // A green disc with a tick: the save went well (a red light would read as an error).
   const engine::Vec2 mark{r.x + 44.0f, r.y + r.h * 0.5f};
-  c.renderer.FillCircle(mark, 18.0f, engine::Color{76, 168, 98, 255}.Faded(c.alpha));
-  const engine::Color tick = engine::Color::White().Faded(c.alpha);
-  c.renderer.DrawLine({mark.x - 8.0f, mark.y + 1.0f}, {mark.x - 2.0f, mark.y + 7.0f}, tick, 4.0f);
-  c.renderer.DrawLine({mark.x - 2.0f, mark.y + 7.0f}, {mark.x + 9.0f, mark.y - 6.0f}, tick, 4.0f);
+  const engine::Color ink = engine::Color::White().Faded(c.alpha);
+  if (failed_) {
+    // A red disc with a cross and a red edge: the save was not written.
+    const engine::Color red{214, 60, 52, 255};
+    c.renderer.FillCircle(mark, 18.0f, red.Faded(c.alpha));
+    c.renderer.DrawLine({mark.x - 7.0f, mark.y - 7.0f}, {mark.x + 7.0f, mark.y + 7.0f}, ink, 4.0f);
+    c.renderer.DrawLine({mark.x - 7.0f, mark.y + 7.0f}, {mark.x + 7.0f, mark.y - 7.0f}, ink, 4.0f);
+    c.renderer.DrawRoundedRect(r, 24.0f, red.Faded(c.alpha), 3.0f);
+  } else {
+    // A green disc with a tick: the save went well (a red light would read as an error).
+    c.renderer.FillCircle(mark, 18.0f, engine::Color{76, 168, 98, 255}.Faded(c.alpha));
+    c.renderer.DrawLine({mark.x - 8.0f, mark.y + 1.0f}, {mark.x - 2.0f, mark.y + 7.0f}, ink, 4.0f);
+    c.renderer.DrawLine({mark.x - 2.0f, mark.y + 7.0f}, {mark.x + 9.0f, mark.y - 6.0f}, ink, 4.0f);
+  }
   if (c.text == nullptr) return;
   engine::TextDrawOptions opt;
   opt.size = 32;
   opt.color = engine::Color::White();
   opt.alpha = c.alpha;
   opt.pivot = {0.0f, 0.5f};
-  c.text->Draw(c.renderer, DB::Text("SaveDone"), {r.x + 80.0f, r.y + r.h * 0.5f}, opt);
+  opt.max_width = r.w - 110.0f;
+  c.text->Draw(c.renderer, DB::Text(text_key()), {r.x + 80.0f, r.y + r.h * 0.5f}, opt);
 }
 
 }  // namespace alpenglow

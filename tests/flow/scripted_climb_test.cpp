@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "data/lang.h"
 #include "progress/public_data.h"
+#include "progress/save_system.h"
 
 namespace alpenglow {
 namespace {
@@ -45,16 +46,22 @@ TEST(ScriptedClimb, TheBotPlaysAClimbFromTheDealToTheWorldMap) {
 
 TEST(ScriptedClimb, StartingAtTheLastRoundLeadsToTheSummit) {
   const std::string folder = testing::FreshFolder("scripted_climb_a00_9");
-  GameOptions o = ClimbOptions(folder, "A00", "scene GameMain 5\nbot greedy 0.2\nscene WorldMap 3000\n");
+  GameOptions o = ClimbOptions(folder, "A00", "scene GameMain 5\nbot greedy 0.2\nscene WorldMap 3000\nwait 2\nquit\n");
   o.round = 9;
+  o.until_scene.clear();  // on into the map, until it has opened and saved
   Game game(o);
   std::string error;
   ASSERT_TRUE(game.Start(error)) << error;
   EXPECT_EQ(game.Run(), 0);
   const std::string& trace = game.scene_trace();
   EXPECT_EQ(trace.find("scene: GameDeal"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("scene: Ending00"), std::string::npos) << "the climb did not reach the summit\n" << trace;
+  // The world map resets the climb when it opens, and writes what the summit earned.
   ASSERT_NE(PublicData::Inst(), nullptr);
-  EXPECT_EQ(PublicData::Inst()->Round(), 9) << "the climb did not start at the last round";
+  EXPECT_EQ(PublicData::Inst()->Round(), 0);
+  SaveDecodeResult saved = SaveSystem::ReadFile(folder + "/save.bytes");
+  ASSERT_TRUE(saved.data) << saved.reason;
+  EXPECT_TRUE(saved.data->IsClearedMountain("A00"));
 }
 
 TEST(ScriptedClimb, AnUnknownMountainStopsTheStartWithItsName) {

@@ -7,10 +7,12 @@ namespace alpenglow::presentation {
 namespace {
 
 TEST(FigureClips, EveryStateTheGamePlaysExists) {
-  // The director's states, the cards' motions, the moves and the companion's reactions.
+  // The director's states, the cards' motions, the moves, the companion's reactions and the map.
   const char* climber[] = {"IdleReady", "IdlePinch", "IdlePinch2", "IdleAction1", "Ready", "Talk", "Clear", "Clear2",
                            "GiveUp", "GiveUp2", "JoyCamp", "Walk", "SlowWalk", "Run", "Dash", "Skip", "Back", "BackRun",
-                           "UseItem", "Build", "Eat", "Drink", "Jump", "Stretch", "Look", "Shout"};
+                           "UseItem", "Build", "Eat", "Drink", "Jump", "Stretch", "Look", "Shout",
+                           // the world map's figures
+                           "IdleNormal", "RunLoop", "Land", "Item", "GameStart"};
   for (const char* s : climber) {
     auto it = ClimberClips().find(s);
     ASSERT_NE(it, ClimberClips().end()) << s;

@@ -1,0 +1,16 @@
+#include "progress/world_map/world_map_departure.h"
+
+#include "progress/public_data.h"
+#include "progress/world_map/world_map_rules.h"
+
+namespace alpenglow::world_map {
+
+Util::Scenes DepartFor(PublicData& ioRun, const std::string& iLabel) {
+  ioRun.SetMountainLabel(iLabel);
+  SaveData& save = ioRun.MutableSaveData();
+  const Util::Scenes scene = SceneForDecision(save, iLabel);
+  RecordDecision(save, iLabel);
+  return scene;
+}
+
+}  // namespace alpenglow::world_map
