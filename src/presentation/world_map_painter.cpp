@@ -72,7 +72,7 @@ const std::vector<IslandShape>& Islands() {
       for (float z = z0; z <= z1; z += 0.8f) {
         for (float x = x0; x <= x1; x += 0.8f, ++i) {
           const Vec2 p{x + (Hash01(seed, i) - 0.5f) * 0.7f, z + (Hash01(seed, i + 7000) - 0.5f) * 0.7f};
-          if (Hash01(seed, i + 9000) < 0.45f && PointInPolygon(outline, p)) s.trees.push_back(p);
+          if (Hash01(seed, i + 9000) < 0.3f && PointInPolygon(outline, p)) s.trees.push_back(p);
         }
       }
       ++seed;
@@ -132,7 +132,7 @@ void PaintJapan(engine::Renderer& r, const WorldMapFrame& f) {
   for (const IslandShape& s : Islands()) {
     for (size_t i = 0; i < s.trees.size(); ++i) {
       const Vec2 base = Screen(v, s.trees[i]);
-      const float h = ppu * (0.28f + 0.1f * Hash01(31, static_cast<uint32_t>(i)));
+      const float h = ppu * (0.16f + 0.08f * Hash01(31, static_cast<uint32_t>(i)));
       if (base.x < -h || base.x > kW + h || base.y < -h || base.y > kH + h) continue;
       r.FillTriangle({base.x - h * 0.45f, base.y}, {base.x + h * 0.45f, base.y}, {base.x, base.y - h}, kTree.Faded(0.7f));
     }
@@ -260,8 +260,8 @@ void PaintMountain(engine::Renderer& r, const MapProjection& v, const MapMountai
 MapMountainLook MountainLookFor(Vec2 iPoint, int iDifficulty, uint32_t iSeed, bool iAbroad, bool iVolcano) {
   MapMountainLook m;
   m.point = iPoint;
-  m.height = 0.9f + 0.17f * static_cast<float>(iDifficulty);
-  m.width = 1.4f + 0.07f * static_cast<float>(iDifficulty);
+  m.height = 1.2f + 0.16f * static_cast<float>(iDifficulty);
+  m.width = 1.9f + 0.08f * static_cast<float>(iDifficulty);
   m.seed = iSeed;
   m.snow = iDifficulty >= 4;
   m.cone = iVolcano;

@@ -39,12 +39,11 @@ void WorldMapCamera::Frame(const engine::Rect& iRange) {
   const float x1 = iRange.x + iRange.w + kMarginX;
   const float z0 = iRange.y - kMarginBelow;
   const float z1 = iRange.y + iRange.h + kMarginAbove;
-  const presentation::MapProjection unit{{}, 1.0f};
   // Sizes at which the rectangle just fits the screen across and up.
   const float across = (x1 - x0) * 540.0f / 1920.0f;
-  const float up = (z1 - z0) * presentation::MapProjection::kTilt * 0.5f * unit.size;
+  const float up = (z1 - z0) * presentation::MapProjection::kTilt * 0.5f;
   Aim({(x0 + x1) * 0.5f, (z0 + z1) * 0.5f}, false, false);
-  SetZoomTarget(std::max(across, up));
+  SetZoomTarget(std::max({across, up, OverviewMin}));
 }
 
 void WorldMapCamera::Step(float dt) {

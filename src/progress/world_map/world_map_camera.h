@@ -11,8 +11,10 @@ namespace alpenglow::world_map {
 class WorldMapCamera {
  public:
   // Zoom bounds: the nearest view and the farthest.
-  float ZoomMin = 5.0f;
+  float ZoomMin = 5.5f;
   float ZoomMax = 15.0f;
+  // Zoomed out, the view never comes nearer than this: the map around the first mountains shows.
+  float OverviewMin = 9.0f;
   float ZoomInterpolate = 1.0f;
   float MoveInterpolate = 1.0f;
   // While zoomed on the chosen mountain the look point moves this far to the right, so the

@@ -65,7 +65,8 @@ class ButtonMountainView : public engine::Component {
     opt.pivot = {0.5f, 0.5f};
     const std::string name = b->mountain()->GetName();
     const engine::Vec2 size = c.text->Measure(name, opt);
-    const engine::Vec2 at{r.x + r.w * 0.5f, r.y + r.h + 14.0f};
+    // Above the mountain: its foot is where the figures stand.
+    const engine::Vec2 at{r.x + r.w * 0.5f, r.y - 6.0f};
     const engine::Rect plate{at.x - size.x * 0.5f - 14.0f, at.y - size.y * 0.5f - 6.0f, size.x + 28.0f, size.y + 12.0f};
     c.renderer.FillRoundedRect(plate, plate.h * 0.45f, (big ? engine::Color{255, 248, 226, 255} : engine::Color{250, 246, 238, 215}).Faded(c.alpha));
     if (big) c.renderer.DrawRoundedRect(plate, plate.h * 0.45f, ui_style::kAccent.Faded(c.alpha), 3.0f);
@@ -74,7 +75,7 @@ class ButtonMountainView : public engine::Component {
       opt.size = 22;
       opt.bold = false;
       opt.color = engine::Color{176, 60, 52, 255};
-      c.text->Draw(c.renderer, DB::Text("WorldMap_Cleared"), {at.x, plate.y + plate.h + 16.0f}, opt);
+      c.text->Draw(c.renderer, DB::Text("WorldMap_Cleared"), {at.x, plate.y - 16.0f}, opt);
     }
   }
 };

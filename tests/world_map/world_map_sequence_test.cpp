@@ -1,0 +1,215 @@
+// The world map scene played headless as a player would: reveals, choosing and deciding, the
+// climber switch, walking and jumping, and the save of each visit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../flow/deal_camp_fixture.h"
+#include "../shell/game_runner.h"
+#include "data/db.h"
+#include "engine/input_state.h"
+#include "progress/save_system.h"
+#include "progress/world_map/ui_mountain_info.h"
+#include "progress/world_map/world_map_sequence.h"
+#include "ui/save_toast.h"
+
+namespace alpenglow {
+namespace {
+
+using testing::FlowGame;
+using State = WorldMapSequence::State;
+
+// A save past the first climb, as the title leaves it.
+void PastTheStart(SaveData& s) {
+  s.LanguageSelected = true;
+  s.SetFlag(SaveFlags::FirstPlayed);
+}
+
+WorldMapSequence* OpenMap(FlowGame& g) {
+  if (!g.Open(Util::Scenes::WorldMap)) return nullptr;
+  WorldMapSequence* map = nullptr;
+  g.RunUntil([&] {
+    map = WorldMapSequence::inst();
+    return map != nullptr && map->state() == State::Select;
+  }, 2000);
+  return map != nullptr && map->state() == State::Select ? map : nullptr;
+}
+
+SaveData ReadSave(const std::string& folder) {
+  SaveDecodeResult r = SaveSystem::ReadFile(folder + "/save.bytes");
+  EXPECT_TRUE(r.data) << r.reason;
+  return r.data.value_or(SaveData{});
+}
+
+std::string FolderOf(FlowGame&) { return PublicData::DataFolder(); }
+
+TEST(WorldMapScene, ClearingTheFirstGroupRevealsTheNextMountainByMountainAndSaves) {
+  FlowGame g("reveal");
+  ASSERT_TRUE(g.started());
+  PastTheStart(g.save());
+  g.save().SetCleardMountain("A00", true);
+  g.save().SetCleardMountain("A01", true);
+  ASSERT_TRUE(g.Open(Util::Scenes::WorldMap));
+  ASSERT_TRUE(g.RunUntil([] { return WorldMapSequence::inst() != nullptr; }, 5));
+  WorldMapSequence* map = WorldMapSequence::inst();
+  ASSERT_TRUE(g.RunUntil([&] { return map->state() == State::MountainOpen_ZoomMountain; }, 200));
+  EXPECT_EQ(map->VisibleMountains(), (std::vector<std::string>{"A00", "A01"}));
+  // A second of zoom, then the first mountain of group 1 appears; two seconds per mountain.
+  g.RunFrames(50);
+  EXPECT_EQ(map->VisibleMountains().size(), 2u);
+  g.RunFrames(20);
+  EXPECT_EQ(map->VisibleMountains(), (std::vector<std::string>{"A00", "A01", "A02"}));
+  ASSERT_TRUE(g.RunUntil([&] { return map->state() == State::Select; }, 400));
+  EXPECT_EQ(map->VisibleMountains(), (std::vector<std::string>{"A00", "A01", "A02", "A03"}));
+  EXPECT_EQ(map->saves(), 1);
+  EXPECT_TRUE(map->last_save_ok());
+  const SaveData saved = ReadSave(FolderOf(g));
+  EXPECT_TRUE(saved.IsOpenedGroup("1"));
+  EXPECT_TRUE(saved.IsClearedMountain("A01"));
+  // Nothing left to reveal on the next visit.
+  ASSERT_NE(OpenMap(g), nullptr);
+  EXPECT_TRUE(WorldMapSequence::inst()->need_open_group().empty());
+}
+
+TEST(WorldMapScene, DecidingActsOnceAndLeadsToTheDealOrForTheVeryFirstClimbToTheBattle) {
+  struct Case {
+    const char* mountain;
+    int triesBefore;
+    const char* scene;
+  };
+  const Case cases[] = {{"A00", 0, "GameMain"}, {"A00", 1, "GameDeal"}, {"A01", 0, "GameDeal"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mountain) + " after " + std::to_string(c.triesBefore));
+    FlowGame g(std::string("decide_") + c.mountain + std::to_string(c.triesBefore));
+    ASSERT_TRUE(g.started());
+    PastTheStart(g.save());
+    for (int i = 0; i < c.triesBefore; ++i) g.save().AddMountainTryCount(c.mountain);
+    WorldMapSequence* map = OpenMap(g);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->Choose(c.mountain));
+    ASSERT_NE(map->info_window(), nullptr);
+    EXPECT_EQ(map->info_window()->Mountain()->Label, c.mountain);
+    ASSERT_TRUE(map->Choose("Decide"));
+    EXPECT_FALSE(map->Choose("Decide")) << "a second decision is refused";
+    ASSERT_TRUE(g.RunUntil([&] { return map->state() == State::Done; }, 200));
+    // Long frames run several update steps in one frame: still one departure.
+    g.runner().world().Tick(0.35f);
+    EXPECT_EQ(map->departures(), 1);
+    EXPECT_EQ(g.save().GetMountainTryCount(c.mountain), c.triesBefore + 1);
+    EXPECT_EQ(g.save().last_play_mountain_label, c.mountain);
+    EXPECT_EQ(g.pd().MountainLabel(), c.mountain);
+    ASSERT_TRUE(g.runner().RunUntilScene(c.scene, 60)) << g.scene();
+  }
+}
+
+TEST(WorldMapScene, KeysMoveBetweenTheMountainsInMapOrderAndOpenDecideOrClose) {
+  FlowGame g("keys");
+  ASSERT_TRUE(g.started());
+  PastTheStart(g.save());
+  WorldMapSequence* map = OpenMap(g);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->focused_mountain(), "A00");
+  auto key = [&](const char* name) {
+    engine::InputState& in = g.runner().world().input();
+    in.PressKey(engine::KeyFromName(name));
+    g.RunFrames(1);
+    in.ReleaseKey(engine::KeyFromName(name));
+    g.RunFrames(1);
+  };
+  key("Right");
+  EXPECT_EQ(map->focused_mountain(), "A01");
+  key("Right");
+  EXPECT_EQ(map->focused_mountain(), "A00") << "the focus goes round";
+  key("Return");
+  ASSERT_NE(map->info_window(), nullptr);
+  EXPECT_EQ(map->info_window()->Mountain()->Label, "A00");
+  key("Escape");
+  g.RunFrames(2);
+  EXPECT_EQ(map->info_window(), nullptr);
+  EXPECT_FALSE(map->zoomed());
+  key("Return");
+  key("Return");
+  EXPECT_EQ(map->state(), State::Decided);
+}
+
+TEST(WorldMapScene, TheCompanionSeesHerOwnMountainsAndTheFiguresMove) {
+  FlowGame g("switch");
+  ASSERT_TRUE(g.started());
+  PastTheStart(g.save());
+  g.save().SetFlag(SaveFlags::FriendShowed);
+  g.save().last_play_mountain_label = "A01";
+  g.save().SetCleardMountain("A01", true);
+  WorldMapSequence* map = OpenMap(g);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->last_mountain()->Label, "A01");
+  EXPECT_TRUE(map->climber_panel_shown());
+  ASSERT_TRUE(map->Choose("Friend"));
+  EXPECT_EQ(g.save().PlayerType, PlayerTypes::Friend);
+  EXPECT_FALSE(map->Figure(PlayerTypes::Player).visible());
+  EXPECT_EQ(map->VisibleMountains(), (std::vector<std::string>{"B00", "B01"}));
+  EXPECT_EQ(map->last_mountain()->Label, "B00") << "B01 is not cleared";
+  ASSERT_TRUE(map->Choose("Player"));
+  EXPECT_TRUE(map->Figure(PlayerTypes::Player).visible());
+  EXPECT_EQ(map->last_mountain()->Label, "A00") << "the number of B00";
+
+  // The next visit, with B01 cleared: the companion stands on the mountain of the same number.
+  g.save().last_play_mountain_label = "A01";
+  g.save().SetCleardMountain("B01", true);
+  map = OpenMap(g);
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->Choose("Friend"));
+  EXPECT_EQ(map->last_mountain()->Label, "B01");
+}
+
+TEST(WorldMapScene, TheFiguresWalkTheRouteOrJumpWhenThereIsNone) {
+  FlowGame g("walk");
+  ASSERT_TRUE(g.started());
+  PastTheStart(g.save());
+  WorldMapSequence* map = OpenMap(g);
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->Choose("A01"));
+  const auto& player = map->Figure(PlayerTypes::Player);
+  EXPECT_TRUE(player.walking());
+  EXPECT_FALSE(player.jumping());
+  ASSERT_TRUE(g.RunUntil([&] { return player.state() == world_map::WorldMapCharacter::State::Walk; }, 30));
+  ASSERT_TRUE(g.RunUntil([&] { return player.state() == world_map::WorldMapCharacter::State::Stop; }, 600));
+
+  // Without A00's route record the walk back has no way: the figures jump instead of hanging.
+  auto& routes = DB::Data()->WorldMapRoute;
+  const auto saved = routes;
+  std::erase_if(routes, [](const MstWorldMapRoute& r) { return r.Mountain1 == "A00"; });
+  ASSERT_TRUE(map->Choose("Close"));
+  ASSERT_TRUE(map->Choose("A00"));
+  EXPECT_TRUE(player.jumping());
+  ASSERT_TRUE(g.RunUntil([&] { return !player.jumping(); }, 120));
+  EXPECT_TRUE(player.model_visible());
+  routes = saved;
+}
+
+TEST(WorldMapScene, ASaveThatCannotBeWrittenIsToldAndTheOldFileStays) {
+  FlowGame g("save_fails");
+  ASSERT_TRUE(g.started());
+  PastTheStart(g.save());
+  ASSERT_TRUE(g.pd().Save());
+  const std::string folder = FolderOf(g);
+  const auto before = std::filesystem::file_size(folder + "/save.bytes");
+  // A folder where the store writes its temporary file: the write fails.
+  std::filesystem::create_directories(folder + "/save.bytes.tmp/blocked");
+  g.save().SetCleardMountain("A00", true);
+  WorldMapSequence* map = OpenMap(g);
+  ASSERT_NE(map, nullptr);
+  EXPECT_FALSE(map->last_save_ok());
+  ASSERT_NE(UISaveToast::Inst(), nullptr);
+  EXPECT_TRUE(UISaveToast::Inst()->failed());
+  EXPECT_STREQ(UISaveToast::Inst()->text_key(), "SaveFailed");
+  EXPECT_EQ(std::filesystem::file_size(folder + "/save.bytes"), before);
+  EXPECT_FALSE(ReadSave(folder).IsClearedMountain("A00"));
+  // Once the way is clear again, the next save gets through.
+  std::filesystem::remove_all(folder + "/save.bytes.tmp");
+  EXPECT_TRUE(g.pd().Save());
+  EXPECT_FALSE(UISaveToast::Inst()->failed());
+  EXPECT_TRUE(ReadSave(folder).IsClearedMountain("A00"));
+}
+
+}  // namespace
+}  // namespace alpenglow
