@@ -13,7 +13,7 @@
 #include "engine/world.h"
 #include "flow/challenge/challenge_opening.h"
 #include "flow/challenge/challenge_picker.h"
-#include "flow/challenge/views/challenge_toast.h"
+#include "flow/flow_views.h"
 #include "progress/public_data.h"
 #include "progress/world_map/button_mountain.h"
 #include "progress/world_map/ui_mountain_info.h"
@@ -398,7 +398,8 @@ void WorldMapSequence::UpdateChallenge() {
 void WorldMapSequence::OpenChallenge() {
   PublicData* pd = PublicData::Inst();
   if (pd == nullptr) return;
-  if (OpenFirstChallengeLevels(pd->MutableSaveData())) UIChallengeToast::ShowIn(world(), 1);
+  if (!OpenFirstChallengeLevels(pd->MutableSaveData())) return;
+  if (FlowViews().ShowChallengeToast) FlowViews().ShowChallengeToast(world(), 1);
 }
 
 // --- the player's choices -------------------------------------------------------------------
