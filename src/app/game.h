@@ -27,6 +27,7 @@ class Game {
 
   engine::App& app() { return *app_; }
   const std::string& scene_trace() const { return trace_; }
+  const GameScript& script() const { return script_; }
 
  private:
   bool StartClimb(std::string& error);

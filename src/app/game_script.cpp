@@ -92,7 +92,16 @@ bool GameScript::Waiting(engine::App& app) {
     const engine::SceneInfo* active = world.scenes().active();
     done = active != nullptr && active->name == wait_name_ && !world.scenes().has_pending();
   } else if (wait_kind_ == "element") {
-    done = FindElement(world, wait_name_) != nullptr;
+    // Ready to be tapped: found, the topmost thing under its middle, and standing still since
+    // the last look (a window that is still opening moves its buttons; a tap then misses).
+    engine::GameObject* o = FindElement(world, wait_name_);
+    const engine::Rect rect = o != nullptr ? o->WorldRect() : engine::Rect{};
+    const bool topmost = o != nullptr && (!o->hit_target() || world.HitTest(rect.Center()) == o);
+    const bool still = o != nullptr && o == wait_seen_.Get() && rect.x == wait_rect_.x && rect.y == wait_rect_.y &&
+                       rect.w == wait_rect_.w && rect.h == wait_rect_.h;
+    wait_seen_ = o != nullptr ? o->handle() : engine::Handle<engine::GameObject>{};
+    wait_rect_ = rect;
+    done = topmost && still;
   }
   if (done) {
     waiting_ = false;
@@ -137,6 +146,7 @@ void GameScript::StepUntilWait(engine::App& app) {
       wait_name_ = line.words[1];
       const double limit = line.words.size() > 2 && IsNumber(line.words[2]) ? std::stod(line.words[2]) : 30.0;
       wait_until_ = app.world().time().time + limit;
+      wait_seen_ = {};
       if (Waiting(app)) return;
       continue;
     }

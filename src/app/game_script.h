@@ -4,7 +4,8 @@
 // name or by the text key it shows, and take a screenshot.
 //
 //   scene NAME [SECS]      wait until NAME is the running scene (give up after SECS, default 30)
-//   element NAME [SECS]    wait until an active object named NAME exists (or a button showing key NAME)
+//   element NAME [SECS]    wait until an active object named NAME (or a button showing key NAME) can
+//                          be tapped: on screen, on top, and no longer moving
 //   tap NAME               tap the middle of that object (a name or a button's text key)
 //   screenshot FILE        write a PNG of the next frame drawn
 //   bot NAME [SECS]        a bot ("greedy" or "random") answers every open choice of the climb,
@@ -17,6 +18,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/game_object.h"
+#include "engine/geometry.h"
+#include "engine/handle.h"
 
 namespace alpenglow {
 
@@ -60,6 +65,8 @@ class GameScript {
   bool waiting_ = false;
   std::string wait_kind_, wait_name_;
   double wait_until_ = 0.0;
+  engine::Handle<engine::GameObject> wait_seen_;  // what an element wait saw last, and where
+  engine::Rect wait_rect_;
   bool failed_ = false;
   std::string failure_;
 

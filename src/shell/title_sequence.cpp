@@ -81,6 +81,11 @@ void TitleSequence::ChooseNextScene() {
     // The very first climb starts at once, without the map. The flag is saved now so that
     // quitting during that climb does not bring the first start back.
     pd->MountainReset();
+    // It counts as the first try of the first mountain, as a climb chosen on the map would: the
+    // map then sends a second climb of it through the deal.
+    pd->SetMountainLabel("A00");
+    save.SetLastPlayMountain("A00");
+    save.AddMountainTryCount("A00");
     save.SetFlag(SaveFlags::FirstPlayed);
     pd->Save();
     Util::ChangeScene(Util::Scenes::GameMain);

@@ -1,5 +1,9 @@
 #include "sim/sim_answer.h"
 
+#include "progress/world_map/ui_mountain_info.h"
+#include "progress/world_map/world_map_rules.h"
+#include "progress/world_map/world_map_sequence.h"
+
 #include "battle/player_status.h"
 #include "flow/battle/battle_sequencer.h"
 #include "flow/battle/battle_tutorial.h"
@@ -33,6 +37,7 @@ bool SimAnswerer::Answer() {
   if (DealSequence* d = DealSequence::inst()) answered |= AnswerDeal(*d, ps);
   if (CampSequence* c = CampSequence::inst()) answered |= AnswerCamp(*c, ps);
   if (BattleSequencer* b = BattleSequencer::Inst()) answered |= AnswerBattle(*b, ps);
+  if (WorldMapSequence* map = WorldMapSequence::inst()) answered |= AnswerWorldMap(*map);
   if (ResultSequence* res = ResultSequence::Current()) {
     for (const FlowChoice& c : res->Choices()) {
       if (c.enabled) {
@@ -43,6 +48,18 @@ bool SimAnswerer::Answer() {
     }
   }
   return answered;
+}
+
+bool SimAnswerer::AnswerWorldMap(WorldMapSequence& iMap) {
+  if (iMap.state() != WorldMapSequence::State::Select) return false;
+  const std::string last = iMap.last_mountain() != nullptr ? iMap.last_mountain()->Label : "";
+  const std::string pick = world_map::BotMountain(mPd.GetSaveData(), iMap.VisibleMountains(), last);
+  if (pick.empty()) return false;
+  if (UIMountainInfo* info = iMap.info_window()) {
+    // The pick's window climbs; any other window goes back first.
+    return info->Choose(info->Mountain() != nullptr && info->Mountain()->Label == pick ? "Decide" : "Close");
+  }
+  return iMap.Choose(pick);
 }
 
 bool SimAnswerer::AnswerPages() {

@@ -1,6 +1,6 @@
 #pragma once
 // Answers whatever choice a climb has open right now (the deal, the camp, the battle's command,
-// its windows, the result screen) with a bot, through the same doors as the widgets. The
+// its windows, the result screen, the world map) with a bot, through the same doors as the widgets. The
 // simulator calls it before every frame; a script's `bot` step lets it play in the real game.
 #include <cstdint>
 #include <functional>
@@ -18,6 +18,7 @@ class PlayerStatus;
 class DealSequence;
 class CampSequence;
 class BattleSequencer;
+class WorldMapSequence;
 
 class SimAnswerer {
  public:
@@ -39,6 +40,8 @@ class SimAnswerer {
   bool AnswerDeal(DealSequence& d, PlayerStatus& ps);
   bool AnswerCamp(CampSequence& c, PlayerStatus& ps);
   bool AnswerBattle(BattleSequencer& b, PlayerStatus& ps);
+  // The next mountain the climber has not cleared, else the last one.
+  bool AnswerWorldMap(WorldMapSequence& iMap);
 
   PublicData& mPd;
   SimBot& mBot;

@@ -46,7 +46,7 @@ TEST(ScriptedClimb, TheBotPlaysAClimbFromTheDealToTheWorldMap) {
 
 TEST(ScriptedClimb, StartingAtTheLastRoundLeadsToTheSummit) {
   const std::string folder = testing::FreshFolder("scripted_climb_a00_9");
-  GameOptions o = ClimbOptions(folder, "A00", "scene GameMain 5\nbot greedy 0.2\nscene WorldMap 3000\nwait 2\nquit\n");
+  GameOptions o = ClimbOptions(folder, "A00", "scene GameMain 5\nbot greedy 0.2\nscene WorldMap 3000\nbot off\nwait 2\nquit\n");
   o.round = 9;
   o.until_scene.clear();  // on into the map, until it has opened and saved
   Game game(o);

@@ -1,0 +1,52 @@
+// Every script example of the README, run as printed from a fresh data folder: each must play
+// to its last step without a wait giving up.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_runner.h"
+
+namespace alpenglow {
+namespace {
+
+// The fenced blocks whose first line is a script step ("scene ...").
+std::vector<std::string> ScriptBlocks(const std::string& markdown) {
+  std::vector<std::string> blocks;
+  std::istringstream in(markdown);
+  std::string line, block;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("```", 0) == 0) {
+      if (inside && block.rfind("scene ", 0) == 0) blocks.push_back(block);
+      inside = !inside;
+      block.clear();
+      continue;
+    }
+    if (inside) block += line + "\n";
+  }
+  return blocks;
+}
+
+TEST(ReadmeScripts, EveryExamplePlaysToItsEnd) {
+  std::ifstream file(ALPENGLOW_README);
+  ASSERT_TRUE(file) << "cannot read " << ALPENGLOW_README;
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::vector<std::string> blocks = ScriptBlocks(text.str());
+  ASSERT_GE(blocks.size(), 2u) << "the README's script examples are gone";
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    SCOPED_TRACE("README script example " + std::to_string(i + 1) + ":\n" + blocks[i]);
+    testing::GameRunner g(testing::FreshFolder("readme_" + std::to_string(i)), blocks[i]);
+    ASSERT_TRUE(g.started()) << g.error();
+    const GameScript& script = g.game().script();
+    g.RunUntil([&] { return script.finished() || script.failed(); }, 400000);
+    EXPECT_FALSE(script.failed()) << script.failure() << "\n" << g.game().scene_trace();
+    EXPECT_TRUE(script.finished()) << g.game().scene_trace();
+  }
+}
+
+}  // namespace
+}  // namespace alpenglow
