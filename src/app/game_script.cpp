@@ -92,16 +92,15 @@ bool GameScript::Waiting(engine::App& app) {
     const engine::SceneInfo* active = world.scenes().active();
     done = active != nullptr && active->name == wait_name_ && !world.scenes().has_pending();
   } else if (wait_kind_ == "element") {
-    // Ready to be tapped: found, the topmost thing under its middle, and standing still since
-    // the last look (a window that is still opening moves its buttons; a tap then misses).
+    // Ready to be tapped: found and standing still since the last look (a window that is still
+    // opening moves its buttons, and a tap then misses).
     engine::GameObject* o = FindElement(world, wait_name_);
     const engine::Rect rect = o != nullptr ? o->WorldRect() : engine::Rect{};
-    const bool topmost = o != nullptr && (!o->hit_target() || world.HitTest(rect.Center()) == o);
     const bool still = o != nullptr && o == wait_seen_.Get() && rect.x == wait_rect_.x && rect.y == wait_rect_.y &&
                        rect.w == wait_rect_.w && rect.h == wait_rect_.h;
     wait_seen_ = o != nullptr ? o->handle() : engine::Handle<engine::GameObject>{};
     wait_rect_ = rect;
-    done = topmost && still;
+    done = still;
   }
   if (done) {
     waiting_ = false;
@@ -129,7 +128,8 @@ void GameScript::BeforeFrame(engine::App& app) {
   // The wait is judged before the bot moves, so a step waiting for a window gets to see it (and
   // turn the bot off) before the bot answers it.
   if (waiting_ && Waiting(app)) {
-    RunBot(app);
+    // Once the awaited element is there, the bot leaves it alone while it settles.
+    if (wait_kind_ != "element" || wait_seen_.Get() == nullptr) RunBot(app);
     return;
   }
   StepUntilWait(app);
