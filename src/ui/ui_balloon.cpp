@@ -59,6 +59,13 @@ void UIBalloon::Setup(const std::string& iLabel, bool iIsFlip) {
   mState = State::Open;
 }
 
+engine::Rect UIBalloon::WindowRect() const {
+  if (size_.x <= 1.0f || size_.y <= 1.0f) return {};
+  const engine::Vec2 tip = object().WorldPosition();
+  // The window sits above its tail's tip.
+  return {tip.x - size_.x * (_isFlip ? 0.75f : 0.25f), tip.y - 36.0f - size_.y, size_.x, size_.y};
+}
+
 void UIBalloon::SetPos(float x, float y) { object().SetLocalPosition({x, y}); }
 
 void UIBalloon::ToNext() {
@@ -86,13 +93,14 @@ void UIBalloon::Update() {
       const int typed = BalloonTypedCount(mElapsedText, TextSpeed);
       const bool whole = static_cast<size_t>(std::max(typed, 0)) >= BalloonLength(mStr);
       shown_ = BalloonShownText(mStr, typed);
-      if (input().pointer_down() || input().key_down("Return") || input().key_down("Space")) {
-        if (whole) {
-          ToNext();
-        } else {
-          mElapsedText = static_cast<float>(BalloonLength(mStr)) / TextSpeed + 0.001f;
-          shown_ = mStr;
-        }
+      const bool key = input().key_down("Return") || input().key_down("Space");
+      const bool press = input().pointer_down();
+      const bool onWindow = press && WindowRect().Contains(input().pointer_position());
+      if (!whole && (key || press)) {
+        mElapsedText = static_cast<float>(BalloonLength(mStr)) / TextSpeed + 0.001f;
+        shown_ = mStr;
+      } else if (whole && (key || onWindow || (press && !TurnOnWindowOnly))) {
+        ToNext();
       }
       break;
     }
@@ -117,8 +125,7 @@ void UIBalloon::Update() {
 void UIBalloon::Draw(engine::DrawContext& context) {
   if (size_.x <= 1.0f || size_.y <= 1.0f) return;
   const engine::Vec2 tip = object().WorldPosition();
-  // The window sits above its tail's tip.
-  const engine::Rect r{tip.x - size_.x * (_isFlip ? 0.75f : 0.25f), tip.y - 36.0f - size_.y, size_.x, size_.y};
+  const engine::Rect r = WindowRect();
   const float a = context.alpha;
   context.renderer.FillRoundedRect({r.x + 4, r.y + 6, r.w, r.h}, 26, engine::Color{0, 0, 0, 60}.Faded(a));
   context.renderer.FillRoundedRect(r, 26, ui_style::kPanel.Faded(a));

@@ -1,6 +1,8 @@
 #pragma once
 // A speech balloon that types its pages one after another: a tap shows the whole page at once,
-// the next tap turns to the next page; after the last page it closes and reports done.
+// the next tap turns to the next page; after the last page it closes and reports done. With
+// `TurnOnWindowOnly` a tap finishes the typing anywhere but turns the page only on the window
+// (Enter and Space always do), so a tap meant for something else never skips a page unread.
 #include <string>
 
 #include "engine/component.h"
@@ -23,7 +25,10 @@ class UIBalloon : public engine::Component {
   float TextSpeed = 30.0f;  // characters per second
   engine::Vec2 WindowSizeAdd{64.0f, 48.0f};
   float OpenTime = 0.25f;
+  bool TurnOnWindowOnly = false;
   bool IsDone = false;
+  // The window as drawn now, in the reference layout (empty while closed).
+  engine::Rect WindowRect() const;
   State state() const { return mState; }
   const std::string& page() const { return mStr; }
   const std::string& shown() const { return shown_; }

@@ -13,6 +13,7 @@
 #include "ui/hover_help_sender.h"
 #include "ui/hover_help_system.h"
 #include "ui/binder.h"
+#include "ui/ui_balloon.h"
 #include "ui/ui_card_button.h"
 
 namespace alpenglow::testing {
@@ -187,6 +188,52 @@ TEST_F(BattleHandViewTest, ThePagesOfATutorialKeepTheKeysFromTheHand) {
   EXPECT_EQ(b().Tutorial(), nullptr);
   PressKey("3");
   EXPECT_TRUE(hand->Card(2)->flags().Clicked);
+}
+
+TEST_F(BattleHandViewTest, OnlyATapOnTheBalloonTurnsATutorialPage) {
+  MstTutorialEntity page;
+  page.Label = "Tutorial_0_0";
+  page.Text = "TutTap";
+  page.WinX = 960;
+  page.WinY = 600;
+  data->Tutorial.push_back(page);
+  Text("TutTap_0", "Tap a card twice to play it.");
+  Text("TutTap_1", "The second page.");
+  StartBattleOrdered({C::Walk, C::Food, C::Run, C::Walk, C::Walk, C::Walk});
+  save().game_flags.clear();
+  ASSERT_TRUE(RunUntil([&] { return b().Tutorial() != nullptr && b().Tutorial()->balloon_widget() != nullptr; }));
+  hand = &BattleHandView::Create(*Util::GetUIRoot());
+  hand->Deal(ps().CardHand);
+  UIBalloon* balloon = b().Tutorial()->balloon_widget();
+  ASSERT_TRUE(RunUntil([&] { return balloon->state() == UIBalloon::State::Messaging; }));
+  engine::InputState& in = world->world().input();
+  auto tapAt = [&](engine::Vec2 p) {
+    in.MovePointer(p);
+    in.PressPointer();
+    Frame();
+    in.ReleasePointer();
+    Frame();
+  };
+  const engine::Vec2 card = hand->Card(0)->object().WorldRect().Center();
+  ASSERT_FALSE(balloon->WindowRect().Contains(card));
+  tapAt(card);  // still typing: the tap shows the whole page
+  EXPECT_EQ(balloon->shown(), balloon->page());
+  for (int i = 0; i < 3; ++i) tapAt(card);  // read, but a tap meant for a card turns nothing
+  EXPECT_EQ(balloon->state(), UIBalloon::State::Messaging);
+  EXPECT_EQ(balloon->page(), "Tap a card twice to play it.");
+  EXPECT_FALSE(hand->Card(0)->flags().Clicked);
+  tapAt(balloon->WindowRect().Center());
+  EXPECT_EQ(balloon->state(), UIBalloon::State::Change);
+  ASSERT_TRUE(RunUntil([&] { return balloon->state() == UIBalloon::State::Messaging; }));
+  EXPECT_EQ(balloon->page(), "The second page.");
+  // Scripts find the page's turn where a player taps it.
+  const engine::GameObject* next = world->world().Find("TutorialNext");
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(balloon->WindowRect().Contains(next->WorldRect().Center()));
+  PressKey("Return");  // the whole page
+  PressKey("Return");  // turned: the last page closes
+  ASSERT_TRUE(ToCommand());
+  EXPECT_EQ(b().Tutorial(), nullptr);
 }
 
 TEST_F(BattleHandViewTest, TheAutoGearRowKeepsTheOldestFirst) {

@@ -55,7 +55,8 @@ BattleTutorialPage* BattleTutorialPage::Create(engine::World& iWorld, const std:
   o.SetDrawOrder(card_layers::kTutorial);
   o.SetSize({1920.0f, 1080.0f});
   o.SetPivot({0.0f, 0.0f});
-  // The page takes every tap while it is open: a tap turns the balloon's page, not a card.
+  // The page takes every tap while it is open, so a tap meant for a card reaches no card; it
+  // finishes the balloon's typing, and only a tap on the balloon turns its page.
   o.SetHitTarget(true);
   engine::GameObject& next = iWorld.CreateObject("TutorialNext", &o);
   next.SetSize({1920.0f, 1080.0f});
@@ -102,6 +103,7 @@ void BattleTutorialPage::Invoke() {
   UIBalloon& b = UIBalloon::Create(world());
   b.object().SetParent(&object());
   b.Setup(mBalloon, false);
+  b.TurnOnWindowOnly = true;
   const engine::Vec2 tip = PlaceBalloon({static_cast<float>(rec->WinX), static_cast<float>(rec->WinY)},
                                         MeasureWindow(mBalloon), kBalloonBand);
   b.SetPos(tip.x, tip.y);
@@ -132,7 +134,18 @@ void BattleTutorialPage::Update() {
     return;
   }
   UIBalloon* b = mBalloonWidget.Get();
-  if (b == nullptr || b->IsDone) Next();
+  if (b == nullptr || b->IsDone) {
+    Next();
+    return;
+  }
+  // Scripts tap "TutorialNext" where a player turns the page: on the balloon's window.
+  if (engine::GameObject* next = object().FindChild("TutorialNext")) {
+    const engine::Rect w = b->WindowRect();
+    if (!w.Empty()) {
+      next->SetLocalPosition({w.x, w.y});
+      next->SetSize({w.w, w.h});
+    }
+  }
 }
 
 std::vector<std::string> BattleTutorialPage::Choices() const {

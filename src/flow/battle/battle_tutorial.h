@@ -10,9 +10,10 @@
 // neither side ever touches a page that is gone.
 //
 // On screen: the rest of the screen dims a little, a pulsing frame marks what the record talks
-// about and a balloon types the record's pages. The page takes every tap while it is open (a tap,
-// Enter or Space turns the balloon's page), so nothing behind it is chosen by accident; its object
-// "TutorialNext" is there for scripts to tap.
+// about and a balloon types the record's pages. The page takes every tap while it is open, so
+// nothing behind it is chosen by accident: a tap anywhere finishes the typing, a tap on the
+// balloon's window (or Enter, Space) turns its page. Its object "TutorialNext" covers the
+// balloon's window, for scripts to tap.
 //
 // Choices without a pointer: "Next" (the balloon's press: on to the next record).
 #include <functional>
