@@ -33,7 +33,8 @@ HazardFamily FamilyOf(EnemyAttack::Type type) {
     case T::Crag: return HazardFamily::Crag;
     case T::Mist: return HazardFamily::Mist;
     case T::Aurora: return HazardFamily::Aurora;
-    case T::Empty:
+    // A still turn is not a mystery: it gets a look of its own, never the "?".
+    case T::Empty: return HazardFamily::Calm;
     case T::Unknown:
     case T::NotFound: return HazardFamily::Unknown;
   }
@@ -42,7 +43,7 @@ HazardFamily FamilyOf(EnemyAttack::Type type) {
 
 const char* HazardFamilyName(HazardFamily f) {
   static const char* kNames[] = {"Slope", "Shine", "Wind", "Scree", "Rock", "Fog", "Rain", "Snow", "Gust", "Dark",
-                                 "Blast", "Hypoxia", "Blizzard", "Brocken", "Storm", "Crag", "Mist", "Aurora", "Unknown"};
+                                 "Blast", "Hypoxia", "Blizzard", "Brocken", "Storm", "Crag", "Mist", "Aurora", "Calm", "Unknown"};
   return kNames[static_cast<int>(f)];
 }
 
@@ -262,6 +263,21 @@ void PaintHazard(engine::Renderer& r, HazardFamily family, const Pose& pose, con
         }
       }
       b.Eyes(0.0f, 0.2f, 0.04f, {240, 255, 250, 255}, {40, 80, 90, 255});
+      break;
+    case HazardFamily::Calm:
+      // A still moment: a faint breath of air drifting by, eyes closed.
+      b.Ellipse(0.0f, -0.05f, 0.34f, 0.2f, {214, 226, 238, 120});
+      for (int k = 0; k < 3; ++k) {
+        Vec2 prev{};
+        for (int i = 0; i <= 12; ++i) {
+          const float x = -0.45f + 0.9f * static_cast<float>(i) / 12.0f;
+          const float y = -0.2f + 0.14f * static_cast<float>(k) + 0.03f * std::sin(x * 6.0f + t * 0.8f + k);
+          if (i > 0) b.Line(prev.x, prev.y, x, y, 0.025f, {240, 246, 252, 150});
+          prev = {x, y};
+        }
+      }
+      b.Line(-0.1f, 0.0f, -0.04f, 0.0f, 0.02f, {90, 100, 120, 200});
+      b.Line(0.04f, 0.0f, 0.1f, 0.0f, 0.02f, {90, 100, 120, 200});
       break;
     case HazardFamily::Unknown:
       b.Ellipse(0.0f, -0.1f, 0.35f, 0.32f, {120, 120, 130, 255});

@@ -13,7 +13,7 @@ class Renderer;
 
 namespace alpenglow::presentation {
 
-enum class HazardFamily { Slope, Shine, Wind, Scree, Rock, Fog, Rain, Snow, Gust, Dark, Blast, Hypoxia, Blizzard, Brocken, Storm, Crag, Mist, Aurora, Unknown };
+enum class HazardFamily { Slope, Shine, Wind, Scree, Rock, Fog, Rain, Snow, Gust, Dark, Blast, Hypoxia, Blizzard, Brocken, Storm, Crag, Mist, Aurora, Calm, Unknown };
 
 HazardFamily FamilyOf(EnemyAttack::Type type);
 const char* HazardFamilyName(HazardFamily family);

@@ -130,15 +130,20 @@ void HoverHelpContent::SetAutoGear(const MstAutoGearEntity* iAutoGear) {
   AddSub(iAutoGear->SubHelp);
 }
 
-void HoverHelpContent::SetHazard(const MstEnemyAtkEntity& iAtk, int iEx1) {
+void HoverHelpContent::SetHazard(const MstEnemyAtkEntity& iAtk, int iEx1, int iStrength) {
   Clear();
   Hold();
-  // The intensity belongs to the title only where the text says what it does ("you get {0}
-  // [Heat]"); a slope or scree has none worth a number.
+  // The title names the strength, the number under the icon; the intensity ("you get {0}
+  // [Heat]") is in the text that says what it does. Two bare numbers read as one contradicting
+  // the other.
   std::string title = iAtk.GetName();
-  if (iEx1 > 0 && iAtk.GetInfo().find("{0}") != std::string::npos) title += " {0}";
+  if (iStrength >= 0) {
+    Msg::Set(0, title);
+    Msg::Set(1, iStrength);
+    title = Msg::Get(DB::Text("HazardStrength"));
+  }
   Msg::Set(0, iEx1);
-  main_[0].Set(Msg::Get(title), Msg::Get(iAtk.GetInfo()));
+  main_[0].Set(title, Msg::Get(iAtk.GetInfo()));
   AddSub(iAtk.SubHelp);
 }
 

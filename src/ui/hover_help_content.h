@@ -56,7 +56,7 @@ class HoverHelpContent {
   void SetCard(const MstCardEntity& iCard);
   void SetGear(const MstGearEntity* iGear);  // nothing shown for none or type 0, but held open
   void SetAutoGear(const MstAutoGearEntity* iAutoGear);
-  void SetHazard(const MstEnemyAtkEntity& iAtk, int iEx1);
+  void SetHazard(const MstEnemyAtkEntity& iAtk, int iEx1, int iStrength = -1);
   void SetText(const std::string& iTitle, const std::string& iMain);
   void SetType(HelpTextType iType);
   // Several pairs at once; lists of different length log "Title != Info" and show nothing.

@@ -113,9 +113,9 @@ void HoverHelpSystem::Set(const MstAutoGearEntity* iAG) {
   Target(nullptr, OffsetType::Mouse);
 }
 
-void HoverHelpSystem::Set(const MstEnemyAtkEntity& iAtk, int iEx1) {
+void HoverHelpSystem::Set(const MstEnemyAtkEntity& iAtk, int iEx1, int iStrength) {
   RefreshCalls();
-  content_.SetHazard(iAtk, iEx1);
+  content_.SetHazard(iAtk, iEx1, iStrength);
   Target(nullptr, OffsetType::Mouse);
 }
 

@@ -26,7 +26,8 @@ class HoverHelpSystem : public engine::Component {
   // A gear's help over a target (a gear chosen by keys: there is no pointer to follow).
   void Set(const MstGearEntity* g, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
   void Set(const MstAutoGearEntity* iAG);
-  void Set(const MstEnemyAtkEntity& iAtk, int iEx1);
+  // `iStrength`: what the hazard strikes for, named in the title as under its icon (none: < 0).
+  void Set(const MstEnemyAtkEntity& iAtk, int iEx1, int iStrength = -1);
   void Set(const std::string& iTitle, const std::string& iMain, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
   void Set(HelpTextType iType, engine::GameObject* iOffsetTarget, OffsetType iOffsetType);
   void Add(HelpTextType iType) {

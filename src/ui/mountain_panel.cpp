@@ -72,7 +72,8 @@ void UIEnemyAttack::Slide(engine::Vec2 from, engine::Vec2 to) {
 }
 
 void UIEnemyAttack::SetType(const MstEnemyDeckEntity* iDeck, int iAttackNum, bool iIsHide, int iEx) {
-  if (iDeck == nullptr || iDeck->Type == EnemyAttack::Type::Empty) return;
+  // A still turn (Empty) shows its own face: keeping the last one promised a strike that never came.
+  if (iDeck == nullptr) return;
   const int previous = mAttackNum;
   mAttackNum = iAttackNum;
   face_ = MakeForecastFace(*iDeck, iAttackNum, previous, iEx, iIsHide);
@@ -85,9 +86,13 @@ void UIEnemyAttack::Update() {
   if (tap_.Step(object(), _visible && opacity_ > 0.0f && has_face_)) {
     if (touch_id_ == 0) touch_id_ = TouchInputSystem::Inst().Add({});
     TouchInputSystem::Inst().Touch(touch_id_);  // a card's first tap is forgotten
+    HoverHelpSystem* h = HoverHelpSystem::Inst();
     const MstEnemyAtkEntity* rec = DB::EnemyAtk(face_.Picture);
-    if (rec != nullptr) {
-      if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->Set(*rec, face_.Ex);
+    if (h != nullptr && face_.Hidden) {
+      // The "?" is the fog's doing, not a hazard never met: say so.
+      h->Set(HelpTextType::Fog, nullptr, HoverHelpSystem::OffsetType::Mouse);
+    } else if (h != nullptr && rec != nullptr) {
+      h->Set(*rec, face_.Ex, face_.Strength);
     }
   }
 }

@@ -23,6 +23,8 @@ ForecastFace MakeForecastFace(const MstEnemyDeckEntity& iDeck, int iAttackNum, i
   ForecastFace f;
   f.Hazard = iDeck.Type;
   f.Picture = iDeck.Type;
+  f.Strength = iAttackNum;
+  f.Hidden = iIsHide;
   f.Ex = iDeck.Type == EnemyAttack::Type::Scree ? 0 : iEx;
   f.ExText = f.Ex > 1 ? std::to_string(f.Ex) : std::string();
   int size = GetAttackFontSize(iAttackNum);

@@ -20,6 +20,8 @@ struct ForecastFace {
   std::string NumberText;  // "<size=N>v</size>"
   std::string ExText;
   bool Punch = false;      // the number grew
+  bool Hidden = false;     // fog hides it: "?" and the fog's help
+  int Strength = 0;        // what it strikes for (the number under the icon)
   bool operator==(const ForecastFace&) const = default;
 };
 

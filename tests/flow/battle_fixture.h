@@ -77,7 +77,7 @@ class BattleTest : public ::testing::Test {
     MstCardEntity& shiver = CardRec(C::Shiver, 0, 0);
     shiver.Category = Card::Category::CantUse;
     shiver.Drop = false;
-    for (const char* key : {"PickOne", "NoPick", "NoPickBonus", "MountainStation", "MountainTrail"}) Text(key, key);
+    for (const char* key : {"PickOne", "NoPick", "NoPickBonus", "MountainStart", "MountainStation", "MountainTrail"}) Text(key, key);
 
     MstMountainEntity m;
     m.Label = "A00";

@@ -168,9 +168,9 @@ TEST_F(BattleRounds, TheDoubleBossRepeatsTheLastRoundOnceThenTheEndingOpens) {
   EXPECT_TRUE(save().IsClearedMountain("A00"));
 }
 
-TEST_F(BattleRounds, TheCaptionOfRoundZeroHasNoStation) {
+TEST_F(BattleRounds, TheFirstRoundIsNamedLikeTheOthers) {
   StartBattle();
-  EXPECT_EQ(rec.With("stage:Caption"), std::vector<std::string>{"stage:Caption ～ Test Hill ～"});
+  EXPECT_EQ(rec.With("stage:Caption"), std::vector<std::string>{"stage:Caption ～ Test Hill\u3000MountainStart ～"});
 }
 
 // ---- The route branch ---------------------------------------------------------------------

@@ -89,16 +89,23 @@ TEST_F(HoverHelp, EmptyTitleOrMismatchedListsShowNothing) {
   EXPECT_TRUE(help.HeldOpen());
 }
 
-TEST_F(HoverHelp, HazardTitleCarriesItsExValue) {
+// The number under a hazard's icon is its strength; the help's title names it as such, and the
+// intensity ("you get 3 [Headwind]") stays in the text that says what it does.
+TEST_F(HoverHelp, AHazardTitleNamesTheStrengthShownUnderItsIcon) {
+  MstTextEntity strength;
+  strength.Label = "HazardStrength";
+  strength.Text = strength.Text_en = "{0} (strength {1})";
+  data->Text.push_back(strength);
   MstEnemyAtkEntity atk;
   atk.Name_en = "Wind";
   atk.Info_en = "Blows {0} times";
   HoverHelpContent help;
-  help.SetHazard(atk, 3);
+  help.SetHazard(atk, 3, 7);
   const std::string t = Tag(FontColorType::HelpTitle);
   const std::string n = Tag(FontColorType::CardNumNormal);
-  EXPECT_EQ(help.Main()[0].Title, t + "Wind " + n + "3</color></color>");
-  help.SetHazard(atk, 0);
+  EXPECT_EQ(help.Main()[0].Title, t + "Wind (strength " + n + "7</color>)</color>");
+  EXPECT_EQ(help.Main()[0].Info, Tag(FontColorType::HelpMain) + "Blows " + n + "3</color> times</color>");
+  help.SetHazard(atk, 3);  // no strength to name (the world map's list)
   EXPECT_EQ(help.Main()[0].Title, t + "Wind</color>");
 }
 
@@ -137,15 +144,6 @@ TEST_F(HoverHelp, CallEntriesInSubPanelsAreTheClimbersOwnAndFilled) {
     }
     EXPECT_EQ(plain, c.info);
   }
-}
-
-TEST_F(HoverHelp, AHazardTitleShowsAnIntensityOnlyWhereItsTextUsesIt) {
-  MstEnemyAtkEntity slope;
-  slope.Name_en = "Slope";
-  slope.Info_en = "A steady climb.";
-  HoverHelpContent help;
-  help.SetHazard(slope, 1);
-  EXPECT_EQ(help.Main()[0].Title, Tag(FontColorType::HelpTitle) + "Slope</color>");
 }
 
 TEST(HoverHelpLayout, PanelSizesAndColumns) {

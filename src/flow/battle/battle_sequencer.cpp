@@ -265,9 +265,12 @@ std::string BattleSequencer::Caption() const {
   const MstMountainEntity* m = Mountain();
   const std::string name = m != nullptr ? m->GetName() : "";
   const int round = Pd().Round();
-  if (round == 0) return "～ " + name + " ～";
   std::string text;
-  if (Pd().DoubleBossPhase == 1) {
+  // Every round has a name, the first one too ("Trailhead"), so the second's "Station 1" reads
+  // as the next step and not as the first.
+  if (round == 0) {
+    text = DB::Text("MountainStart");
+  } else if (Pd().DoubleBossPhase == 1) {
     text = DB::Text("MountainTrail");
   } else {
     Msg::Set(0, round);

@@ -91,7 +91,13 @@ void BattleViewPresentation::FloatingNumber(EffectiveType kind, int value, float
   } else {
     return;
   }
-  presentation::EffectSystem::CreateText(kind, at, std::to_string(value));
+  // No life lost says why: the guard held, or the turn was a still one (nothing struck).
+  std::string text = std::to_string(value);
+  if (!onMountain && kind == EffectiveType::DamageText && value == 0 && DB::IsLoaded()) {
+    const std::optional<EnemyAttack::Type> hazard = mSource.hazard ? mSource.hazard() : std::nullopt;
+    text = DB::Text(hazard == EnemyAttack::Type::Empty ? "StrikeStill" : "StrikeGuarded");
+  }
+  presentation::EffectSystem::CreateText(kind, at, text);
   // A blow on the mountain shakes the hazard; the last one makes it vanish.
   if (onMountain && kind == EffectiveType::DamageText && s->Hazard() != nullptr) {
     const bool cleared = mSource.heightLeft && mSource.heightLeft() - value <= 0;
