@@ -1,0 +1,44 @@
+# How long a build takes. Nothing here changes what the game does; it only changes how the same
+# sources are compiled.
+#   ALPENGLOW_CCACHE       compile through ccache when it is installed (default ON)
+#   ALPENGLOW_UNITY        compile each library's files in batches: a clean build in about half the
+#                          time, a small change recompiles its whole batch (default OFF; CI: ON)
+#   ALPENGLOW_DEBUG_INFO   `full` (-g) or `lines` (-g1: file and line of every address, enough for
+#                          stack traces and sanitizer reports; default full; CI: lines)
+#   ALPENGLOW_FAST_TESTS   compile the test programs' own files at -O1 in optimised builds; the
+#                          code under test keeps the build's own level (default ON)
+# Included by the game's project and by the fuzz project.
+include_guard(GLOBAL)
+
+option(ALPENGLOW_CCACHE "Compile through ccache when it is installed" ON)
+if(ALPENGLOW_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(ALPENGLOW_CCACHE_PROGRAM ccache)
+  if(ALPENGLOW_CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${ALPENGLOW_CCACHE_PROGRAM})
+  endif()
+endif()
+
+option(ALPENGLOW_UNITY "Compile each library's files in batches (faster clean builds)" OFF)
+# A batch per library of about this many files: bigger batches gain little more and make a
+# one-file change recompile more.
+set(ALPENGLOW_UNITY_BATCH 16 CACHE STRING "Files per unity batch")
+if(ALPENGLOW_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ALPENGLOW_UNITY_BATCH})
+endif()
+
+set(ALPENGLOW_DEBUG_INFO full CACHE STRING "Debug information: full (-g) or lines (-g1)")
+set_property(CACHE ALPENGLOW_DEBUG_INFO PROPERTY STRINGS full lines)
+if(ALPENGLOW_DEBUG_INFO STREQUAL "lines")
+  # The last -g level on the command line wins, so this overrides the build type's -g.
+  add_compile_options($<$<OR:$<CONFIG:Debug>,$<CONFIG:RelWithDebInfo>>:-g1>)
+elseif(NOT ALPENGLOW_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "ALPENGLOW_DEBUG_INFO must be full or lines (it is ${ALPENGLOW_DEBUG_INFO})")
+endif()
+
+option(ALPENGLOW_FAST_TESTS "Compile the test programs' own files at -O1 in optimised builds" ON)
+# Options for a test program's own files (tests/CMakeLists.txt adds them to every test).
+set(ALPENGLOW_TEST_COMPILE_OPTIONS "")
+if(ALPENGLOW_FAST_TESTS)
+  set(ALPENGLOW_TEST_COMPILE_OPTIONS $<$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>>:-O1>)
+endif()
