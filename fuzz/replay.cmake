@@ -12,4 +12,6 @@ foreach(name ${ALPENGLOW_FUZZ_TARGETS})
   target_compile_definitions(alpenglow_fuzz_replay_${name} PRIVATE
     ALPENGLOW_FUZZ_TARGET=${name}
     ALPENGLOW_FUZZ_CORPUS_DIR="${_fuzz_dir}/corpus/${name}")
+  # Two files that share nothing worth batching; together their file-local names collide.
+  set_target_properties(alpenglow_fuzz_replay_${name} PROPERTIES UNITY_BUILD OFF)
 endforeach()

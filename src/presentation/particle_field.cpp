@@ -13,8 +13,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kW = 1920.0f;
-constexpr float kH = 1080.0f;
+constexpr float kFieldW = 1920.0f;
+constexpr float kFieldH = 1080.0f;
 
 struct Kind {
   int count;
@@ -59,7 +59,7 @@ ParticleField::ParticleField(const ParticleLook& look, uint32_t seed) : look_(lo
   for (int i = 0; i < n; ++i) {
     Particle p;
     p.depth = 0.3f + 1.1f * Rand(s);
-    p.p = {Rand(s) * kW, Rand(s) * kH};
+    p.p = {Rand(s) * kFieldW, Rand(s) * kFieldH};
     p.v = k.velocity * (0.6f + 0.4f * p.depth);
     p.v.x *= 0.7f + 0.6f * Rand(s);
     p.size = k.size * (0.5f + 0.7f * p.depth);
@@ -94,10 +94,10 @@ void ParticleField::Update(float dt, const WindLook& wind, float camera_x) {
     p.p.x -= parallax * p.depth;
     // Wrap around the screen with a margin.
     float m = look_.kind == ParticleKind::Mist ? 300.0f : 40.0f;
-    if (p.p.x < -m) p.p.x += kW + 2.0f * m;
-    if (p.p.x > kW + m) p.p.x -= kW + 2.0f * m;
-    if (p.p.y > kH + m) p.p.y -= kH + 2.0f * m;
-    if (p.p.y < -m) p.p.y += kH + 2.0f * m;
+    if (p.p.x < -m) p.p.x += kFieldW + 2.0f * m;
+    if (p.p.x > kFieldW + m) p.p.x -= kFieldW + 2.0f * m;
+    if (p.p.y > kFieldH + m) p.p.y -= kFieldH + 2.0f * m;
+    if (p.p.y < -m) p.p.y += kFieldH + 2.0f * m;
   }
 }
 

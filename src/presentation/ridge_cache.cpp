@@ -9,7 +9,7 @@ namespace alpenglow::presentation {
 
 namespace {
 
-constexpr float kW = 1920.0f;
+constexpr float kCacheW = 1920.0f;
 constexpr float kSliceStep = 20.0f;  // reference pixels between outline samples
 
 float NearerScale(const LandscapeFrame& f, int i) {
@@ -51,13 +51,13 @@ size_t RidgeCache::bytes() const {
 }
 
 bool RidgeCache::Render(engine::Renderer& r, const LandscapeFrame& f, int i, Layer& layer) {
-  const RidgeSpan span{-kMarginX, kW + kMarginX, kSlack};
+  const RidgeSpan span{-kMarginX, kCacheW + kMarginX, kSlack};
   std::vector<RidgeBand> columns;
   RidgeBand band = RidgeBandOf(f, i, span, &columns);
   if (band.bottom <= band.top) band.bottom = band.top + 1.0f;
   const float scale = r.view().scale > 0.0f ? r.view().scale : 1.0f;
   const float pixels = scale * Resolution(i);  // texture pixels per reference unit
-  const int width = static_cast<int>(std::ceil((kW + 2.0f * kMarginX) * pixels));
+  const int width = static_cast<int>(std::ceil((kCacheW + 2.0f * kMarginX) * pixels));
   const int height = RoundUp((band.bottom - band.top) * pixels, 32);
   if (!layer.texture || layer.texture->width() != width || layer.texture->height() < height) {
     layer.texture.reset();  // the old one goes before the new one is made
@@ -118,7 +118,7 @@ void RidgeCache::Draw(engine::Renderer& r, const LandscapeFrame& f) {
       const float sx = static_cast<float>(k) * slice_w;  // from the layer's left edge
       const float x0 = x + sx;
       const float w = std::min(slice_w, layer.width - sx);
-      if (w <= 0.0f || x0 + w < 0.0f || x0 > kW) continue;  // off screen
+      if (w <= 0.0f || x0 + w < 0.0f || x0 > kCacheW) continue;  // off screen
       const float top = std::max(layer.slices[k].top - layer.top, 0.0f);
       const float bottom = std::min(layer.slices[k].bottom - layer.top, layer.height);
       if (bottom <= top) continue;

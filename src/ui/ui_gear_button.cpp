@@ -21,7 +21,7 @@
 namespace alpenglow {
 namespace {
 
-void PlaySe(const std::string& cue) {
+void PlayGearSe(const std::string& cue) {
   if (UICardButton::Hooks().PlaySe) {
     UICardButton::Hooks().PlaySe(cue);
   } else {
@@ -73,7 +73,7 @@ void UIGearButton::OnDestroy() {
 }
 
 void UIGearButton::PointerEnter() {
-  if (_disableSeTime <= 0.0f && Mode_ != ModeType::Unlock) PlaySe("PickCard");
+  if (_disableSeTime <= 0.0f && Mode_ != ModeType::Unlock) PlayGearSe("PickCard");
   mIsPointEnter = true;
   _disableSeTime = 0.25f;
   world().tweens().ScaleTo(object(), TweenScale, TweenDuration * 0.5f);
@@ -105,13 +105,13 @@ void UIGearButton::Click() {
       checked_ = Selected ? Selected(Index) : !checked_;
       if (checked_) {
         world().tweens().PunchScale(object(), {0.25f, 0.25f}, 0.25f, 1, 0.0f);
-        PlaySe("CardPop");
+        PlayGearSe("CardPop");
       }
       break;
     case ModeType::Camp: {
       const bool sells = CanDecideGear ? CanDecideGear() : true;
       if (!sells || ps == nullptr || ps->Money < price_) break;
-      PlaySe("GetCoin");
+      PlayGearSe("GetCoin");
       if (UICardButton::Hooks().StepEffect) UICardButton::Hooks().StepEffect(input().pointer_position());
       if (DecideGear) DecideGear(*this);
       price_text_ = DB::Text("Camp_Created");

@@ -9,11 +9,12 @@
 #include "engine/world.h"
 #include "log_capture.h"
 #include "pad_edge_counter.h"
+#include "frame_step.h"
 
 namespace alpenglow::engine {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using testing::kStep;
 
 class PadScript : public ::testing::TestWithParam<PadButton> {
  protected:

@@ -10,7 +10,7 @@
 namespace alpenglow::engine {
 namespace {
 
-constexpr int kPad = 3;
+constexpr int kStickPad = 3;
 
 TEST(PadAxis, RawValuesReachFullTiltAtBothEnds) {
   EXPECT_FLOAT_EQ(AxisToUnit(-32768), -1.0f);
@@ -54,9 +54,9 @@ class StickPush : public ::testing::TestWithParam<PushCase> {};
 TEST_P(StickPush, PushesTheDirectionsItLeansTo) {
   InputState in;
   GamepadSet pads;
-  pads.Add(kPad, "pad", in);
-  pads.Stick(kPad, StickAxis::X, GetParam().at.x, in);
-  pads.Stick(kPad, StickAxis::Y, GetParam().at.y, in);
+  pads.Add(kStickPad, "pad", in);
+  pads.Stick(kStickPad, StickAxis::X, GetParam().at.x, in);
+  pads.Stick(kStickPad, StickAxis::Y, GetParam().at.y, in);
   int held = 0;
   for (const char* k : {"Left", "Right", "Up", "Down"}) held += in.key_held(k) ? 1 : 0;
   EXPECT_EQ(held, static_cast<int>(GetParam().held.size()));
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Values, StickPush,
 TEST(StickPush, LetsGoOnlyBelowTheLowerThreshold) {
   InputState in;
   GamepadSet pads;
-  pads.Add(kPad, "pad", in);
+  pads.Add(kStickPad, "pad", in);
   struct Move {
     float x;
     bool held, down, up;
@@ -90,7 +90,7 @@ TEST(StickPush, LetsGoOnlyBelowTheLowerThreshold) {
       {0.5f, true, true, false},
   };
   for (const Move& m : moves) {
-    pads.Stick(kPad, StickAxis::X, m.x, in);
+    pads.Stick(kStickPad, StickAxis::X, m.x, in);
     EXPECT_EQ(in.key_held("Right"), m.held) << m.x;
     EXPECT_EQ(in.key_down("Right"), m.down) << m.x;
     EXPECT_EQ(in.key_up("Right"), m.up) << m.x;
@@ -141,9 +141,9 @@ TEST_P(HeldRepeat, OneStepThenRepeatsAtTheRate) {
   const RepeatCase& c = GetParam();
   InputState in;
   GamepadSet pads;
-  pads.Add(kPad, "pad", in);
-  if (std::string_view(c.source) == "stick") pads.Stick(kPad, StickAxis::X, 1.0f, in);
-  else pads.Button(kPad, PadButton::Right, true, in);
+  pads.Add(kStickPad, "pad", in);
+  if (std::string_view(c.source) == "stick") pads.Stick(kStickPad, StickAxis::X, 1.0f, in);
+  else pads.Button(kStickPad, PadButton::Right, true, in);
   EXPECT_TRUE(in.key_down("Right"));
   EXPECT_EQ(RepeatSteps(pads, in, c.step, c.steps), c.expected);
 }
@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Values, HeldRepeat,
 TEST(HeldRepeat, AfterAStallTheRhythmRestartsInsteadOfCatchingUp) {
   InputState in;
   GamepadSet pads;
-  pads.Add(kPad, "pad", in);
-  pads.Stick(kPad, StickAxis::X, 1.0f, in);
+  pads.Add(kStickPad, "pad", in);
+  pads.Stick(kStickPad, StickAxis::X, 1.0f, in);
   EXPECT_EQ(RepeatSteps(pads, in, 1.0f, 1), std::vector<int>{1});
   EXPECT_EQ(RepeatSteps(pads, in, 0.025f, 10), (std::vector<int>{5, 10}));
 }
@@ -168,22 +168,22 @@ TEST(HeldRepeat, AfterAStallTheRhythmRestartsInsteadOfCatchingUp) {
 TEST(HeldRepeat, StopsWhenLetGoAndStartsAgainWithTheNextPress) {
   InputState in;
   GamepadSet pads;
-  pads.Add(kPad, "pad", in);
-  pads.Stick(kPad, StickAxis::X, 1.0f, in);
+  pads.Add(kStickPad, "pad", in);
+  pads.Stick(kStickPad, StickAxis::X, 1.0f, in);
   EXPECT_EQ(RepeatSteps(pads, in, 0.1f, 3).size(), 0u);
-  pads.Stick(kPad, StickAxis::X, 0.0f, in);
+  pads.Stick(kStickPad, StickAxis::X, 0.0f, in);
   EXPECT_EQ(RepeatSteps(pads, in, 0.1f, 10).size(), 0u);
-  pads.Stick(kPad, StickAxis::X, 1.0f, in);
+  pads.Stick(kStickPad, StickAxis::X, 1.0f, in);
   EXPECT_EQ(RepeatSteps(pads, in, 0.1f, 4), std::vector<int>{4});  // counted from the new press
 }
 
 TEST(HeldRepeat, DpadLetGoWhileTheStickStillHoldsKeepsRepeating) {
   InputState in;
   GamepadSet pads;
-  pads.Add(kPad, "pad", in);
-  pads.Stick(kPad, StickAxis::X, 1.0f, in);
-  pads.Button(kPad, PadButton::Right, true, in);
-  pads.Button(kPad, PadButton::Right, false, in);
+  pads.Add(kStickPad, "pad", in);
+  pads.Stick(kStickPad, StickAxis::X, 1.0f, in);
+  pads.Button(kStickPad, PadButton::Right, true, in);
+  pads.Button(kStickPad, PadButton::Right, false, in);
   EXPECT_TRUE(in.key_held("Right"));
   EXPECT_EQ(RepeatSteps(pads, in, 0.1f, 4), std::vector<int>{4});
 }

@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "engine/world.h"
+#include "frame_step.h"
 
 namespace alpenglow::engine {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using testing::kStep;
 
 Routine CountSteps(std::shared_ptr<int> count) {
   for (;;) {

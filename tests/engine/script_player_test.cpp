@@ -6,11 +6,12 @@
 
 #include "engine/world.h"
 #include "log_capture.h"
+#include "frame_step.h"
 
 namespace alpenglow::engine {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using testing::kStep;
 
 // Counts taps the way the game's buttons see them: a press inside and a release inside.
 class TapCounter : public Component {

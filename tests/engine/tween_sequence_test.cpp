@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "frame_step.h"
 
 namespace alpenglow::engine {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using testing::kStep;
 
 class SequenceTest : public ::testing::Test {
  protected:

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/world.h"
+#include "frame_step.h"
 
 namespace alpenglow::engine {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using testing::kStep;
 
 class TweenTest : public ::testing::Test {
  protected:
