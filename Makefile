@@ -9,6 +9,12 @@ FUZZ_DIR      ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_CC       ?= clang
 FUZZ_CXX      ?= clang++
+# Fuzz targets run at once by `make fuzz` (each fuzzer uses one core).
+FUZZ_JOBS     ?= 1
+FUZZ_CMAKE_FLAGS ?=
+# The sanitizer build: asserts on, -O1 (sanitized code at -O0 runs the suite several times
+# slower and compiles hardly faster), no benchmarks.
+SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DALPENGLOW_SANITIZE=ON -DALPENGLOW_BUILD_BENCH=OFF
 # Any sanitizer report fails the test that made it; leaks count too. Windows use SDL's
 # software renderer: the GPU drivers' own leaks would drown ours.
 SANITIZE_ENV  ?= ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:print_stacktrace=1 \
@@ -45,19 +51,20 @@ bench: deps
 	bash scripts/run-benchmarks.sh $(BENCH_DIR)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (in $(SANITIZE_DIR)).
-# Tests labelled "window" need a display and are left out.
+# Tests labelled "window" need a display and are left out, so only the test programs and what
+# they run are built (not the game, the simulator or the preview tools).
 .PHONY: test-sanitize
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DALPENGLOW_SANITIZE=ON -DALPENGLOW_BUILD_BENCH=OFF $(CMAKE_FLAGS)
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja $(SANITIZE_FLAGS) $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target alpenglow_test_programs
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE window $(if $(SANITIZE_SKIP),-E '$(SANITIZE_SKIP)')
 
 # Builds the libFuzzer targets with clang (in $(FUZZ_DIR)) and runs each for FUZZ_SECONDS.
 .PHONY: fuzz
 fuzz: deps
-	CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S fuzz -B $(FUZZ_DIR) -G Ninja
+	CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S fuzz -B $(FUZZ_DIR) -G Ninja $(FUZZ_CMAKE_FLAGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
