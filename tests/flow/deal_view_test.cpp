@@ -26,13 +26,13 @@ struct ViewsOn {
   ~ViewsOn() { ForceFlowWindowViews(std::nullopt); }
 };
 
-DealSequence* WaitFor(FlowGame& g, Seq seq) {
+DealSequence* WaitForDealStep(FlowGame& g, Seq seq) {
   g.RunUntil([&] { return DealSequence::inst() != nullptr && DealSequence::inst()->seq() == seq; });
   DealSequence* d = DealSequence::inst();
   return d != nullptr && d->seq() == seq ? d : nullptr;
 }
 
-void SkipTalks(SaveData& save) {
+void SkipDealTalks(SaveData& save) {
   for (const char* t : {"Deal_2", "Deal_3", "Deal_F", "Deal_F2"}) save.ReadTalk(t);
 }
 
@@ -54,10 +54,10 @@ TEST(DealView, ATapOnAnOffersWidgetTakesThatOfferAndTheButtonDeparts) {
   FlowGame g("deal_view_taps");
   ASSERT_TRUE(g.started());
   g.AddMountain("T07", 2);
-  SkipTalks(g.save());
+  SkipDealTalks(g.save());
   g.StartClimb("T07");
   ASSERT_TRUE(g.Open(Util::Scenes::GameDeal));
-  DealSequence* d = WaitFor(g, Seq::Select);
+  DealSequence* d = WaitForDealStep(g, Seq::Select);
   ASSERT_NE(d, nullptr);
   engine::World& w = g.runner().world();
   EXPECT_NE(presentation::Stage::Inst(), nullptr) << "the deal stands on the stage";
@@ -79,10 +79,10 @@ TEST(DealView, OnTheFujiMountainTheCompanionsCardsFlyIntoTheDeck) {
   ViewsOn views;
   FlowGame g("deal_view_fuji");
   ASSERT_TRUE(g.started());
-  SkipTalks(g.save());
+  SkipDealTalks(g.save());
   g.StartClimb("A10");
   ASSERT_TRUE(g.Open(Util::Scenes::GameDeal));
-  ASSERT_NE(WaitFor(g, Seq::LastTakeAfter), nullptr);
+  ASSERT_NE(WaitForDealStep(g, Seq::LastTakeAfter), nullptr);
   g.RunFrames(30);
   engine::World& w = g.runner().world();
   int flying = 0;

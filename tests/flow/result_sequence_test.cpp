@@ -21,7 +21,7 @@ using C = Card::Type;
 using State = ResultSequence::State;
 
 // A scene with nothing but its roots, for the result screen to open in.
-bool OpenEmptyScene(FlowGame& g) {
+bool OpenEmptyResultScene(FlowGame& g) {
   engine::SceneManager& scenes = g.runner().world().scenes();
   if (scenes.IndexOf("FlowResultTest") < 0) {
     scenes.Register("FlowResultTest", "", [](engine::World& w, const engine::SceneInfo&) { BuildSceneRoots(w); });
@@ -69,7 +69,7 @@ TEST(ResultScreen, TheScoreIsSavedAsTheBestAndTheLevelsRiseWithUnlocksInOrder) {
   ASSERT_TRUE(t.g.started());
   t.g.ps().DicUseCards = {{C::Walk, 4}};
   t.g.ps().DicAttackCards = {{C::Walk, 40}};
-  ASSERT_TRUE(OpenEmptyScene(t.g));
+  ASSERT_TRUE(OpenEmptyResultScene(t.g));
   ResultSequence* r = ResultSequence::Create();
   ASSERT_NE(r, nullptr);
   const int total = r->Score().TotalScore;
@@ -114,7 +114,7 @@ TEST(ResultScreen, OnlyABestClimbOrATieReplacesTheCardStatistics) {
     SaveData& save = t.g.save();
     save.SetMountainUseCard("T20", std::map<C, int>{{C::Run, 9}});
     t.g.ps().DicUseCards = {{C::Walk, 3}};
-    ASSERT_TRUE(OpenEmptyScene(t.g));
+    ASSERT_TRUE(OpenEmptyResultScene(t.g));
     ResultSequence* r = ResultSequence::Create();
     ASSERT_NE(r, nullptr);
     const int stored = c.stored < 0 ? r->Score().TotalScore : c.stored;
@@ -132,7 +132,7 @@ TEST(ResultScreen, OnlyABestClimbOrATieReplacesTheCardStatistics) {
 TEST(ResultScreen, TheScoreWindowWaitsThenEndsItsAnimationThenCloses) {
   ResultGame t("result_window");
   ASSERT_TRUE(t.g.started());
-  ASSERT_TRUE(OpenEmptyScene(t.g));
+  ASSERT_TRUE(OpenEmptyResultScene(t.g));
   ResultSequence* r = ResultSequence::Create();
   ASSERT_NE(r, nullptr);
   t.g.RunFrames(1);
@@ -158,7 +158,7 @@ TEST(ResultScreen, AtTheTopLevelTheExperienceKeepsAccumulating) {
   ResultGame t("result_top");
   ASSERT_TRUE(t.g.started());
   t.g.save().player_levels[PlayerTypes::Player] = {7, 50};
-  ASSERT_TRUE(OpenEmptyScene(t.g));
+  ASSERT_TRUE(OpenEmptyResultScene(t.g));
   ResultSequence* r = ResultSequence::Create();
   ASSERT_NE(r, nullptr);
   const int total = r->Score().TotalScore;
@@ -202,7 +202,7 @@ TEST(ResultScreen, ClearingTheFujiMountainOnTheHighestLevelOpensTheNextOne) {
     ASSERT_TRUE(t.g.started());
     t.g.save().player_difficulty[PlayerTypes::Player] = {c.current, c.max};
     t.g.pd().IsAllCleared = c.cleared;
-    ASSERT_TRUE(OpenEmptyScene(t.g));
+    ASSERT_TRUE(OpenEmptyResultScene(t.g));
     ResultSequence* r = ResultSequence::Create();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Score().ClearScore, c.cleared ? 400 : 0);

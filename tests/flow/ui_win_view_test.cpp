@@ -22,7 +22,7 @@ namespace alpenglow {
 namespace {
 
 using C = Card::Type;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kWinViewFrame = 1.0f / 60.0f;
 
 class WinViewTest : public testing::WidgetTest {
  protected:
@@ -43,7 +43,7 @@ class WinViewTest : public testing::WidgetTest {
     ForceFlowWindowViews(std::nullopt);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world->Tick(kFrame);
+    for (int i = 0; i < n; ++i) world->Tick(kWinViewFrame);
   }
   void Key(const std::string& name) {
     world->input().PressKey(engine::KeyFromName(name));

@@ -9,16 +9,16 @@
 namespace alpenglow {
 namespace {
 
-DebugLog* g_inst = nullptr;
+DebugLog* g_debug_log = nullptr;
 
 }  // namespace
 
-DebugLog* DebugLog::Inst() { return g_inst; }
+DebugLog* DebugLog::Inst() { return g_debug_log; }
 
-void DebugLog::Awake() { g_inst = this; }
+void DebugLog::Awake() { g_debug_log = this; }
 
 void DebugLog::OnDestroy() {
-  if (g_inst == this) g_inst = nullptr;
+  if (g_debug_log == this) g_debug_log = nullptr;
 }
 
 double DebugLog::Now() const { return mNow; }

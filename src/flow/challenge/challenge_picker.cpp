@@ -25,7 +25,7 @@ namespace alpenglow {
 
 namespace {
 
-engine::Handle<UIChallenge>& Instance() {
+engine::Handle<UIChallenge>& PickerInstance() {
   static engine::Handle<UIChallenge> inst;
   return inst;
 }
@@ -42,7 +42,7 @@ int CurrentLevel() {
 
 }  // namespace
 
-UIChallenge* UIChallenge::Inst() { return Instance().Get(); }
+UIChallenge* UIChallenge::Inst() { return PickerInstance().Get(); }
 
 std::string UIChallenge::HoverHelpLabel() { return "Challenge_" + std::to_string(CurrentLevel()); }
 
@@ -76,11 +76,11 @@ void UIChallenge::Start() {
   up.object().AddComponent<UIChallengeButton>();
   ButtonUp = up.HandleAs<UIButton>();
   Refresh();
-  Instance() = HandleAs<UIChallenge>();
+  PickerInstance() = HandleAs<UIChallenge>();
 }
 
 void UIChallenge::OnDestroy() {
-  if (Instance().Get() == this) Instance() = {};
+  if (PickerInstance().Get() == this) PickerInstance() = {};
 }
 
 bool UIChallenge::CanUp() const {

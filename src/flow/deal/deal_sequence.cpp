@@ -21,7 +21,7 @@ namespace alpenglow {
 
 namespace {
 
-engine::Handle<DealSequence>& Instance() {
+engine::Handle<DealSequence>& DealInstance() {
   static engine::Handle<DealSequence> inst;
   return inst;
 }
@@ -31,14 +31,14 @@ bool IsFriendClimber() {
   return pd != nullptr && pd->GetSaveData().PlayerType == PlayerTypes::Friend;
 }
 
-engine::Routine WaitThen(float iDelay, std::function<void()> iAction) {
+engine::Routine DealWaitThen(float iDelay, std::function<void()> iAction) {
   co_await engine::Seconds(iDelay);
   iAction();
 }
 
 }  // namespace
 
-DealSequence* DealSequence::inst() { return Instance().Get(); }
+DealSequence* DealSequence::inst() { return DealInstance().Get(); }
 
 bool DealSequence::Selected(int iIndex) const {
   if (iIndex < 0 || iIndex >= static_cast<int>(mSelected.size())) return false;
@@ -80,12 +80,12 @@ void DealSequence::Start() {
     mSelectLimit = mMst_mountain->Deal;
   }
   GetDeals();
-  Instance() = HandleAs<DealSequence>();
+  DealInstance() = HandleAs<DealSequence>();
   Setup();
 }
 
 void DealSequence::OnDestroy() {
-  if (Instance().Get() == this) Instance() = {};
+  if (DealInstance().Get() == this) DealInstance() = {};
 }
 
 void DealSequence::Setup() {
@@ -149,7 +149,7 @@ void DealSequence::SetSequence(Sequence iSeq) {
       break;
     }
     case Sequence::FadeOut: {
-      StartRoutine(WaitThen(FadeOutDelay, [self] {
+      StartRoutine(DealWaitThen(FadeOutDelay, [self] {
         DealSequence* d = self.Get();
         if (d == nullptr) return;
         FadeSystem* fs = d->mFade.Get();

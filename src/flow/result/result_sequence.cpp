@@ -13,7 +13,7 @@ namespace alpenglow {
 
 namespace {
 
-engine::Handle<ResultSequence>& Running() {
+engine::Handle<ResultSequence>& RunningResult() {
   static engine::Handle<ResultSequence> inst;
   return inst;
 }
@@ -37,14 +37,14 @@ ResultSequence* ResultSequence::Create(const CScoreCalculater& iScore) {
   engine::GameObject& o = w->CreateObject("ResultSequence", Util::GetUIRoot());
   ResultSequence& r = o.AddComponent<ResultSequence>(iScore);
   r.Setup();
-  Running() = r.HandleAs<ResultSequence>();
+  RunningResult() = r.HandleAs<ResultSequence>();
   return &r;
 }
 
-ResultSequence* ResultSequence::Current() { return Running().Get(); }
+ResultSequence* ResultSequence::Current() { return RunningResult().Get(); }
 
 void ResultSequence::OnDestroy() {
-  if (Running().Get() == this) Running() = {};
+  if (RunningResult().Get() == this) RunningResult() = {};
   // The windows belong to the screen.
   DestroyWindow(mResult);
   DestroyWindow(mLevelUp);

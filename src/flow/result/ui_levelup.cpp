@@ -22,7 +22,7 @@
 namespace alpenglow {
 
 namespace {
-PlayerTypes Climber() {
+PlayerTypes ClimberType() {
   const SaveData* s = Util::Save();
   return s != nullptr ? s->PlayerType : PlayerTypes::Player;
 }
@@ -62,7 +62,7 @@ UILevelUp* UILevelUp::Create(int iGetExp) {
 
 void UILevelUp::Setup(int iGetExp) {
   SaveData* save = Util::Save();
-  const PlayerTypes type = Climber();
+  const PlayerTypes type = ClimberType();
   SaveData::PlayerMP held;
   if (save != nullptr) {
     if (!save->player_levels.Contains(type)) Log::Warning("UILevelUp: no level entry for " + EnumName(type));
@@ -128,7 +128,7 @@ void UILevelUp::Update() {
 void UILevelUp::UpdateDisplay() {
   const float p = Progress();
   const double c = static_cast<double>(mExpBase) + static_cast<double>(p) * static_cast<double>(mGetExp);
-  const ExpDisplay d = WalkExp(Climber(), FromLevel, c);
+  const ExpDisplay d = WalkExp(ClimberType(), FromLevel, c);
   const int still = TruncToInt((1.0 - static_cast<double>(p)) * static_cast<double>(mGetExp));
   ShownLevel = d.Level;
   GetValue = still != 0 ? std::to_string(still) : "";

@@ -17,7 +17,7 @@
 namespace alpenglow {
 namespace {
 
-constexpr engine::Vec2 kWindowSize{1500.0f, 640.0f};
+constexpr engine::Vec2 kWinWindowSize{1500.0f, 640.0f};
 constexpr engine::Vec2 kItemSize{260.0f, 300.0f};
 constexpr float kItemSpacing = 280.0f;
 
@@ -33,8 +33,8 @@ UIWin* UIWin::Create(engine::World& iWorld) {
   engine::GameObject* parent = Util::World() == &iWorld ? Util::GetModalRoot() : nullptr;
   engine::GameObject& o = iWorld.CreateObject("UI_Win", parent);
   // Top left corner; the items are placed in the window's own rectangle.
-  o.SetLocalPosition({960.0f - kWindowSize.x * 0.5f, 520.0f - kWindowSize.y * 0.5f});
-  o.SetSize(kWindowSize);
+  o.SetLocalPosition({960.0f - kWinWindowSize.x * 0.5f, 520.0f - kWinWindowSize.y * 0.5f});
+  o.SetSize(kWinWindowSize);
   o.SetPivot({0.0f, 0.0f});
   return &o.AddComponent<UIWin>();
 }
@@ -112,7 +112,7 @@ void UIWin::Build() {
   const int n = static_cast<int>(mItems.size());
   if (FlowWindowViews()) {
     // In a window the items are the real card and gear widgets of the view.
-    UIButton& btn = UIButton::Create(self, "WinButton", "", {kWindowSize.x * 0.5f, 560.0f}, {460.0f, 100.0f},
+    UIButton& btn = UIButton::Create(self, "WinButton", "", {kWinWindowSize.x * 0.5f, 560.0f}, {460.0f, 100.0f},
                                      [this] { PressButton(); });
     btn.SetLiteral(mBtnText);
     // Declining and setting off cannot be taken back: a second press confirms.
@@ -124,7 +124,7 @@ void UIWin::Build() {
     }
     return;
   }
-  const float first_x = kWindowSize.x * 0.5f - kItemSpacing * static_cast<float>(n - 1) * 0.5f;
+  const float first_x = kWinWindowSize.x * 0.5f - kItemSpacing * static_cast<float>(n - 1) * 0.5f;
   for (int i = 0; i < n; ++i) {
     UIButton& b = UIButton::Create(self, "WinItem" + std::to_string(i), "",
                                    {first_x + kItemSpacing * static_cast<float>(i), 300.0f}, kItemSize,
@@ -132,7 +132,7 @@ void UIWin::Build() {
     b.SetLiteral(ItemName(i));
     mItemButtons.push_back(b.HandleAs<UIButton>());
   }
-  UIButton& btn = UIButton::Create(self, "WinButton", "", {kWindowSize.x * 0.5f, 560.0f}, {460.0f, 100.0f},
+  UIButton& btn = UIButton::Create(self, "WinButton", "", {kWinWindowSize.x * 0.5f, 560.0f}, {460.0f, 100.0f},
                                    [this] { PressButton(); });
   btn.SetLiteral(mBtnText);
   mButton = btn.HandleAs<UIButton>();

@@ -21,7 +21,7 @@ namespace alpenglow {
 
 namespace {
 
-engine::Handle<UIChallengeToast>& Instance() {
+engine::Handle<UIChallengeToast>& ToastInstance() {
   static engine::Handle<UIChallengeToast> inst;
   return inst;
 }
@@ -40,7 +40,7 @@ std::string ChallengeLevelName(int iValue) {
 
 }  // namespace
 
-UIChallengeToast* UIChallengeToast::Inst() { return Instance().Get(); }
+UIChallengeToast* UIChallengeToast::Inst() { return ToastInstance().Get(); }
 
 UIChallengeToast* UIChallengeToast::Create(engine::World& iWorld) {
   // A root of its own (it still belongs to the scene), so it shows over the result's windows.
@@ -62,11 +62,11 @@ void UIChallengeToast::Awake() {
   _baseLocalPos = object().local_position();
   object().SetLocalPosition(_baseLocalPos + _hideOffset);
   object().SetAlpha(0.0f);
-  Instance() = HandleAs<UIChallengeToast>();
+  ToastInstance() = HandleAs<UIChallengeToast>();
 }
 
 void UIChallengeToast::OnDestroy() {
-  if (Instance().Get() == this) Instance() = {};
+  if (ToastInstance().Get() == this) ToastInstance() = {};
 }
 
 bool UIChallengeToast::showing() const { return _sequence.active(); }
