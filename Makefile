@@ -13,8 +13,8 @@ FUZZ_CXX      ?= clang++
 FUZZ_JOBS     ?= 1
 FUZZ_CMAKE_FLAGS ?=
 # The sanitizer build: asserts on, -O1 (sanitized code at -O0 runs the suite several times
-# slower and compiles hardly faster), no benchmarks.
-SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DALPENGLOW_SANITIZE=ON -DALPENGLOW_BUILD_BENCH=OFF
+# slower and compiles hardly faster), no benchmarks and no preview programs.
+SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DALPENGLOW_SANITIZE=ON -DALPENGLOW_BUILD_BENCH=OFF -DALPENGLOW_BUILD_PREVIEWS=OFF
 # Any sanitizer report fails the test that made it; leaks count too. Windows use SDL's
 # software renderer: the GPU drivers' own leaks would drown ours.
 SANITIZE_ENV  ?= ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:print_stacktrace=1 \
@@ -51,12 +51,11 @@ bench: deps
 	bash scripts/run-benchmarks.sh $(BENCH_DIR)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (in $(SANITIZE_DIR)).
-# Tests labelled "window" need a display and are left out, so only the test programs and what
-# they run are built (not the game, the simulator or the preview tools).
+# Tests labelled "window" need a display and are left out; no test runs the preview programs.
 .PHONY: test-sanitize
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja $(SANITIZE_FLAGS) $(CMAKE_FLAGS)
-	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target alpenglow_test_programs
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE window $(if $(SANITIZE_SKIP),-E '$(SANITIZE_SKIP)')
 
 # Builds the libFuzzer targets with clang (in $(FUZZ_DIR)) and runs each for FUZZ_SECONDS.
