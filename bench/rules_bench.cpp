@@ -13,7 +13,11 @@
 #include "battle/stones.h"
 #include "battle/turn_steps.h"
 #include "core/log.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "progress/save_data.h"
 
 namespace {

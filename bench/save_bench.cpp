@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/log.h"
+#include "data/save_enums.h"
 #include "progress/save_json.h"
 #include "progress/save_system.h"
 

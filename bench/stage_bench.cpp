@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/climb_enums.h"
 #include "engine/app.h"
 #include "engine/draw_components.h"
 #include "presentation/effect_system.h"

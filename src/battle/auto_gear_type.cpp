@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/log.h"
+#include "data/card_enums.h"
+#include "data/gear_enums.h"
 
 namespace alpenglow {
 

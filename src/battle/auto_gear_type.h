@@ -1,7 +1,7 @@
 #pragma once
 // Which auto gear a card builds: the first of its auto gear fields above 0, matched by name
 // (the field order differs from the enumeration's: Generator is 6 and Charm 7).
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "data/records.h"
 
 namespace alpenglow {

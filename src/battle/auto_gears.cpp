@@ -5,7 +5,10 @@
 #include "battle/player_status.h"
 #include "battle/rules_view.h"
 #include "core/log.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 
 namespace alpenglow {
 namespace {

@@ -1,6 +1,7 @@
 // The battery (BP): charge and payment, kept within 0 to MBP.
 #include "battle/arithmetic.h"
 #include "battle/player_status.h"
+#include "data/gear_enums.h"
 
 namespace alpenglow {
 

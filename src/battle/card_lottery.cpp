@@ -4,7 +4,9 @@
 #include <bitset>
 
 #include "battle/player_status.h"
+#include "data/card_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

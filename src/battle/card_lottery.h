@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/weight_box.h"
-#include "data/enums.h"
+#include "data/enum_decls.h"
 
 namespace alpenglow {
 

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "battle/player_status.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 
 namespace alpenglow {
 

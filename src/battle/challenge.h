@@ -2,8 +2,8 @@
 // The rule changes of the challenge levels. Level L switches on every change numbered up to it;
 // at level None every function is the identity. "Round" is half to even on the float product.
 #include "battle/climb_context.h"
-#include "data/enums.h"
 #include "data/records.h"
+#include "data/save_enums.h"
 
 namespace alpenglow {
 

@@ -3,11 +3,14 @@
 #include "battle/rules_view.h"
 #include "core/log.h"
 #include "data/db.h"
+#include "data/save_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {
 
 PlayerTypes ClimbContext::PlayerType() const { return Save != nullptr ? Save->PlayerType : PlayerTypes::Player; }
+
+bool ClimbContext::IsFriend() const { return PlayerType() == PlayerTypes::Friend; }
 
 ChallengeLevels ClimbContext::ChallengeLevel() const {
   return Save != nullptr ? Save->ChallengeCurrent() : ChallengeLevels::None;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/random.h"
-#include "data/enums.h"
+#include "data/enum_decls.h"
 
 namespace alpenglow {
 
@@ -19,7 +19,7 @@ struct ClimbContext {
   std::string MountainLabel = "A00";
   int Round = 0;
   int Height = 0;
-  ::alpenglow::RouteDifficulty RouteDifficulty = ::alpenglow::RouteDifficulty::Normal;
+  ::alpenglow::RouteDifficulty RouteDifficulty{};  // Normal
   // Developer switch: every hazard is fully guarded.
   bool DebugInvisible = false;
   // Collection, climber type and challenge level; without one the climber is the main
@@ -40,7 +40,7 @@ struct ClimbContext {
   RulesView* View = nullptr;
 
   PlayerTypes PlayerType() const;
-  bool IsFriend() const { return PlayerType() == PlayerTypes::Friend; }
+  bool IsFriend() const;
   ChallengeLevels ChallengeLevel() const;
   // The rules' source; without one set (a fault, logged) a fixed-seed source of its own.
   Random& Rand() const;

@@ -4,7 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/condition_enums.h"
+
 
 namespace alpenglow {
 

@@ -5,7 +5,10 @@
 #include "battle/arithmetic.h"
 #include "battle/challenge.h"
 #include "battle/player_status.h"
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 
 namespace alpenglow {
 namespace {

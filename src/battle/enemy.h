@@ -8,7 +8,7 @@
 
 #include "battle/climb_context.h"
 #include "battle/condition_map.h"
-#include "data/enums.h"
+#include "data/climb_enums.h"
 #include "data/records.h"
 
 namespace alpenglow {

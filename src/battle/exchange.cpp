@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "battle/arithmetic.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

@@ -5,7 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/gear_enums.h"
+
 
 namespace alpenglow {
 

@@ -5,7 +5,9 @@
 #include "battle/challenge.h"
 #include "battle/player_status.h"
 #include "core/log.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

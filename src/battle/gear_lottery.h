@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/weight_box.h"
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "data/records.h"
 
 namespace alpenglow {

@@ -7,7 +7,11 @@
 #include "battle/player_status.h"
 #include "battle/rules_view.h"
 #include "core/log.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

@@ -6,6 +6,8 @@
 #include "battle/enemy.h"
 #include "battle/player_status.h"
 #include "core/log.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
 #include "data/game_const.h"
 

@@ -1,6 +1,8 @@
 #include "battle/item_use.h"
 
 #include "battle/arithmetic.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 
 namespace alpenglow {
 

@@ -2,6 +2,7 @@
 // An item used in the command phase: its effects in their fixed order, then where the item card
 // goes. The flow runs the two halves a frame apart (and a search dialog between them).
 #include "battle/player_status.h"
+#include "data/gear_enums.h"
 
 namespace alpenglow {
 

@@ -6,7 +6,11 @@
 #include "battle/player_status.h"
 #include "battle/shuffle_keys.h"
 #include "core/log.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

@@ -13,7 +13,8 @@
 #include "battle/condition_map.h"
 #include "battle/gear_list.h"
 #include "battle/record_cache.h"
-#include "data/enums.h"
+#include "data/condition_enums.h"
+#include "data/help_enums.h"
 #include "data/records.h"
 
 namespace alpenglow {
@@ -216,7 +217,7 @@ class PlayerStatus {
   ClimbContext* mContext;
   mutable RecordCache mRecords;
   // The card types the save's collection is known to hold (CollectDeck looks for each once).
-  std::bitset<EnumCount<Card::Type>()> mCollected;
+  std::bitset<kCardTypeCapacity> mCollected;
   const void* mCollectedSave = nullptr;
   size_t mCollectedSize = 0;
 };

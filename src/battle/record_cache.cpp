@@ -1,5 +1,7 @@
 #include "battle/record_cache.h"
 
+#include "data/card_enums.h"
+
 namespace alpenglow {
 
 const std::vector<MstGearEntity*>& RecordCache::GearsSlow(const GearList& gears) {
@@ -24,7 +26,7 @@ const std::vector<MstGearEntity*>& RecordCache::GearsSlow(const GearList& gears)
 
 const MstCardEntity* RecordCache::CardSlow(Card::Type t) {
   const size_t i = static_cast<size_t>(t);
-  if (i >= mCards.size()) return DB::Card(t);
+  if (!IsEnumMember<Card::Type>(static_cast<int>(t))) return DB::Card(t);
   const MstCard* data = DB::Data();
   const std::vector<MstCardEntity>* table = data != nullptr ? &data->Card : nullptr;
   if (!mCardStamp.Matches(data, table)) {

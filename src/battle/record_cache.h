@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "battle/gear_list.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
-#include "data/enums.h"
+#include "data/gear_enums.h"
 #include "data/master_data.h"
 
 namespace alpenglow {
@@ -96,8 +97,9 @@ class RecordCache {
   std::vector<MstGearEntity*> mGears;
   SpecialSet mSpecials;
   bool mMissingGear = false;
-  std::array<const MstCardEntity*, EnumCount<::alpenglow::Card::Type>()> mCards{};
-  std::array<bool, EnumCount<::alpenglow::Card::Type>()> mCardKnown{};
+  // Only the entries of real card kinds are ever filled (CardSlow).
+  std::array<const MstCardEntity*, kCardTypeCapacity> mCards{};
+  std::array<bool, kCardTypeCapacity> mCardKnown{};
   std::array<const MstConditionEntity*, EnumCount<::alpenglow::Condition::Type>()> mConditions{};
   std::array<bool, EnumCount<::alpenglow::Condition::Type>()> mConditionKnown{};
   std::vector<Card::Type> mHandFor;

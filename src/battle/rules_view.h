@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "data/records.h"
 
 namespace alpenglow {

@@ -1,6 +1,8 @@
 // Which hand slots cannot be played, and the fallback card when none can.
 #include "battle/player_status.h"
 #include "core/log.h"
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
 #include "progress/save_data.h"
 

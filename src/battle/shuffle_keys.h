@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/random.h"
-#include "data/enums.h"
+#include "data/enum_decls.h"
 
 namespace alpenglow {
 

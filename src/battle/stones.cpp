@@ -5,7 +5,9 @@
 #include "battle/arithmetic.h"
 #include "battle/player_status.h"
 #include "battle/rules_view.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 
 namespace alpenglow {
 

@@ -4,8 +4,13 @@
 #include "battle/arithmetic.h"
 #include "battle/enemy.h"
 #include "battle/player_status.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
 #include "data/game_const.h"
+#include "data/gear_enums.h"
+#include "data/help_enums.h"
 
 namespace alpenglow {
 namespace {

@@ -1,5 +1,8 @@
 #include "battle/turn_steps.h"
 
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+
 namespace alpenglow {
 
 void TurnSteps::TurnStart(PlayerStatus& ps) {

@@ -1,6 +1,7 @@
 #include "data/db.h"
 
 #include "core/log.h"
+#include "data/enums.h"
 
 namespace alpenglow {
 namespace {

@@ -1,5 +1,7 @@
 #include "data/help_values.h"
 
+#include "data/help_enums.h"
+
 namespace alpenglow {
 
 bool IsCompanionCallHelp(HelpTextType iType) {

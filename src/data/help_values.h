@@ -1,7 +1,7 @@
 #pragma once
 // Help entries whose texts carry numbers the game fills in when it shows them: the companion
 // call's maximum per round ({0}) and the calls left ({1}). No other help text takes values.
-#include "data/enums.h"
+#include "data/enum_decls.h"
 
 namespace alpenglow {
 

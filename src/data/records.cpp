@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/game_const.h"
+#include "data/gear_enums.h"
 
 namespace alpenglow {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "data/lang.h"
 
 namespace alpenglow {

@@ -4,6 +4,10 @@
 #include <sstream>
 #include <string>
 
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
 #include "data/master_check.h"
 
 namespace alpenglow {

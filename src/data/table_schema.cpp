@@ -1,5 +1,7 @@
 #include "data/table_schema.h"
 
+#include "data/enums.h"
+
 namespace alpenglow {
 
 #define ALPENGLOW_FIELD_DEF(type, name) MakeFieldDef<RecordT>(#name, &RecordT::name),

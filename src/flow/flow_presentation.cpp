@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
 #include "sound/sound_manager.h"
 
 namespace alpenglow {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "data/records.h"
 
 namespace alpenglow {
@@ -36,7 +36,7 @@ const char* ClimberMoveName(ClimberMove m);
 class AnimationDirector {
  public:
   virtual ~AnimationDirector() = default;
-  virtual void Call(DirectorEvent /*event*/, Card::Type /*card*/ = Card::Type::None) {}
+  virtual void Call(DirectorEvent /*event*/, Card::Type /*card*/ = Card::Type{}) {}
 };
 
 // The climber's and the mountain's status panels (they poll the run state for the numbers).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/log.h"
+#include "data/climb_enums.h"
 #include "data/enum_info.h"
 #include "engine/game_object.h"
 #include "engine/world.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "engine/resources.h"
 #include "presentation/vec3.h"
 

@@ -1,5 +1,6 @@
 #include "presentation/game_director.h"
 
+#include "data/card_enums.h"
 #include "data/game_const.h"
 
 namespace alpenglow::presentation {

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "data/climb_enums.h"
 #include "engine/renderer.h"
 #include "presentation/paint_util.h"
 

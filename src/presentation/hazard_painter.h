@@ -2,7 +2,7 @@
 // Draws the hazard a round's mountain plays: one look per hazard family (a slope mound, a wind
 // swirl, a scree pile, a fog bank, a rain or snow cloud, a darkness orb, a blizzard swirl, an
 // aurora ribbon...), moved by the hazard pose (breathing, lunging, shaking, fading).
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "presentation/figure_pose.h"

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/log.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

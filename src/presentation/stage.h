@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "data/climb_enums.h"
 #include "data/records.h"
 #include "engine/component.h"
 #include "presentation/game_camera.h"

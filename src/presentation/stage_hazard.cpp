@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/climb_enums.h"
 #include "data/game_const.h"
 #include "engine/game_object.h"
 #include "presentation/effect_system.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "data/records.h"
 #include "engine/handle.h"
 #include "presentation/figure_animator.h"

@@ -20,7 +20,7 @@ namespace alpenglow {
 // A decided card: its position in the hand and its type; cleared to (-1, None).
 struct CardSelected {
   int Index = -1;
-  Card::Type CardType = Card::Type::None;
+  Card::Type CardType{};  // None
   void Set(int iIndex, Card::Type iCardType) {
     Index = iIndex;
     CardType = iCardType;

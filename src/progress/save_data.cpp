@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "core/log.h"
+#include "data/enums.h"
+#include "data/save_enums.h"
 
 namespace alpenglow {
 namespace {

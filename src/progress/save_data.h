@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums.h"
 #include "data/lang.h"
+#include "data/save_enums.h"
 #include "progress/save_map.h"
 
 namespace alpenglow {
@@ -32,7 +32,7 @@ struct SaveData {
   // Key of the per-mountain card statistics; ordered so it can index a map.
   struct MountainCard {
     std::string Mountain;
-    Card::Type CardType = Card::Type::None;
+    Card::Type CardType{};  // None
     auto operator<=>(const MountainCard&) const = default;
   };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/db.h"
+#include "data/save_enums.h"
 #include "engine/draw_context.h"
 #include "engine/easing.h"
 #include "engine/game_object.h"

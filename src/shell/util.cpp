@@ -2,7 +2,10 @@
 
 #include "battle/mountain_attack_types.h"
 #include "core/log.h"
+#include "data/card_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "progress/public_data.h"

@@ -5,6 +5,8 @@
 #include "progress/world_map/world_map_sequence.h"
 
 #include "battle/player_status.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
 #include "flow/battle/battle_sequencer.h"
 #include "flow/battle/battle_tutorial.h"
 #include "flow/camp/camp_sequence.h"

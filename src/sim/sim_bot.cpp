@@ -5,6 +5,8 @@
 
 #include "battle/enemy.h"
 #include "battle/player_status.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
 
 namespace alpenglow {

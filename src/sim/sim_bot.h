@@ -13,7 +13,7 @@
 
 #include "battle/deal_lottery.h"
 #include "core/random.h"
-#include "data/enums.h"
+#include "data/enum_decls.h"
 
 namespace alpenglow {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
 #include "data/records.h"
+#include "data/save_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

@@ -6,6 +6,9 @@
 #include <map>
 #include <sstream>
 
+#include "data/card_enums.h"
+#include "data/save_enums.h"
+
 namespace alpenglow {
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums.h"
+#include "data/help_enums.h"
 #include "engine/color.h"
 
 namespace alpenglow {

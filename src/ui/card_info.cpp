@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "battle/player_status.h"
+#include "data/card_enums.h"
 #include "data/db.h"
+#include "data/help_enums.h"
 #include "data/records.h"
 #include "engine/utf8.h"
 #include "ui/c_font_color.h"

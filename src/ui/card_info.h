@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/help_enums.h"
+
 
 namespace alpenglow {
 

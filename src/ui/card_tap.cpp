@@ -1,5 +1,7 @@
 #include "ui/card_tap.h"
 
+#include "data/condition_enums.h"
+
 namespace alpenglow {
 
 bool IsPickableMode(CardMode iMode) {

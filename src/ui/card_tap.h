@@ -3,7 +3,8 @@
 // second tap on the same card acts by mode. The widget carries out what the steps answer.
 #include <string>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
+
 
 namespace alpenglow {
 

@@ -1,5 +1,6 @@
 #include "ui/deck_view.h"
 
+#include "data/save_enums.h"
 #include "ui/card_layers.h"
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // Flying cards aim at it; a tap opens its list.
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "ui/touch_input_tap.h"

@@ -2,6 +2,8 @@
 
 #include "core/log.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
+#include "data/help_enums.h"
 #include "data/help_values.h"
 #include "data/msg.h"
 #include "data/records.h"

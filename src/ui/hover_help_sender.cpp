@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "data/db.h"
 #include "data/enum_info.h"
+#include "data/help_enums.h"
 #include "data/help_values.h"
 #include "data/msg.h"
 #include "data/records.h"

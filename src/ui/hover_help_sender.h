@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/help_enums.h"
 #include "engine/component.h"
 #include "ui/hover_help_layout.h"
 #include "ui/touch_input_tap.h"

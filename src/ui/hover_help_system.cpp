@@ -1,5 +1,6 @@
 #include "ui/hover_help_system.h"
 
+#include "data/help_enums.h"
 #include "ui/card_layers.h"
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "ui/mountain_panel_model.h"
 
 #include "battle/arithmetic.h"
+#include "data/climb_enums.h"
 #include "data/records.h"
 
 namespace alpenglow {

@@ -3,7 +3,8 @@
 // faces, the bars' easing and colour, the remaining height and the station text.
 #include <string>
 
-#include "data/enums.h"
+#include "data/climb_enums.h"
+
 
 namespace alpenglow {
 

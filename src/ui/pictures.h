@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "engine/color.h"
 #include "engine/geometry.h"
 

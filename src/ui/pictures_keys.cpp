@@ -3,8 +3,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
 #include "data/enum_info.h"
+#include "data/gear_enums.h"
 #include "data/records.h"
 #include "ui/pictures.h"
 

@@ -5,7 +5,11 @@
 
 #include "battle/arithmetic.h"
 #include "battle/player_status.h"
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
+#include "data/help_enums.h"
 #include "data/records.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "data/records.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

@@ -3,7 +3,7 @@
 // owned gear with its counter, its flash, its highlight and its fly-in.
 #include <string>
 
-#include "data/enums.h"
+#include "data/help_enums.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "ui/touch_input_tap.h"

@@ -4,7 +4,9 @@
 
 #include "battle/arithmetic.h"
 #include "battle/player_status.h"
+#include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/help_enums.h"
 #include "data/records.h"
 #include "ui/c_font_color.h"
 

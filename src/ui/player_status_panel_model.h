@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/condition_enums.h"
+#include "data/help_enums.h"
+
 
 namespace alpenglow {
 

@@ -1,5 +1,8 @@
 #include "ui/ui_card_button.h"
 
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
+#include "data/help_enums.h"
 #include "ui/card_layers.h"
 #include <algorithm>
 #include <cmath>

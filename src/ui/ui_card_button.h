@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "data/enums.h"
+#include "data/condition_enums.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "ui/card_info.h"
@@ -111,7 +111,7 @@ class UICardButton : public engine::Component {
   void ScaleTo(float s);
 
   const MstCardEntity* MstCard = nullptr;
-  Card::Type mCardType = Card::Type::None;
+  Card::Type mCardType{};  // None
   ModeType mode_ = ModeType::View;
   Condition::Type mSealedCondition = Condition::Type::None;
   CardTapFlags flags_;

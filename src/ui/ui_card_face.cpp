@@ -1,6 +1,8 @@
 // The card face: frame and line by rarity, name, picture, info text and battery badge.
 #include <algorithm>
 
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
 #include "data/records.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

@@ -3,7 +3,7 @@
 // or shown as unlocked. The first tap lifts it and shows its help, the second acts.
 #include <functional>
 
-#include "data/enums.h"
+#include "data/gear_enums.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "ui/touch_input_tap.h"

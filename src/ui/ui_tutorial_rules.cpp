@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/log.h"
+#include "data/save_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

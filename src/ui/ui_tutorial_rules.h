@@ -2,7 +2,7 @@
 // Which tutorial the battle opens, and the pulse of the highlight rectangle.
 #include <string>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "engine/color.h"
 
 namespace alpenglow {

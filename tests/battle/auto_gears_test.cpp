@@ -1,6 +1,10 @@
 // Auto gears: building, the turn step, releasing and the end of the round.
 #include "battle/auto_gear_type.h"
 #include "battle/item_use.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

@@ -1,5 +1,6 @@
 #include "battle/challenge.h"
 
+#include "data/save_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

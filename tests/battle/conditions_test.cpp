@@ -1,4 +1,9 @@
 // Adding conditions, their countdown and the kinds that act at once.
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

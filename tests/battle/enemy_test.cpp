@@ -1,4 +1,8 @@
 // The mountain: round set-up, hazard deck and forecast, hazard attack, height and conditions.
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

@@ -1,6 +1,10 @@
 // One attack card against the next hazard, and the turn order around it.
 #include "battle/exchange.h"
 #include "battle/turn_steps.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

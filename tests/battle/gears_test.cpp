@@ -1,4 +1,8 @@
 // Gaining gears, the battle events they react to and their highlights.
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

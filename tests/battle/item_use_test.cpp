@@ -1,6 +1,9 @@
 // Items: their effects in order, where the item goes, and the slot it leaves.
 #include "battle/item_use.h"
 
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

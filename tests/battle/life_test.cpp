@@ -1,4 +1,8 @@
 // Life, battery and money.
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

@@ -2,6 +2,10 @@
 #include "battle/card_lottery.h"
 #include "battle/deal_lottery.h"
 #include "battle/gear_lottery.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

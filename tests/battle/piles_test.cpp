@@ -1,5 +1,9 @@
 // The climber's lifecycle, the piles and the draw contract.
 #include "battle/shuffle_keys.h"
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

@@ -1,5 +1,7 @@
 #include "battle/weight_box.h"
 
+#include "data/card_enums.h"
+#include "data/gear_enums.h"
 #include "rules_fixture.h"
 
 namespace alpenglow::testing {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/card_enums.h"
+#include "data/gear_enums.h"
 #include "shipped.h"
 
 namespace alpenglow::content {

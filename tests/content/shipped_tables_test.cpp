@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/enums.h"
 #include "master_fixture.h"
 #include "shipped.h"
 

@@ -1,8 +1,8 @@
+#include "data/card_enums.h"
 #include "data/cell_parse.h"
 
 #include <gtest/gtest.h>
 
-#include "data/enums.h"
 
 namespace alpenglow {
 namespace {

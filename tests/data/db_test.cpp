@@ -1,8 +1,12 @@
+#include "data/card_enums.h"
 #include "data/db.h"
 
 #include <gtest/gtest.h>
 
 #include "core/log.h"
+#include "data/gear_enums.h"
+#include "data/help_enums.h"
+#include "data/save_enums.h"
 
 namespace alpenglow {
 namespace {

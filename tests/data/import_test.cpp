@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/help_enums.h"
 #include "data/master_files.h"
 #include "master_fixture.h"
 

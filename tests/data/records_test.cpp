@@ -1,3 +1,4 @@
+#include "data/gear_enums.h"
 #include "data/records.h"
 
 #include <gtest/gtest.h>

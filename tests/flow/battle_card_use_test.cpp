@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
 #include "flow/battle/search_dialog.h"
 #include "flow/reward/ui_win.h"
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "data/card_enums.h"
+#include "data/save_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/battle_tutorial.h"

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/player_status.h"
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
+#include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "flow/battle/battle_sequencer.h"
 #include "flow/battle/battle_tutorial.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "data/gear_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "flow/battle/views/battle_auto_gear_view.h"

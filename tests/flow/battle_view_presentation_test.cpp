@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/climb_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/views/battle_view_presentation.h"

@@ -7,6 +7,10 @@
 #include <set>
 
 #include "battle_fixture.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "flow/result/result_sequence.h"
 #include "flow/reward/ui_branch.h"
 #include "flow/reward/ui_win.h"

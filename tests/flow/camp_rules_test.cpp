@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../battle/rules_fixture.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "flow/camp/camp_fade.h"
 #include "flow/camp/camp_rules.h"
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/arithmetic.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "flow/camp/camp_sequence.h"
 

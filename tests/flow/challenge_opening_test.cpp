@@ -2,6 +2,7 @@
 // further one by clearing the Fuji mountain on the highest level opened.
 #include <gtest/gtest.h>
 
+#include "data/save_enums.h"
 #include "flow/challenge/challenge_opening.h"
 #include "progress/save_data.h"
 

@@ -1,6 +1,7 @@
 // The challenge level picker and the announcement of an opened level.
 #include <gtest/gtest.h>
 
+#include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "flow/challenge/challenge_picker.h"
 #include "flow/challenge/views/challenge_toast.h"

@@ -8,6 +8,7 @@
 
 #include "../shell/game_runner.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "engine/world.h"
 #include "progress/public_data.h"
 #include "shell/util.h"

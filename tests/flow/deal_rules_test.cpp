@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/card_enums.h"
 #include "flow/deal_camp_choices.h"
 #include "flow/deal/deal_rules.h"
 #include "progress/save_data.h"

@@ -3,6 +3,8 @@
 // mountain and the departure to the battle.
 #include <gtest/gtest.h>
 
+#include "data/card_enums.h"
+#include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "flow/deal/deal_sequence.h"
 #include "flow/reward/ui_win.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "engine/app.h"
 #include "flow/ending/ending_sequence.h"

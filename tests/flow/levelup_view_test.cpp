@@ -2,6 +2,8 @@
 // filling ends, and the window's buttons hide while the deck list is open and come back after.
 #include <gtest/gtest.h>
 
+#include "data/card_enums.h"
+#include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
 #include "flow/result/ui_levelup.h"

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../battle/rules_fixture.h"
+#include "data/card_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "flow/result/result_score.h"
 
 namespace alpenglow {

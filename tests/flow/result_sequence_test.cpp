@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "data/card_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "flow/challenge/views/challenge_toast.h"
 #include "flow/result/game_result.h"

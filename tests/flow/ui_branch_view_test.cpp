@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "engine/world.h"

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/card_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "shipped_mountains.h"
 
 namespace alpenglow::mountains {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/climb_enums.h"
 #include "shipped_mountains.h"
 
 namespace alpenglow::mountains {

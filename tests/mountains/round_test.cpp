@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
 #include "shipped_mountains.h"
 
 namespace alpenglow::mountains {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "data/card_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/views/battle_stage_director.h"

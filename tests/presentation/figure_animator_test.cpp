@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/climb_enums.h"
 #include "presentation/figure_animator.h"
 #include "presentation/stage_hazard.h"
 

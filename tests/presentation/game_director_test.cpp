@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/card_enums.h"
 #include "presentation/game_director.h"
 #include "recording_animator.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/climb_enums.h"
 #include "engine/game_object.h"
 #include "engine/headless_render_backend.h"
 #include "engine/renderer.h"

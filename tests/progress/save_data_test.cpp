@@ -1,3 +1,7 @@
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "progress/save_data.h"
 
 #include <gtest/gtest.h>

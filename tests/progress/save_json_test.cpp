@@ -1,3 +1,5 @@
+#include "data/card_enums.h"
+#include "data/save_enums.h"
 #include "progress/save_json.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,9 @@
 #pragma once
 // A save record with something in every field, as after some hours of play.
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow::testing {

@@ -1,3 +1,4 @@
+#include "data/save_enums.h"
 #include "progress/save_system.h"
 
 #include <gtest/gtest.h>

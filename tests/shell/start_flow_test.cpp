@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/save_enums.h"
 #include "game_runner.h"
 #include "progress/public_data.h"
 #include "progress/save_system.h"

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/card_enums.h"
 #include "data/data_asset.h"
 #include "data/db.h"
+#include "data/save_enums.h"
 #include "flow/flow_presentation.h"
 #include "sim/sim_bot.h"
 #include "sim/sim_climb.h"

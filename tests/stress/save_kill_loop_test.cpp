@@ -21,6 +21,10 @@
 #include <vector>
 
 #include "core/log.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "progress/save_system.h"
 
 namespace alpenglow {

@@ -1,6 +1,7 @@
 // Balloon typing and paging, tutorial choice and the highlight's pulse.
 #include <gtest/gtest.h>
 
+#include "data/save_enums.h"
 #include "ui/ui_balloon_text.h"
 #include "ui/ui_tutorial_rules.h"
 #include "ui_fixture.h"

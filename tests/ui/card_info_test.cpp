@@ -1,6 +1,9 @@
 // What a card face writes: coloured values, the battery badge, the info lines and the help terms.
 #include <gtest/gtest.h>
 
+#include "data/card_enums.h"
+#include "data/condition_enums.h"
+#include "data/help_enums.h"
 #include "ui/c_font_color.h"
 #include "ui/card_info.h"
 #include "ui_fixture.h"

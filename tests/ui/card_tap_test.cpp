@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "data/condition_enums.h"
 #include "ui/card_tap.h"
 #include "ui/touch_input_system.h"
 

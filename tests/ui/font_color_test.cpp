@@ -1,6 +1,7 @@
 // Colour tags of terms and numbers.
 #include <gtest/gtest.h>
 
+#include "data/help_enums.h"
 #include "ui/c_font_color.h"
 #include "ui_fixture.h"
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/arithmetic.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/help_enums.h"
 #include "data/records.h"
 #include "ui/mountain_panel_model.h"
 #include "ui/player_status_panel_model.h"

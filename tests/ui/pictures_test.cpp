@@ -4,6 +4,9 @@
 #include <set>
 #include <tuple>
 
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
 #include "ui/pictures.h"
 #include "ui_fixture.h"
 

@@ -9,7 +9,9 @@
 #include "battle/climb_context.h"
 #include "battle/player_status.h"
 #include "core/log.h"
+#include "data/card_enums.h"
 #include "data/db.h"
+#include "data/help_enums.h"
 #include "data/lang.h"
 #include "progress/save_data.h"
 

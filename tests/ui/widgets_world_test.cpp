@@ -5,6 +5,11 @@
 #include <memory>
 
 #include "battle/enemy.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
+#include "data/help_enums.h"
 #include "engine/input_state.h"
 #include "engine/world.h"
 #include "ui/card_hand_keys.h"

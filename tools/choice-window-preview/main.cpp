@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/preview_shot.h"
+#include "data/card_enums.h"
 #include "data/data_asset.h"
+#include "data/gear_enums.h"
 #include "deal_scene.h"
 #include "data/db.h"
 #include "data/lang.h"

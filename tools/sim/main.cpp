@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "data/data_asset.h"
 #include "data/db.h"
+#include "data/save_enums.h"
 #include "flow/flow_presentation.h"
 #include "sim/sim_bot.h"
 #include "sim/sim_climb.h"

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "data/save_enums.h"
+
 namespace alpenglow::sim {
 
 const char* const kUsage =

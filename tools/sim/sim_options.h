@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/save_enums.h"
+
 
 namespace alpenglow::sim {
 

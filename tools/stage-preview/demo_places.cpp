@@ -1,5 +1,7 @@
 #include "demo_places.h"
 
+#include "data/climb_enums.h"
+
 namespace alpenglow {
 namespace {
 

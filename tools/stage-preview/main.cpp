@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/preview_shot.h"
+#include "data/climb_enums.h"
 #include "data/data_asset.h"
 #include "data/db.h"
 #include "demo_places.h"

@@ -2,6 +2,7 @@
 // itself while the climbers turn and run back; when it reports done the world map opens.
 #include "battle/player_status.h"
 #include "core/log.h"
+#include "data/gear_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/battle_sequencer.h"

@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "data/db.h"
+#include "data/save_enums.h"
 #include "flow/battle/battle_sequencer.h"
 #include "flow/flow_presentation.h"
 #include "progress/public_data.h"

@@ -1,6 +1,7 @@
 #include "flow/battle/battle_rules_view.h"
 
 #include "battle/player_status.h"
+#include "data/gear_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/battle_sequencer.h"

@@ -9,6 +9,8 @@
 #include "battle/player_status.h"
 #include "battle/turn_steps.h"
 #include "core/log.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
 #include "data/msg.h"
 #include "engine/game_object.h"

@@ -22,7 +22,8 @@
 #include "battle/enemy.h"
 #include "battle/shuffle_system.h"
 #include "battle/stones.h"
-#include "data/enums.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "flow/battle/battle_action_timeline.h"
@@ -239,15 +240,15 @@ class BattleSequencer : public engine::Component {
   engine::Handle<BattleTutorialPage> _tutorial;
 
   // The decided card of the action and the item in progress.
-  Card::Type mActionCard = Card::Type::None;
+  Card::Type mActionCard{};  // None
   ActionTimeline mTimeline;
   bool mItemInProgress = false;
   int mItemStep = 0;
   int mItemSlot = -1;
-  Card::Type mItemCard = Card::Type::None;
+  Card::Type mItemCard{};  // None
   int mItemSearchDeck = 0;
   int mItemSearchUsed = 0;
-  Card::Type mDialogSelectedCard = Card::Type::None;
+  Card::Type mDialogSelectedCard{};  // None
   engine::Handle<SearchDialog> mDialog;
 
   // The companion.

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "shell/util.h"

@@ -5,6 +5,7 @@
 #include "battle/challenge.h"
 #include "battle/player_status.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 
 namespace alpenglow {
 

@@ -3,7 +3,8 @@
 // whether a gear can be bought.
 #include <string>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
+
 
 namespace alpenglow {
 

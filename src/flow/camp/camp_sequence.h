@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/gear_enums.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/handle.h"

@@ -1,6 +1,7 @@
 #include "flow/challenge/challenge_opening.h"
 
 #include "data/game_const.h"
+#include "data/save_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

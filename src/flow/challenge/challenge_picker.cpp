@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "data/db.h"
 #include "data/enum_info.h"
+#include "data/help_enums.h"
 #include "data/msg.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

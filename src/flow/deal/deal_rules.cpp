@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/card_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/deal_lottery.h"
-#include "data/enums.h"
+#include "data/enum_decls.h"
 
 namespace alpenglow {
 

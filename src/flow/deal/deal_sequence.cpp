@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "data/db.h"
 #include "data/msg.h"
+#include "data/save_enums.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/renderer.h"

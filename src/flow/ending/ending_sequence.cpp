@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "data/db.h"
+#include "data/save_enums.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"

@@ -3,7 +3,8 @@
 // holds the experience needed to go from L - 1 to L; a level without records cannot be reached.
 #include <cstdint>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
+
 
 namespace alpenglow {
 

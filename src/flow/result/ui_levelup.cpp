@@ -6,6 +6,7 @@
 #include "battle/arithmetic.h"
 #include "core/log.h"
 #include "data/db.h"
+#include "data/save_enums.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/renderer.h"

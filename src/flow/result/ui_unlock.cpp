@@ -1,7 +1,10 @@
 #include "flow/result/ui_unlock.h"
 
 #include "core/log.h"
+#include "data/card_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
+#include "data/save_enums.h"
 #include "engine/draw_components.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

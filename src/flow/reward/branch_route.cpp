@@ -4,6 +4,7 @@
 #include "battle/gear_lottery.h"
 #include "battle/mountain_attack_types.h"
 #include "battle/player_status.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
 #include "engine/game_object.h"
 #include "engine/world.h"

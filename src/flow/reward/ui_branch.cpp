@@ -1,6 +1,7 @@
 #include "flow/reward/ui_branch.h"
 
 #include "core/log.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

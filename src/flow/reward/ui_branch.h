@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/handle.h"

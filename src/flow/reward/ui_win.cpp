@@ -4,6 +4,7 @@
 
 #include "battle/player_status.h"
 #include "core/log.h"
+#include "data/card_enums.h"
 #include "data/db.h"
 #include "data/msg.h"
 #include "engine/draw_context.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle/deal_lottery.h"
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "shell/util.h"

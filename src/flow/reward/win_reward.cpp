@@ -5,6 +5,7 @@
 
 #include "battle/card_lottery.h"
 #include "battle/player_status.h"
+#include "data/card_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/battle_sequencer.h"

@@ -2,6 +2,7 @@
 
 #include "data/db.h"
 #include "data/enum_info.h"
+#include "data/gear_enums.h"
 #include "data/records.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

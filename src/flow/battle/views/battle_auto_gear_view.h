@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/gear_enums.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/handle.h"

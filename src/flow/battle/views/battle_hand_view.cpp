@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/condition_enums.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/world.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/handle.h"

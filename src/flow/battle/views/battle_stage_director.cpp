@@ -1,5 +1,6 @@
 #include "flow/battle/views/battle_stage_director.h"
 
+#include "data/card_enums.h"
 #include "data/db.h"
 #include "engine/game_time.h"
 #include "presentation/stage.h"

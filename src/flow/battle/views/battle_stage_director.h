@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "data/records.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -42,7 +42,7 @@ class BattleStageDirector : public engine::Component, public AnimationDirector, 
   FlowPresentation Over(FlowPresentation iSet);
 
   // Director.
-  void Call(DirectorEvent iEvent, Card::Type iCard = Card::Type::None) override;
+  void Call(DirectorEvent iEvent, Card::Type iCard = Card::Type{}) override;
 
   // Camera.
   void SetWin(bool iOn) override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/climb_enums.h"
 #include "data/db.h"
 #include "presentation/effect_system.h"
 #include "presentation/stage.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "engine/handle.h"
 #include "flow/flow_presentation.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/enemy.h"
+#include "data/climb_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "engine/world.h"

@@ -4,6 +4,7 @@
 
 #include "data/db.h"
 #include "data/enum_info.h"
+#include "data/help_enums.h"
 #include "data/records.h"
 #include "engine/app.h"
 #include "data/msg.h"

@@ -4,6 +4,7 @@
 
 #include "data/db.h"
 #include "data/records.h"
+#include "data/save_enums.h"
 #include "engine/draw_context.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"

@@ -1,5 +1,6 @@
 #include "flow/deal/views/deal_view_scene.h"
 
+#include "data/save_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/deal/views/deal_view.h"

@@ -1,6 +1,6 @@
 #include "flow/ending/views/ending_view_scene.h"
 
-#include "data/enums.h"
+#include "data/save_enums.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/world.h"

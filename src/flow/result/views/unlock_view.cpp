@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "data/msg.h"
 #include "data/records.h"
 #include "engine/draw_context.h"

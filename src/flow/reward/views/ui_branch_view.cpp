@@ -1,6 +1,9 @@
 #include "flow/reward/views/ui_branch_view.h"
 
+#include "data/climb_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
+#include "data/help_enums.h"
 #include "data/records.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
