@@ -2,6 +2,7 @@
 
 #include "battle/rules_view.h"
 #include "core/log.h"
+#include "core/random.h"
 #include "data/db.h"
 #include "data/save_enums.h"
 #include "progress/save_data.h"

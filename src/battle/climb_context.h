@@ -4,11 +4,11 @@
 // back only `Height` (the exchange adds the height climbed).
 #include <string>
 
-#include "core/random.h"
 #include "data/enum_decls.h"
 
 namespace alpenglow {
 
+class Random;
 struct SaveData;
 struct MstMountainEntity;
 class Enemy;

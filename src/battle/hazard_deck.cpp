@@ -2,6 +2,7 @@
 #include "battle/enemy.h"
 #include "battle/player_status.h"
 #include "core/log.h"
+#include "core/random.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"
 #include "data/db.h"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "battle/player_status.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "data/db.h"
@@ -9,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "progress/config_system.h"
+#include "progress/save_system.h"
 
 namespace alpenglow {
 namespace {
@@ -34,6 +36,10 @@ void PublicData::SetDataFolder(std::string folder) { g_data_folder = std::move(f
 const std::string& PublicData::DataFolder() { return g_data_folder; }
 void PublicData::SetScreenApplier(ApplyScreen apply) { g_apply_screen = std::move(apply); }
 PublicData* PublicData::Inst() { return g_inst; }
+
+// Out of line: the climber's state and the save store are only declared in the header.
+PublicData::PublicData() = default;
+PublicData::~PublicData() = default;
 
 void PublicData::Awake() {
   TimeKey = static_cast<int>(Random::Looks().Value() * 10000000.0f);

@@ -9,13 +9,15 @@
 #include <string>
 
 #include "battle/climb_context.h"
-#include "battle/player_status.h"
 #include "core/random.h"
 #include "engine/component.h"
 #include "progress/save_data.h"
-#include "progress/save_system.h"
+#include "progress/save_results.h"
 
 namespace alpenglow {
+
+class PlayerStatus;
+class SaveSystem;
 
 // A decided card: its position in the hand and its type; cleared to (-1, None).
 struct CardSelected {
@@ -39,6 +41,9 @@ class PublicData : public engine::Component {
   static void SetScreenApplier(ApplyScreen apply);
 
   static PublicData* Inst();
+
+  PublicData();
+  ~PublicData() override;
 
   const SaveData& GetSaveData() const { return mSaveData; }
   SaveData& MutableSaveData() { return mSaveData; }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data/enum_decls.h"
-#include "data/records.h"
 
 namespace alpenglow {
 
@@ -17,6 +16,8 @@ class GameObject;
 
 class PublicData;
 struct SaveData;
+struct MstCardEntity;
+struct MstMountainEntity;
 
 // Marks a window that takes the player's input while it is open (see Util::IsModal).
 class Binder;

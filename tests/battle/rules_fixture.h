@@ -12,6 +12,7 @@
 #include "battle/player_status.h"
 #include "battle/rules_view.h"
 #include "core/log.h"
+#include "core/random.h"
 #include "data/card_enums.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"

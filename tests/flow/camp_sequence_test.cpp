@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/arithmetic.h"
+#include "battle/player_status.h"
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
 #include "deal_camp_fixture.h"

@@ -3,6 +3,7 @@
 // move the focus and act, and the rest button carries the rest's text and leaves.
 #include <gtest/gtest.h>
 
+#include "battle/player_status.h"
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
 #include "flow/camp/camp_sequence.h"

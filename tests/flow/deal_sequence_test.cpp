@@ -3,6 +3,7 @@
 // mountain and the departure to the battle.
 #include <gtest/gtest.h>
 
+#include "battle/player_status.h"
 #include "data/card_enums.h"
 #include "data/save_enums.h"
 #include "deal_camp_fixture.h"

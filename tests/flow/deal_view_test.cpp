@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/player_status.h"
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "battle/player_status.h"
 #include "data/card_enums.h"
 #include "data/gear_enums.h"
 #include "data/save_enums.h"

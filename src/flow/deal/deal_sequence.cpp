@@ -1,5 +1,6 @@
 #include "flow/deal/deal_sequence.h"
 
+#include "battle/player_status.h"
 #include "core/log.h"
 #include "data/db.h"
 #include "data/msg.h"

@@ -1,5 +1,6 @@
 #include "flow/result/game_result.h"
 
+#include "battle/player_status.h"
 #include "battle/shuffle_system.h"
 #include "core/log.h"
 #include "data/db.h"

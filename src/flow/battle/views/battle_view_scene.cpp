@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/enemy.h"
+#include "battle/player_status.h"
 #include "data/climb_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
