@@ -5,8 +5,9 @@
 #                          time, a small change recompiles its whole batch (default OFF; CI: ON)
 #   ALPENGLOW_DEBUG_INFO   `full` (-g) or `lines` (-g1: file and line of every address, enough for
 #                          stack traces and sanitizer reports; default full; CI: lines)
-#   ALPENGLOW_FAST_TESTS   compile the test programs' own files at -O1 in optimised builds; the
-#                          code under test keeps the build's own level (default ON)
+#   ALPENGLOW_FAST_TESTS   compile the test programs' own files at -O1 in optimised builds and at
+#                          -O0 in Debug ones (the sanitizer build raises Debug to -O1); the code
+#                          under test keeps the build's own level (default ON)
 # Included by the game's project and by the fuzz project.
 include_guard(GLOBAL)
 
@@ -36,9 +37,11 @@ elseif(NOT ALPENGLOW_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "ALPENGLOW_DEBUG_INFO must be full or lines (it is ${ALPENGLOW_DEBUG_INFO})")
 endif()
 
-option(ALPENGLOW_FAST_TESTS "Compile the test programs' own files at -O1 in optimised builds" ON)
-# Options for a test program's own files (tests/CMakeLists.txt adds them to every test).
+option(ALPENGLOW_FAST_TESTS "Compile the test programs' own files with less optimisation than the code under test" ON)
+# Options for a test program's own files (tests/CMakeLists.txt adds them to every test). The
+# last -O on the command line wins. Test files are large and run little: optimising them costs
+# more compile time than it saves at run time.
 set(ALPENGLOW_TEST_COMPILE_OPTIONS "")
 if(ALPENGLOW_FAST_TESTS)
-  set(ALPENGLOW_TEST_COMPILE_OPTIONS $<$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>>:-O1>)
+  set(ALPENGLOW_TEST_COMPILE_OPTIONS $<$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>>:-O1> $<$<CONFIG:Debug>:-O0>)
 endif()
