@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "data/help_enums.h"
 #include "data/help_values.h"
 #include "data/master_check.h"
 #include "data/text_scan.h"

@@ -8,7 +8,10 @@
 #include <map>
 #include <sstream>
 
+#include "data/climb_enums.h"
 #include "data/game_const.h"
+#include "data/gear_enums.h"
+#include "data/help_enums.h"
 #include "data/master_check.h"
 #include "data/text_scan.h"
 
