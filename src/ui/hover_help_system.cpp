@@ -4,6 +4,7 @@
 #include "ui/card_layers.h"
 #include <algorithm>
 
+#include "battle/player_status.h"
 #include "data/records.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

@@ -6,7 +6,11 @@
 
 #include "battle/item_use.h"
 #include "battle/player_status.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
+#include "data/help_enums.h"
 #include "data/lang.h"
 #include "data/msg.h"
 #include "progress/save_data.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/player_status.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "data/db.h"
