@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Climbs in a real window (under Xvfb when there is no display), photographed at the moments a
 # player would judge: the first battle with its tutorial, a card picked with its help, the card
-# reward, the deal, a branch, the camp with a purchase and the rest, the summit and the result.
+# reward, the deal, a branch, the camp with a purchase and the rest, the summit and the result;
+# every page of the first battle's tutorials.
 # A bot plays between the pictures (the script's `bot` step), so the climb is the real game.
 #
 #   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|deal|all]
@@ -32,7 +33,17 @@ play() {  # play NAME SCRIPT ARGS...
   fi
 }
 
-# The first launch of the game: language, title, the first battle of the first mountain.
+# Script lines that photograph N tutorial pages, each once it is typed, then turn it with a tap
+# on its balloon: NAME-1.png .. NAME-N.png.
+tutorial_pages() {  # tutorial_pages NAME N
+  local i
+  for i in $(seq 1 "$2"); do
+    printf 'element TutorialNext 60\nwait 5\nscreenshot %s-%s.png\ntap TutorialNext\nwait 0.8\n' "$1" "$i"
+  done
+}
+
+# The first launch of the game: language, title, the first battle of the first mountain, with
+# every page of its first two tutorials (and, in full, the two of the second round).
 first_climb() {
   local l=$1 button=$2
   local s="scene LanguageSelect
@@ -49,6 +60,13 @@ tap Title_Start
 scene GameMain 20
 wait 4
 screenshot $out/$l-01-first-battle-tutorial.png
+$(tutorial_pages "$out/$l-tutorial-0" 6)
+element HandCard0 30
+wait 1
+tap HandCard0
+wait 0.5
+tap HandCard0
+$(tutorial_pages "$out/$l-tutorial-1" 6)
 bot greedy 0.3
 element WinButton 600
 bot off
@@ -175,7 +193,8 @@ done
 
 missing=0
 expected=""
-[ "$parts" = deal ] || expected="01-first-battle-tutorial 02-card-reward 04-card-picked-help"
+[ "$parts" = deal ] || expected="01-first-battle-tutorial 02-card-reward 04-card-picked-help
+  $(for i in 1 2 3 4 5 6; do echo "tutorial-0-$i tutorial-1-$i"; done)"
 [ "$parts" = first ] || expected="$expected 20-deal-talk 21-deal-offers 23-battle"
 for f in $expected; do
   for l in en jp; do

@@ -32,14 +32,7 @@ constexpr engine::Vec2 kPageMargin{64.0f, 48.0f};
 // The balloon's window stands this far above its tail's tip, a quarter of its width to the left.
 constexpr float kTailHeight = 36.0f;
 
-BattleTutorialPage::TargetResolver& Resolver() {
-  static BattleTutorialPage::TargetResolver r;
-  return r;
-}
-
 }  // namespace
-
-void BattleTutorialPage::SetTargetResolver(TargetResolver iResolver) { Resolver() = std::move(iResolver); }
 
 engine::Vec2 BattleTutorialPage::PlaceBalloon(engine::Vec2 iTip, engine::Vec2 iWindow, const engine::Rect& iBand) {
   // The window as the record puts it, then moved (never resized) into the band.
@@ -93,10 +86,10 @@ void BattleTutorialPage::Invoke() {
   }
   mBalloon = rec->Text;
   mClock = 0.0f;
-  // Records place things on the 1920x1080 layout from its top-left corner.
-  const engine::Rect recTarget{static_cast<float>(rec->TargetX), static_cast<float>(rec->TargetY),
-                               static_cast<float>(rec->TargetW), static_cast<float>(rec->TargetH)};
-  mTarget = Resolver() ? Resolver()(recTarget) : recTarget;
+  // Records mark the battle's own layout (1920x1080, from the top-left corner) as it stands in
+  // the command phase: the panels, the forecast at rest, the hand row, the bucket at the start.
+  mTarget = {static_cast<float>(rec->TargetX), static_cast<float>(rec->TargetY), static_cast<float>(rec->TargetW),
+             static_cast<float>(rec->TargetH)};
   mState = State::Wait;
   // A record without balloon text still waits for its reader (a tap, Enter or Space).
   if (BalloonPage(mBalloon, 0).empty()) return;

@@ -39,11 +39,6 @@ class BattleTutorialPage : public engine::Component {
   // Where balloons may stand: below the mountain's panel, above the hand row.
   static constexpr engine::Rect kBalloonBand{20.0f, 330.0f, 1880.0f, 400.0f};
 
-  // Turns a record's highlight rectangle into the one on screen (the screen's layout decides
-  // where a panel is); none: the record's own.
-  using TargetResolver = std::function<engine::Rect(const engine::Rect&)>;
-  static void SetTargetResolver(TargetResolver iResolver);
-
   // The tail tip that puts a window of `iWindow` asked for at `iTip` inside `iBand` (moved, not
   // resized; a window larger than the band keeps to its top left).
   static engine::Vec2 PlaceBalloon(engine::Vec2 iTip, engine::Vec2 iWindow, const engine::Rect& iBand);

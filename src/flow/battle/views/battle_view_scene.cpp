@@ -19,6 +19,7 @@
 #include "flow/battle/views/battle_stage_director.h"
 #include "flow/battle/battle_tutorial.h"
 #include "ui/deck_view_pile.h"
+#include "ui/hover_help_sender.h"
 #include "ui/hover_help_system.h"
 #include "ui/mountain_panel.h"
 #include "ui/player_status_panel.h"
@@ -35,44 +36,6 @@ void NameForScripts(UIDeckPile& iPile, const char* iName) {
   engine::GameObject& tag = o.world().CreateObject(iName, &o);
   tag.SetSize(o.size());
   tag.SetPivot(o.pivot());
-}
-
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-  if (a.Empty()) return b;
-  const float l = std::min(a.x, b.x), t = std::min(a.y, b.y);
-  return {l, t, std::max(a.x + a.w, b.x + b.w) - l, std::max(a.y + a.h, b.y + b.h) - t};
-}
-
-// Tutorial records mark parts of the screen by where they stand on the 1920x1080 layout; the
-// battle's panels stand where this view puts them, so each rectangle goes to the widget it
-// talks about, found by the screen region it points into.
-engine::Rect ResolveTutorialTarget(const engine::Rect& iRecord, engine::Handle<UIEnemyStatus> iMountain,
-                                   engine::Handle<UIPlayerStatus> iPlayer) {
-  const engine::Vec2 mid = iRecord.Center();
-  if (!iRecord.Intersect(BattleHandView::kArea).Empty() && mid.y >= 700.0f) return BattleHandView::kArea;
-  if (mid.x >= 1200.0f) {
-    UIEnemyStatus* m = iMountain.Get();
-    if (m == nullptr) return iRecord;
-    const engine::Rect r = m->object().WorldRect();
-    if (mid.y < 300.0f) return {r.x, r.y, r.w, 130.0f};  // the height still to climb
-    if (mid.y < 560.0f) {                                 // the forecast
-      engine::Rect icons;
-      for (UIEnemyAttack* a : m->object().GetComponentsInChildren<UIEnemyAttack>()) {
-        if (a->visible() && a->opacity() > 0.5f) icons = Union(icons, a->object().WorldRect());
-      }
-      if (icons.Empty()) return iRecord;
-      return {icons.x - 16.0f, icons.y - 12.0f, icons.w + 32.0f, icons.h + 60.0f};
-    }
-    return iRecord;
-  }
-  if (mid.x < 560.0f && mid.y < 340.0f) {
-    UIPlayerStatus* p = iPlayer.Get();
-    if (p == nullptr) return iRecord;
-    const engine::Rect r = p->object().WorldRect();
-    if (mid.y < 240.0f) return {r.x, r.y, r.w, 80.0f};  // life
-    return {r.x, r.y + 130.0f, r.w, 70.0f};              // battery
-  }
-  return iRecord;
 }
 
 }  // namespace
@@ -101,7 +64,6 @@ void BattleView::OnDestroy() {
   mInstalled = false;
   UICardButton::Hooks().Speak = {};
   UICardButton::Hooks().StepEffect = {};
-  BattleTutorialPage::SetTargetResolver({});
 }
 
 BattleView& BuildBattleView(engine::World& iWorld, PublicData& iPd) {
@@ -117,6 +79,10 @@ BattleView& BuildBattleView(engine::World& iWorld, PublicData& iPd) {
     mountain = UIEnemyStatus::Create(*ui, {510, 20}).HandleAs<UIEnemyStatus>();
     player = UIPlayerStatus::Create(*ui, {24, 470}, {1860, 790}).HandleAs<UIPlayerStatus>();
     UIBattery::Create(*ui, {178, 612});
+    // The height climbed, the station, the tent of a camp ahead and the challenge, top left
+    // where the sky is free; a tap explains it.
+    UIHeight& height = UIHeight::Create(*ui, {24, 20});
+    height.object().AddComponent<HoverHelpSender>().SentHelpLabel = EnumName(HelpTextType::Height);
   }
   BattleViewPresentation::HandWidgets widgets;
   if (ui != nullptr) {
@@ -151,8 +117,6 @@ BattleView& BuildBattleView(engine::World& iWorld, PublicData& iPd) {
   auto view = std::make_unique<BattleViewPresentation>(stage.HandleAs<presentation::Stage>(), player, mountain,
                                                        std::move(source));
   view->SetHandWidgets(std::move(widgets));
-  BattleTutorialPage::SetTargetResolver(
-      [mountain, player](const engine::Rect& r) { return ResolveTutorialTarget(r, mountain, player); });
   engine::GameObject& o = iWorld.CreateObject("BattleView");
   BattleView& battleView = o.AddComponent<BattleView>(std::move(view));
   // The director and the camera on the stage, over the set the view installed.
