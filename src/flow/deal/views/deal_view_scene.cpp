@@ -8,6 +8,7 @@
 #include "presentation/stage.h"
 #include "progress/public_data.h"
 #include "ui/hover_help_system.h"
+#include "ui/player_status_panel.h"
 
 namespace alpenglow {
 
@@ -30,6 +31,13 @@ void BuildDealView(engine::World& iWorld) {
   caption.AddComponent<DealCaption>(mountain);
   caption.AddComponent<DealGiftFlights>();
   if (HoverHelpSystem::Inst() == nullptr) HoverHelpSystem::Create(iWorld);
+  // The climber's panel, as at the camp: the stones and gears the deal gives land somewhere seen.
+  // Bottom left, below the offers' window (at the top it would cover the window's corner).
+  if (ui != nullptr) {
+    UIPlayerStatus& panel =
+        UIPlayerStatus::Create(*ui, {24.0f, 1074.0f - UIPlayerStatus::kSize.y}, {1880.0f, 1020.0f});
+    panel.UpdateGears();
+  }
 }
 
 }  // namespace alpenglow
