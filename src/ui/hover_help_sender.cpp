@@ -103,7 +103,10 @@ void HoverHelpSenderFriend::OnTap() {
     Msg::Set(0, HandChangeMax);
     Msg::Set(1, RestHandChange);
     const MstHelpEntity* rec = DB::Help(last_help_);
-    if (rec != nullptr) h->Set(Msg::Get(rec->GetName()), Msg::Get(rec->GetInfo()), nullptr, HoverHelpOffsetType::Mouse);
+    // Above the button, not beside the pointer: there it covered the first hand card's numbers.
+    if (rec != nullptr) {
+      h->Set(Msg::Get(rec->GetName()), Msg::Get(rec->GetInfo()), &object(), HoverHelpOffsetType::Card_Use);
+    }
   }
 }
 
