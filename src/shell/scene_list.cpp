@@ -16,6 +16,7 @@
 #include "sound/sound_load_sequence.h"
 #include "ui/confirm_dialog.h"
 #include "ui/save_toast.h"
+#include "ui/tap_ripple.h"
 
 namespace alpenglow {
 namespace {
@@ -130,6 +131,7 @@ void CreatePersistentObjects(World& world) {
   world.MarkPersistent(&pd);
   pd.AddComponent<PublicData>();
   SaveNotice::CreatePersistent(world);
+  UITapRipple::CreatePersistent(world);
   UISaveToast& toast = UISaveToast::CreatePersistent(world);
   engine::Handle<UISaveToast> toast_handle = toast.HandleAs<UISaveToast>();
   if (PublicData* run = PublicData::Inst()) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "data/lang.h"
+#include "engine/input_state.h"
 #include "game_runner.h"
 #include "shell/util.h"
 #include "ui/confirm_dialog.h"
+#include "ui/tap_ripple.h"
 #include "ui/ui_button.h"
 
 namespace alpenglow {
@@ -20,6 +22,30 @@ UIConfirmDialog* WaitForDialog(GameRunner& g, const std::string& title) {
   }, 300);
   UIConfirmDialog* d = UIConfirmDialog::Inst();
   return d != nullptr && d->title_key() == title ? d : nullptr;
+}
+
+// Every press shows where it landed, in any scene (here the first launch's question), and the
+// rings go again; a burst of presses keeps only the newest few.
+TEST(TapRipple, EveryPressLeavesARingThatFades) {
+  GameRunner g(FreshFolder("tap_ripple"));
+  ASSERT_TRUE(g.started());
+  std::vector<UITapRipple*> all = g.world().FindObjectsOfType<UITapRipple>();
+  ASSERT_EQ(all.size(), 1u);
+  UITapRipple& ripple = *all[0];
+  engine::InputState& in = g.world().input();
+  auto press = [&](engine::Vec2 at) {
+    in.MovePointer(at);
+    in.PressPointer();
+    g.RunFrames(1);
+    in.ReleasePointer();
+    g.RunFrames(1);
+  };
+  press({100.0f, 100.0f});
+  EXPECT_EQ(ripple.size(), 1u);
+  g.RunFrames(static_cast<int>(UITapRipple::kSeconds * 60.0f) + 2);
+  EXPECT_EQ(ripple.size(), 0u);
+  for (size_t i = 0; i < UITapRipple::kMost + 3; ++i) in.PressPointer(), g.RunFrames(1), in.ReleasePointer();
+  EXPECT_EQ(ripple.size(), UITapRipple::kMost);
 }
 
 TEST(ConfirmDialog, ASecondConfirmationRunsTheActionFirstAndWaitReturnsToTheChoice) {
