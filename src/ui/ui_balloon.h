@@ -30,6 +30,8 @@ class UIBalloon : public engine::Component {
   // The window as drawn now, in the reference layout (empty while closed).
   engine::Rect WindowRect() const;
   State state() const { return mState; }
+  // The page is typed out and waits to be turned (the arrow shows).
+  bool WaitingToTurn() const { return mState == State::Messaging && shown_.size() >= mStr.size(); }
   const std::string& page() const { return mStr; }
   const std::string& shown() const { return shown_; }
 

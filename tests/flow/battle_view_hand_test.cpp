@@ -227,11 +227,12 @@ TEST_F(BattleHandViewTest, OnlyATapOnTheBalloonTurnsATutorialPage) {
   EXPECT_EQ(balloon->state(), UIBalloon::State::Change);
   ASSERT_TRUE(RunUntil([&] { return balloon->state() == UIBalloon::State::Messaging; }));
   EXPECT_EQ(balloon->page(), "The second page.");
-  // Scripts find the page's turn where a player taps it.
+  // Scripts find the page's turn where a player taps it, once the page is typed out.
   const engine::GameObject* next = world->world().Find("TutorialNext");
   ASSERT_NE(next, nullptr);
-  EXPECT_TRUE(balloon->WindowRect().Contains(next->WorldRect().Center()));
+  EXPECT_FALSE(balloon->WindowRect().Contains(next->WorldRect().Center())) << "still typing";
   PressKey("Return");  // the whole page
+  EXPECT_TRUE(balloon->WindowRect().Contains(next->WorldRect().Center()));
   PressKey("Return");  // turned: the last page closes
   ASSERT_TRUE(ToCommand());
   EXPECT_EQ(b().Tutorial(), nullptr);

@@ -33,12 +33,12 @@ play() {  # play NAME SCRIPT ARGS...
   fi
 }
 
-# Script lines that photograph N tutorial pages, each once it is typed, then turn it with a tap
-# on its balloon: NAME-1.png .. NAME-N.png.
+# Script lines that photograph N tutorial pages, each once it is typed out (only then is
+# "TutorialNext" on screen), then turn it with a tap on its balloon: NAME-1.png .. NAME-N.png.
 tutorial_pages() {  # tutorial_pages NAME N
   local i
   for i in $(seq 1 "$2"); do
-    printf 'element TutorialNext 60\nwait 5\nscreenshot %s-%s.png\ntap TutorialNext\nwait 0.8\n' "$1" "$i"
+    printf 'element TutorialNext 60\nwait 0.3\nscreenshot %s-%s.png\ntap TutorialNext\nwait 0.8\n' "$1" "$i"
   done
 }
 

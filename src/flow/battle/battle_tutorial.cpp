@@ -131,12 +131,15 @@ void BattleTutorialPage::Update() {
     Next();
     return;
   }
-  // Scripts tap "TutorialNext" where a player turns the page: on the balloon's window.
+  // Scripts tap "TutorialNext" where a player turns the page, on the balloon's window, and find
+  // it only once the page is typed out (off screen before), so a script's tap always turns.
   if (engine::GameObject* next = object().FindChild("TutorialNext")) {
     const engine::Rect w = b->WindowRect();
-    if (!w.Empty()) {
+    if (!w.Empty() && b->WaitingToTurn()) {
       next->SetLocalPosition({w.x, w.y});
       next->SetSize({w.w, w.h});
+    } else {
+      next->SetLocalPosition({-4000.0f, -4000.0f});
     }
   }
 }

@@ -13,7 +13,7 @@
 // about and a balloon types the record's pages. The page takes every tap while it is open, so
 // nothing behind it is chosen by accident: a tap anywhere finishes the typing, a tap on the
 // balloon's window (or Enter, Space) turns its page. Its object "TutorialNext" covers the
-// balloon's window, for scripts to tap.
+// balloon's window once the page is typed out (off screen before), for scripts to tap.
 //
 // Choices without a pointer: "Next" (the balloon's press: on to the next record).
 #include <functional>
