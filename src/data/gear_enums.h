@@ -22,7 +22,7 @@
   X(FMemo) X(FDefByCardChange) X(FParfum) X(FAtkTempStayHalf) X(Discharger) X(Antistatic) \
   X(Condenser) X(Geothermal) X(Pedometer) X(Cryostat) X(Luna) X(Star) \
   X(Optimum) X(Miniature) X(Permafrost) X(Yajirobe) X(Goat) X(Lull) \
-  X(Enjoyment) \
+  X(Enjoyment) X(PowerStove) \
 
 #define ALPENGLOW_GEAR_RARITY(X) \
   X(Normal) X(Rare) X(SRare) X(Legend) X(Penalty) \
@@ -100,7 +100,7 @@ ALPENGLOW_ENUM_INFO(AutoGearEffectType, "AutoGear.EffectType", ALPENGLOW_AUTOGEA
 ALPENGLOW_ENUM_INFO(AutoGearSpecialType, "AutoGear.SpecialType", ALPENGLOW_AUTOGEAR_SPECIAL)
 
 // Counts fixed by the game's design; a change here changes stored values.
-static_assert(EnumCount<Gear::Type>() == 79);
+static_assert(EnumCount<Gear::Type>() == 80);
 static_assert(EnumCount<Gear::SpecialType>() == 86);
 static_assert(static_cast<int>(AutoGearType::Generator) == 6 && static_cast<int>(AutoGearType::Charm) == 7);
 

@@ -60,7 +60,7 @@ const Keyword kGearWords[] = {
     {"Pendant", M::Gem}, {"Locket", M::Gem}, {"Treasure", M::Coin}, {"Interest", M::Coin}, {"Fairy", M::Star},
     {"Star", M::Star}, {"Luna", M::Moon}, {"Lamp", M::Sun}, {"Snail", M::Shell}, {"Whistle", M::Note},
     {"Garland", M::Leaf}, {"Finder", M::Eye}, {"Photo", M::Eye}, {"Shraf", M::Wind}, {"Ventilation", M::Wind},
-    {"Sack", M::Box}, {"Kochel", M::Pick}, {"Rainware", M::Drop}, {"Purifier", M::Drop}, {"KeyHolder", M::Key},
+    {"Sack", M::Box}, {"Kochel", M::Flame}, {"PowerStove", M::Bolt}, {"Rainware", M::Drop}, {"Purifier", M::Drop}, {"KeyHolder", M::Key},
     {"Octopus", M::Trio}, {"Compass", M::Compass}, {"Horse", M::Horns}, {"Adzuki", M::Dots}, {"TeaSet", M::Cup},
     {"Memo", M::Book}, {"Parfum", M::Drop}, {"Wings", M::Wing}, {"Friend", M::Trio}, {"Discharger", M::Bolt},
     {"Antistatic", M::Slash}, {"Condenser", M::Battery}, {"Pedometer", M::Boot}, {"Optimum", M::Target},

@@ -191,9 +191,41 @@ TEST(Gears, EachClimberStartsWithGearToChooseFrom) {
   }
 }
 
-// No mountain exists yet; a gear naming one would fail the checker, an empty one is always open.
-TEST(Gears, NoGearWaitsForAMountainYet) {
-  for (const MstGearEntity& g : Data().Gear) EXPECT_EQ(g.Mountain, "") << EnumName(g.Type);
+// Cheap common gears from the start, stronger ones once later mountains are cleared: every
+// super-rare and legendary gear waits for a mountain of the climbers who carry it (the main
+// climber's set for a gear either may carry, the companion's for her own), later than any rare
+// gear waits for, and the legendary one the latest.
+TEST(Gears, StrongerGearsWaitForLaterMountains) {
+  auto index = [](const std::string& label) { return label.size() == 3 ? std::atoi(label.c_str() + 1) : -1; };
+  int latest_rare[2] = {-1, -1}, earliest_srare[2] = {99, 99}, latest_srare = -1, earliest_legend = 99;
+  for (const MstGearEntity& g : Data().Gear) {
+    if (!Offered(g)) continue;
+    SCOPED_TRACE(EnumName(g.Type));
+    const bool companion_only = g.Friend && !g.Player;
+    const std::string& m = g.Mountain;
+    if (g.Rarity == Gear::Rarity::Normal) {
+      EXPECT_EQ(m, "");
+      continue;
+    }
+    if (m.empty()) {
+      EXPECT_EQ(g.Rarity, Gear::Rarity::Rare) << "only rare gears may be there from the start";
+      continue;
+    }
+    EXPECT_EQ(m[0], companion_only ? 'B' : 'A') << m;
+    const int i = index(m);
+    const int set = companion_only ? 1 : 0;
+    if (g.Rarity == Gear::Rarity::Rare) latest_rare[set] = std::max(latest_rare[set], i);
+    if (g.Rarity == Gear::Rarity::SRare) {
+      earliest_srare[set] = std::min(earliest_srare[set], i);
+      latest_srare = std::max(latest_srare, i);
+    }
+    if (g.Rarity == Gear::Rarity::Legend) earliest_legend = std::min(earliest_legend, i);
+  }
+  for (int set : {0, 1}) {
+    if (earliest_srare[set] < 99) { EXPECT_LE(latest_rare[set], earliest_srare[set]); }
+  }
+  EXPECT_GE(earliest_legend, latest_srare);
+  EXPECT_LT(earliest_legend, 99) << "the legendary gear waits for a mountain too";
 }
 
 // Gear texts are shown as they are, so the numbers in them must be the record's parameters.

@@ -41,7 +41,7 @@ TEST(ShippedTables, EveryMemberHasExactlyOneRecord) {
   };
   const Case cases[] = {
       {"Card", MembersWithoutOneRecord<Card::Type>(d.Card, {"None"}), d.Card.size(), 95},
-      {"Gear", MembersWithoutOneRecord<Gear::Type>(d.Gear, {"None"}), d.Gear.size(), 78},
+      {"Gear", MembersWithoutOneRecord<Gear::Type>(d.Gear, {"None"}), d.Gear.size(), 79},
       {"AutoGear", MembersWithoutOneRecord<AutoGearType>(d.AutoGear, {"None"}), d.AutoGear.size(), 9},
       {"Condition", MembersWithoutOneRecord<Condition::Type>(d.Condition, {"None"}), d.Condition.size(), 33},
       {"EnemyAtk", MembersWithoutOneRecord<EnemyAttack::Type>(d.EnemyAtk, {}), d.EnemyAtk.size(), 21},
