@@ -181,6 +181,7 @@ SimClimbResult SimClimb::Finish() {
   PublicData& pd = mWorld->pd();
   r.round = pd.Round();
   r.height = pd.Height();
+  for (Card::Type c : pd.GetPlayerStatus().Deck_Picked) ++r.deck[c];
   if (r.frames >= mOptions.frameBudget) {
     r.stuck = true;
     BattleSequencer* b = BattleSequencer::Inst();

@@ -49,6 +49,7 @@ struct SimClimbResult {
   int score = 0;
   int turns = 0;                         // attack cards played
   std::map<Card::Type, int> played;      // attack cards played, by card
+  std::map<Card::Type, int> deck;        // the cards gained on the climb, starting cards included
   long long frames = 0;
   double gameSeconds = 0.0;
   // With recordExchanges: the climb as it stood at every attack card (round, turn, life,

@@ -123,10 +123,54 @@ std::string SimSummaryLine(const std::string& mountain, const std::vector<const 
          " most_played " + (cards.empty() ? "-" : Join(cards, ' '));
 }
 
+std::string SimCardStatsLine(const std::string& mountain, const std::vector<const SimClimbRecord*>& records, bool json) {
+  struct Stats {
+    long long played = 0;
+    int decks = 0;
+    int won = 0;
+  };
+  std::map<Card::Type, Stats> cards;
+  long long turns = 0;
+  for (const SimClimbRecord* r : records) {
+    if (r->crashed) continue;
+    turns += r->result.turns;
+    for (const auto& [card, n] : r->result.played) cards[card].played += n;
+    for (const auto& [card, n] : r->result.deck) {
+      if (n <= 0) continue;
+      ++cards[card].decks;
+      if (r->result.cleared) ++cards[card].won;
+    }
+  }
+  std::vector<std::pair<Card::Type, Stats>> order(cards.begin(), cards.end());
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second.played > b.second.played; });
+  const double all = turns > 0 ? static_cast<double>(turns) : 1.0;
+  std::vector<std::string> parts;
+  for (const auto& [card, st] : order) {
+    const std::string share = Fixed(static_cast<double>(st.played) / all, 4);
+    const std::string rate = Fixed(st.decks > 0 ? static_cast<double>(st.won) / st.decks : 0.0, 3);
+    if (json) {
+      parts.push_back("{\"card\":" + Quoted(EnumName(card)) + ",\"played\":" + std::to_string(st.played) +
+                      ",\"played_share\":" + share + ",\"decks\":" + std::to_string(st.decks) +
+                      ",\"won\":" + std::to_string(st.won) + ",\"clear_rate_with\":" + rate + "}");
+    } else {
+      parts.push_back(EnumName(card) + ":" + std::to_string(st.played) + "/" + share + "/" + std::to_string(st.decks) + "/" +
+                      std::to_string(st.won));
+    }
+  }
+  if (json) {
+    return "{\"mountain\":" + Quoted(mountain) + ",\"turns\":" + std::to_string(turns) + ",\"cards\":[" + Join(parts, ',') + "]}";
+  }
+  return "cards " + mountain + " turns " + std::to_string(turns) + " card:played/share/decks/won " +
+         (parts.empty() ? "-" : Join(parts, ' '));
+}
+
 std::string EncodeClimbRecord(const SimClimbRecord& r) {
   const SimClimbResult& c = r.result;
-  std::vector<std::string> played;
-  for (const auto& [card, n] : c.played) played.push_back(std::to_string(static_cast<int>(card)) + "=" + std::to_string(n));
+  auto counts = [](const std::map<Card::Type, int>& m) {
+    std::vector<std::string> out;
+    for (const auto& [card, n] : m) out.push_back(std::to_string(static_cast<int>(card)) + "=" + std::to_string(n));
+    return Join(out, ',');
+  };
   std::vector<std::string> f = {std::to_string(r.index),
                                 std::to_string(r.challenge),
                                 std::to_string(c.seed),
@@ -141,13 +185,14 @@ std::string EncodeClimbRecord(const SimClimbRecord& r) {
                                 std::to_string(c.score),
                                 std::to_string(c.turns),
                                 std::to_string(c.frames),
-                                Join(played, ',')};
+                                counts(c.played),
+                                counts(c.deck)};
   return Join(f, '\t');
 }
 
 bool DecodeClimbRecord(const std::string& line, SimClimbRecord& r) {
   const std::vector<std::string> f = Split(line, '\t');
-  if (f.size() != 15) return false;
+  if (f.size() != 16) return false;
   SimClimbResult& c = r.result;
   char* end = nullptr;
   r.index = static_cast<int>(std::strtol(f[0].c_str(), &end, 10));
@@ -165,15 +210,17 @@ bool DecodeClimbRecord(const std::string& line, SimClimbRecord& r) {
   c.score = static_cast<int>(std::strtol(f[11].c_str(), &end, 10));
   c.turns = static_cast<int>(std::strtol(f[12].c_str(), &end, 10));
   c.frames = std::strtoll(f[13].c_str(), &end, 10);
-  c.played.clear();
-  if (!f[14].empty()) {
-    for (const std::string& p : Split(f[14], ',')) {
+  auto counts = [](const std::string& field, std::map<Card::Type, int>& m) {
+    m.clear();
+    if (field.empty()) return true;
+    for (const std::string& p : Split(field, ',')) {
       const size_t eq = p.find('=');
       if (eq == std::string::npos) return false;
-      c.played[static_cast<Card::Type>(std::atoi(p.substr(0, eq).c_str()))] = std::atoi(p.substr(eq + 1).c_str());
+      m[static_cast<Card::Type>(std::atoi(p.substr(0, eq).c_str()))] = std::atoi(p.substr(eq + 1).c_str());
     }
-  }
-  return true;
+    return true;
+  };
+  return counts(f[14], c.played) && counts(f[15], c.deck);
 }
 
 }  // namespace alpenglow

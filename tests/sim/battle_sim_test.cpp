@@ -41,6 +41,7 @@ SimClimbRecord Record(bool cleared, bool stuck) {
   r.result.turns = 40;
   r.result.frames = 1234;
   if (cleared) r.result.played = {{Card::Type::Walk, 12}, {Card::Type::Run, 3}};
+  r.result.deck = {{Card::Type::Walk, 3}, {Card::Type::Run, cleared ? 1 : 0}, {Card::Type::Food, 1}};
   return r;
 }
 
@@ -60,6 +61,7 @@ TEST_P(SimLines, ARecordReadsTheSameAfterTheHandBackAndPrintsAsExpected) {
   EXPECT_EQ(back.result.seed, r.result.seed);
   EXPECT_EQ(back.result.openWindows, r.result.openWindows);
   EXPECT_EQ(back.result.played, r.result.played);
+  EXPECT_EQ(back.result.deck, r.result.deck);
   EXPECT_EQ(back.result.frames, r.result.frames);
   EXPECT_EQ(SimClimbLine(back, GetParam().json), GetParam().expected);
   EXPECT_EQ(SimClimbLine(back, GetParam().json), SimClimbLine(r, GetParam().json));
@@ -97,6 +99,19 @@ TEST(SimLines, TheSummaryCountsClearsStuckClimbsAndTheMostPlayedCards) {
   EXPECT_EQ(SimSummaryLine("A07", {&a, &b}, true),
             "{\"mountain\":\"A07\",\"climbs\":2,\"clear_rate\":0.500,\"mean_height\":321.0,\"mean_score\":999.0,"
             "\"stuck\":1,\"most_played\":[{\"card\":\"Walk\",\"count\":12},{\"card\":\"Run\",\"count\":3}]}");
+}
+
+// Plays as a share of all attack cards played; the cleared share of the climbs whose deck held it.
+TEST(SimLines, TheCardStatsCountPlaysDecksAndClears) {
+  const SimClimbRecord a = Record(true, false);
+  const SimClimbRecord b = Record(false, false);
+  EXPECT_EQ(SimCardStatsLine("A07", {&a, &b}, false),
+            "cards A07 turns 80 card:played/share/decks/won Walk:12/0.1500/2/1 Run:3/0.0375/1/1 Food:0/0.0000/2/1");
+  EXPECT_EQ(SimCardStatsLine("A07", {&a}, true),
+            "{\"mountain\":\"A07\",\"turns\":40,\"cards\":[{\"card\":\"Walk\",\"played\":12,\"played_share\":0.3000,"
+            "\"decks\":1,\"won\":1,\"clear_rate_with\":1.000},{\"card\":\"Run\",\"played\":3,\"played_share\":0.0750,"
+            "\"decks\":1,\"won\":1,\"clear_rate_with\":1.000},{\"card\":\"Food\",\"played\":0,\"played_share\":0.0000,"
+            "\"decks\":1,\"won\":1,\"clear_rate_with\":1.000}]}");
 }
 
 // ---- Jobs in child processes --------------------------------------------------------------

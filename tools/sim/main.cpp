@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
     std::vector<const SimClimbRecord*> of;
     for (int k = 0; k < o.climbs; ++k) of.push_back(&records[m * static_cast<size_t>(o.climbs) + static_cast<size_t>(k)]);
     std::cout << SimSummaryLine(mountains[m], of, o.json) << "\n";
+    if (o.cardStats) std::cout << SimCardStatsLine(mountains[m], of, o.json) << "\n";
   }
   std::cout.flush();
   for (const std::string& p : problems) std::cerr << "alpenglow-sim: " << p << "\n";

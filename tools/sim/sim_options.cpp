@@ -16,6 +16,8 @@ const char* const kUsage =
     "  --bot random|greedy     who answers the choices (default greedy)\n"
     "  --jobs J                climbs run in J child processes (default 1: in this process)\n"
     "  --json                  one JSON object per line instead of text\n"
+    "  --card-stats            after each mountain's summary, what every card did: plays, share of\n"
+    "                          all plays, climbs whose deck held it, and how many of those cleared\n"
     "  --save FILE             start every climb from this save file (default: a fresh save)\n"
     "  --data FILE             the game's data asset (default: the one built with the game)\n"
     "  --frame-budget N        frames before a climb counts as stuck (default 400000)\n"
@@ -48,6 +50,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       o.help = true;
     } else if (a == "--json") {
       o.json = true;
+    } else if (a == "--card-stats") {
+      o.cardStats = true;
     } else if (a == "--no-skip") {
       o.skipIdle = false;
     } else if (a == "--mountain") {

@@ -18,6 +18,7 @@ struct Options {
   std::string bot = "greedy";
   int jobs = 1;
   bool json = false;
+  bool cardStats = false;
   std::string saveFile;
   std::string dataFile;
   long long frameBudget = 400000;
