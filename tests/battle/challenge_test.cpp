@@ -1,5 +1,9 @@
 #include "battle/challenge.h"
 
+#include <string>
+
+#include "data/help_enums.h"
+#include "data/master_files.h"
 #include "data/save_enums.h"
 #include "rules_fixture.h"
 
@@ -109,6 +113,49 @@ TEST_F(ChallengeTest, MountainHeightCountsTheLastRoundTwiceWithTheDoubleBoss) {
   EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 108 + 215 + 322);  // 107.5, 215, 322.5
   AtChallenge(ChallengeLevels::DoubleBoss);
   EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 108 + 215 + 322 + 322);
+}
+
+// Challenge 8 and 9 scale by a rate and round, so small ranks and intensities stay as they are.
+// Their texts name the first value the rounding raises and what it becomes; both follow the rule.
+TEST_F(ChallengeTest, TheRoughAndWildTextsNameWhatTheRoundingRaises) {
+  const MasterBuildResult shipped = ImportMasterDir(ALPENGLOW_TEST_SOURCE_DIR "/assets/master");
+  ASSERT_TRUE(shipped.data);
+  auto help = [&](HelpTextType t) -> const MstHelpEntity& {
+    for (const MstHelpEntity& h : shipped.data->Help) {
+      if (h.Type == t) return h;
+    }
+    ADD_FAILURE() << "no help entry " << EnumName(t);
+    static const MstHelpEntity kNone;
+    return kNone;
+  };
+  auto firstRaised = [&](auto scaled) {
+    for (int v = 1; v < 100; ++v) {
+      if (scaled(v) != v) return v;
+    }
+    return 0;
+  };
+
+  AtChallenge(ChallengeLevels::NormalRouteAttackRate);
+  const int rank = firstRaised([&](int v) { return Challenge::GetEnemyRank(ctx, v); });
+  for (const MstEnemyDeckEntity& d : shipped.data->EnemyDeck) {
+    if (d.Rank >= rank) {
+      EXPECT_EQ(Challenge::GetEnemyRank(ctx, d.Rank), d.Rank + 1) << d.Label << " rank " << d.Rank;
+    }
+  }
+  const MstHelpEntity& rough = help(HelpTextType::Challenge_8);
+  EXPECT_NE(rough.Info_en.find("strength " + std::to_string(rank) + " or more hit 1 harder"), std::string::npos) << rough.Info_en;
+  EXPECT_NE(rough.Info.find("強さ" + std::to_string(rank) + "以上の山の攻撃が1強くなる"), std::string::npos) << rough.Info;
+
+  AtChallenge(ChallengeLevels::NormalRouteExRate);
+  const int ex = firstRaised([&](int v) { return Challenge::GetEnemyEx(ctx, v); });
+  const MstHelpEntity& wild = help(HelpTextType::Challenge_9);
+  EXPECT_NE(wild.Info_en.find("intensity " + std::to_string(ex) + " or more"), std::string::npos) << wild.Info_en;
+  EXPECT_NE(wild.Info.find("激しさ" + std::to_string(ex) + "以上"), std::string::npos) << wild.Info;
+  for (int v : {ex, ex + 1}) {
+    const std::string to = std::to_string(Challenge::GetEnemyEx(ctx, v));
+    EXPECT_NE(wild.Info_en.find(std::to_string(v) + " becomes " + to), std::string::npos) << wild.Info_en;
+    EXPECT_NE(wild.Info.find(std::to_string(v) + "は" + to + "に"), std::string::npos) << wild.Info;
+  }
 }
 
 }  // namespace
