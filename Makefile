@@ -24,7 +24,7 @@ SANITIZE_ENV  ?= ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:de
 # Tests left out of the sanitizer run, as a CTest regular expression (none at present).
 SANITIZE_SKIP ?=
 
-.PHONY: all deps configure build play test bench clean
+.PHONY: all deps configure build play test bench balance clean
 
 all: build
 
@@ -49,6 +49,14 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash scripts/run-benchmarks.sh $(BENCH_DIR)
+
+# The balance sweep: greedy climbs on every mountain of both climbers and on A05/A10 at every
+# challenge level, over all cores (gnuplot-nox draws the picture); writes $(BALANCE_DIR)/balance.md and balance.png.
+BALANCE_DIR    ?= $(BUILD_DIR)/balance
+BALANCE_CLIMBS ?= 2000
+balance: build
+	@ALPENGLOW_EXTRA_PACKAGES=gnuplot-nox bash scripts/setup-deps.sh
+	python3 scripts/balance.py $(BUILD_DIR)/alpenglow-sim $(BALANCE_DIR) --climbs $(BALANCE_CLIMBS) --jobs $(JOBS)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (in $(SANITIZE_DIR)).
 # Tests labelled "window" need a display and are left out; no test runs the preview programs.

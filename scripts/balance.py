@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""The balance sweep: the greedy bot climbs every mountain of both climbers, and A05 and A10 at
+every challenge level, then this writes the clear rates with their standard errors, the most
+played and most winning cards, a check of the balance targets, and a picture (gnuplot).
+
+    balance.py SIM OUT [--climbs N] [--jobs J] [--seed S] [--data FILE]
+
+SIM is build/alpenglow-sim; OUT the folder for balance.md, balance.png and the data files; --data
+a data asset other than the one built with the simulator (tables being tried out).
+"""
+import argparse
+import json
+import math
+import os
+import subprocess
+import sys
+
+CLIMBERS = [("player", "A"), ("friend", "B")]
+CHALLENGE_MOUNTAINS = ["A05", "A10"]
+LEVELS = range(0, 11)
+
+
+def run_sim(sim, args, jobs, climbs, seed, data):
+    cmd = [sim, "--climbs", str(climbs), "--seed", str(seed), "--jobs", str(jobs), "--json", "--card-stats"] + args
+    if data:
+        cmd += ["--data", data]
+    done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        sys.stderr.write(done.stderr)
+        sys.exit("balance: the simulator failed: " + " ".join(cmd))
+    summaries, cards = {}, {}
+    for line in done.stdout.splitlines():
+        o = json.loads(line)
+        if "clear_rate" in o:
+            summaries[o["mountain"]] = o
+        elif "cards" in o:
+            cards[o["mountain"]] = o
+    return summaries, cards, done.stderr.strip().splitlines()[-1]
+
+
+def se(p, n):
+    return math.sqrt(p * (1.0 - p) / n) if n > 0 else 0.0
+
+
+def card_table(cards_by_mountain):
+    """Plays over all mountains, and the clear rate of the climbs whose deck held each card."""
+    total_turns = 0
+    per = {}
+    for c in cards_by_mountain.values():
+        total_turns += c["turns"]
+        for x in c["cards"]:
+            s = per.setdefault(x["card"], {"played": 0, "decks": 0, "won": 0})
+            s["played"] += x["played"]
+            s["decks"] += x["decks"]
+            s["won"] += x["won"]
+    return total_turns, per
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("sim")
+    ap.add_argument("out")
+    ap.add_argument("--climbs", type=int, default=2000)
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--data", default="")
+    a = ap.parse_args()
+    os.makedirs(a.out, exist_ok=True)
+
+    mountains, cards, timings = {}, {}, []
+    for climber, letter in CLIMBERS:
+        s, c, t = run_sim(a.sim, ["--mountain", "all", "--climber", climber], a.jobs, a.climbs, a.seed, a.data)
+        mountains[climber], cards[climber] = s, c
+        timings.append(f"{climber}: {t}")
+    challenges = {}
+    for m in CHALLENGE_MOUNTAINS:
+        for level in LEVELS:
+            s, _, t = run_sim(a.sim, ["--mountain", m, "--challenge", str(level)], a.jobs, a.climbs, a.seed, a.data)
+            challenges[(m, level)] = s[m]
+            timings.append(f"{m} level {level}: {t}")
+
+    # Data files for the picture: index, then clear rate and standard error per series.
+    with open(os.path.join(a.out, "mountains.dat"), "w") as f:
+        f.write("# index  player  se  friend  se\n")
+        for i in range(15):
+            row = [str(i)]
+            for climber, letter in CLIMBERS:
+                o = mountains[climber][f"{letter}{i:02d}"]
+                row += [f"{o['clear_rate']:.4f}", f"{se(o['clear_rate'], o['climbs']):.4f}"]
+            f.write(" ".join(row) + "\n")
+    with open(os.path.join(a.out, "challenges.dat"), "w") as f:
+        f.write("# level  " + "  ".join(f"{m} se" for m in CHALLENGE_MOUNTAINS) + "\n")
+        for level in LEVELS:
+            row = [str(level)]
+            for m in CHALLENGE_MOUNTAINS:
+                o = challenges[(m, level)]
+                row += [f"{o['clear_rate']:.4f}", f"{se(o['clear_rate'], o['climbs']):.4f}"]
+            f.write(" ".join(row) + "\n")
+
+    md = [f"# Balance: greedy bot, {a.climbs} climbs per point, seed {a.seed}", ""]
+    md += ["## Clear rate by mountain (challenge 0)", "", "| mountain | main climber | ± | companion | ± |", "|---|---|---|---|---|"]
+    for i in range(15):
+        row = [f"{i:02d}"]
+        for climber, letter in CLIMBERS:
+            o = mountains[climber][f"{letter}{i:02d}"]
+            row += [f"{o['clear_rate']:.3f}", f"{se(o['clear_rate'], o['climbs']):.3f}"]
+        md.append("| " + " | ".join(row) + " |")
+    md += ["", "## Clear rate by challenge level", "", "| level | " + " | ".join(f"{m} | ±" for m in CHALLENGE_MOUNTAINS) + " |",
+           "|---|" + "---|---|" * len(CHALLENGE_MOUNTAINS)]
+    for level in LEVELS:
+        row = [str(level)]
+        for m in CHALLENGE_MOUNTAINS:
+            o = challenges[(m, level)]
+            row += [f"{o['clear_rate']:.3f}", f"{se(o['clear_rate'], o['climbs']):.3f}"]
+        md.append("| " + " | ".join(row) + " |")
+
+    last_fallback = {}
+    for climber, letter in CLIMBERS:
+        turns, per = card_table(cards[climber])
+        climbs = sum(o["climbs"] for o in mountains[climber].values())
+        played = sorted(per.items(), key=lambda kv: -kv[1]["played"])[:10]
+        # Winning: the clear rate of the climbs that held the card, among cards in at least 5 % of them.
+        held = [(k, v) for k, v in per.items() if v["decks"] >= 0.05 * climbs]
+        winning = sorted(held, key=lambda kv: -(kv[1]["won"] / kv[1]["decks"]))[:10]
+        md += ["", f"## Cards of the {'main climber' if climber == 'player' else 'companion'} (all mountains)", "",
+               "| most played | share of plays | most winning | clear rate when held | held in |", "|---|---|---|---|---|"]
+        for i in range(max(len(played), len(winning))):
+            p = played[i] if i < len(played) else None
+            w = winning[i] if i < len(winning) else None
+            md.append("| " + " | ".join([
+                p[0] if p else "", f"{p[1]['played'] / max(1, turns):.3f}" if p else "",
+                w[0] if w else "", f"{w[1]['won'] / w[1]['decks']:.3f}" if w else "",
+                f"{w[1]['decks'] / climbs:.2f}" if w else ""]) + " |")
+        nullity = per.get("FNullity" if climber == "friend" else "Nullity", {"played": 0})["played"]
+        last = cards[climber].get(f"{letter}14")
+        last_null = 0.0
+        if last:
+            for x in last["cards"]:
+                if x["card"] in ("Nullity", "FNullity"):
+                    last_null = x["played_share"]
+        md.append("")
+        md.append(f"Forced fallback card: {nullity / max(1, turns):.4f} of all turns; on {letter}14 {last_null:.4f}.")
+        last_fallback[letter] = last_null
+
+    # The targets the content is held to.
+    checks = []
+    for climber, letter in CLIMBERS:
+        rates = [mountains[climber][f"{letter}{i:02d}"] for i in range(15)]
+        first, last = rates[0]["clear_rate"], rates[14]["clear_rate"]
+        checks.append((f"{letter}00 clears at least 0.90", first >= 0.90, f"{first:.3f}"))
+        checks.append((f"{letter}14 clears at most 0.25", last <= 0.25, f"{last:.3f}"))
+        rises = []
+        for i in range(1, 15):
+            p0, p1 = rates[i - 1]["clear_rate"], rates[i]["clear_rate"]
+            if p1 - p0 > se(p1, rates[i]["climbs"]):
+                rises.append(f"{letter}{i:02d} {p1:.3f} > {letter}{i - 1:02d} {p0:.3f}")
+        checks.append((f"{letter} mountains never rise by more than one standard error", not rises, "; ".join(rises) or "none"))
+        # Penalty cards should hurt, not leave the hand with nothing but the forced Stand Still.
+        checks.append((f"{letter}14: Stand Still under 4 % of the turns", last_fallback[letter] < 0.04, f"{last_fallback[letter]:.4f}"))
+    for m in CHALLENGE_MOUNTAINS:
+        rises = []
+        for level in range(1, 11):
+            p0 = challenges[(m, level - 1)]["clear_rate"]
+            o = challenges[(m, level)]
+            if o["clear_rate"] - p0 > se(o["clear_rate"], o["climbs"]):
+                rises.append(f"level {level} {o['clear_rate']:.3f} > {p0:.3f}")
+        checks.append((f"{m}: no level clears more than the one below it", not rises, "; ".join(rises) or "none"))
+        p9, p10 = challenges[(m, 9)], challenges[(m, 10)]
+        gap = p9["clear_rate"] - p10["clear_rate"]
+        clear = gap > 2 * se(p9["clear_rate"], p9["climbs"]) and all(
+            p10["clear_rate"] < challenges[(m, level)]["clear_rate"] for level in range(10))
+        checks.append((f"{m}: level 10 is clearly the hardest", clear, f"{p10['clear_rate']:.3f}, {gap:.3f} below level 9"))
+    md += ["", "## Targets", ""]
+    for name, ok, detail in checks:
+        md.append(f"- {'ok' if ok else 'MISSED'}: {name} ({detail})")
+    md += ["", "## Runs", ""] + [f"- {t}" for t in timings]
+    with open(os.path.join(a.out, "balance.md"), "w") as f:
+        f.write("\n".join(md) + "\n")
+
+    plot = f"""
+set terminal pngcairo size 1400,560 font "Sans,11"
+set output "{os.path.join(a.out, 'balance.png')}"
+set multiplot layout 1,2 title "Clear rate, greedy bot, {a.climbs} climbs per point"
+set yrange [0:1]
+set grid ytics
+set key top right
+set xlabel "mountain (00 the first, 14 the last)"
+set ylabel "clear rate"
+set xrange [-0.5:14.5]
+set xtics 1
+plot "{os.path.join(a.out, 'mountains.dat')}" using 1:2:3 with yerrorlines lw 2 pt 7 title "main climber (A)", \\
+     "" using 1:4:5 with yerrorlines lw 2 pt 5 title "companion (B)"
+set xlabel "challenge level"
+set xrange [-0.5:10.5]
+plot "{os.path.join(a.out, 'challenges.dat')}" using 1:2:3 with yerrorlines lw 2 pt 7 title "A05", \\
+     "" using 1:4:5 with yerrorlines lw 2 pt 5 title "A10"
+unset multiplot
+"""
+    with open(os.path.join(a.out, "balance.gp"), "w") as f:
+        f.write(plot)
+    drawn = subprocess.run(["gnuplot", os.path.join(a.out, "balance.gp")], stderr=subprocess.PIPE, text=True)
+    if drawn.returncode != 0:
+        sys.stderr.write(drawn.stderr)
+        sys.exit("balance: gnuplot could not draw the picture")
+    print("\n".join(md))
+    print(f"\nwrote {os.path.join(a.out, 'balance.md')} and {os.path.join(a.out, 'balance.png')}")
+
+
+if __name__ == "__main__":
+    main()
