@@ -35,10 +35,11 @@ play() {  # play NAME SCRIPT ARGS...
 
 # Script lines that photograph N tutorial pages, each once it is typed out (only then is
 # "TutorialNext" on screen), then turn it with a tap on its balloon: NAME-1.png .. NAME-N.png.
+# A picture is taken at the end of a later frame, so the tap waits for it.
 tutorial_pages() {  # tutorial_pages NAME N
   local i
   for i in $(seq 1 "$2"); do
-    printf 'element TutorialNext 60\nwait 0.3\nscreenshot %s-%s.png\ntap TutorialNext\nwait 0.8\n' "$1" "$i"
+    printf 'element TutorialNext 60\nwait 0.3\nscreenshot %s-%s.png\nwait 0.3\ntap TutorialNext\nwait 0.8\n' "$1" "$i"
   done
 }
 
