@@ -1,7 +1,7 @@
-// Whole climbs through the game's own drivers (deal, battle, camp, result screen) with the greedy
-// bot, as the simulator plays them, over the shipped mountains of the main climber. Reports
-// climbs per second on one thread (items_per_second) and the frames a climb takes. Goal: 1,000
-// climbs per second per thread.
+// Whole climbs through the game's own drivers (deal, battle, camp, result screen), as the
+// simulator plays them: the greedy bot over the shipped mountains of the main climber, and both
+// bots on A05 at challenge 0. Reports climbs per second on one thread (items_per_second) and the
+// frames a climb takes. Goals on A05: random 15,000 and greedy 5,000 climbs per second per thread.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -36,17 +36,18 @@ bool LoadShippedData(std::vector<std::string>& mountains) {
   return !mountains.empty();
 }
 
-void Climbs(benchmark::State& state, bool skipIdle) {
+void Climbs(benchmark::State& state, bool skipIdle, const char* botName = "greedy", const char* only = nullptr) {
   std::vector<std::string> mountains;
   if (!LoadShippedData(mountains)) {
     state.SkipWithError("the data asset could not be loaded");
     return;
   }
+  if (only != nullptr) mountains = {only};
   static SilentPresentation silent;
   FlowPresentation::Install(silent.Set());
   const std::string folder = (std::filesystem::temp_directory_path() / "alpenglow-bench-flow").string();
   std::filesystem::create_directories(folder);
-  std::unique_ptr<SimBot> bot = MakeSimBot("greedy");
+  std::unique_ptr<SimBot> bot = MakeSimBot(botName);
   SimClimbOptions o;
   o.dataFolder = folder;
   o.skipIdle = skipIdle;
@@ -70,8 +71,12 @@ void Climbs(benchmark::State& state, bool skipIdle) {
 
 void BM_ClimbsGreedy(benchmark::State& state) { Climbs(state, true); }
 void BM_ClimbsGreedyEveryFrame(benchmark::State& state) { Climbs(state, false); }
+void BM_ClimbsA05Random(benchmark::State& state) { Climbs(state, true, "random", "A05"); }
+void BM_ClimbsA05Greedy(benchmark::State& state) { Climbs(state, true, "greedy", "A05"); }
 
 BENCHMARK(BM_ClimbsGreedy)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_ClimbsGreedyEveryFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_ClimbsA05Random)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_ClimbsA05Greedy)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

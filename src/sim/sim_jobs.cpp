@@ -55,7 +55,8 @@ SimJobsOutcome RunSimJobs(int count, int jobs, const std::function<std::string(i
       close(p[0]);
       for (Child& c : children) close(c.fd);
       for (int i = k; i < count; i += jobs) {
-        if (!WriteAll(p[1], climb(i) + "\n")) _exit(3);
+        // Tagged with its place: the line itself may start with anything.
+        if (!WriteAll(p[1], std::to_string(i) + " " + climb(i) + "\n")) _exit(3);
       }
       close(p[1]);
       _exit(0);
@@ -90,8 +91,11 @@ SimJobsOutcome RunSimJobs(int count, int jobs, const std::function<std::string(i
         while ((nl = c.buffer.find('\n')) != std::string::npos) {
           const std::string line = c.buffer.substr(0, nl);
           c.buffer.erase(0, nl + 1);
+          const size_t space = line.find(' ');
           const int index = std::atoi(line.c_str());
-          if (index >= 0 && index < count) out.lines[static_cast<size_t>(index)] = line;
+          if (space != std::string::npos && index >= 0 && index < count) {
+            out.lines[static_cast<size_t>(index)] = line.substr(space + 1);
+          }
         }
       } else if (n == 0 || errno != EINTR) {
         close(c.fd);

@@ -14,7 +14,8 @@ struct SimJobsOutcome {
   std::vector<std::string> problems;  // children that did not end well
 };
 
-// Runs `climb(i)` for every i in [0, count), climb i in child i % jobs.
+// Runs `climb(i)` for every i in [0, count), climb i in child i % jobs; lines[i] is what it returned
+// (one line, no line break).
 SimJobsOutcome RunSimJobs(int count, int jobs, const std::function<std::string(int)>& climb);
 
 }  // namespace alpenglow

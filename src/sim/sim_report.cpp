@@ -123,6 +123,28 @@ std::string SimSummaryLine(const std::string& mountain, const std::vector<const 
          " most_played " + (cards.empty() ? "-" : Join(cards, ' '));
 }
 
+std::string SimRunOutput(const std::vector<SimClimbRecord>& records, const std::vector<std::string>& mountains,
+                         int climbs, bool json, bool cardStats) {
+  std::string out;
+  for (const SimClimbRecord& r : records) out += SimClimbLine(r, json) + "\n";
+  for (size_t m = 0; m < mountains.size(); ++m) {
+    std::vector<const SimClimbRecord*> of;
+    for (size_t k = m * static_cast<size_t>(climbs); k < (m + 1) * static_cast<size_t>(climbs) && k < records.size(); ++k) {
+      of.push_back(&records[k]);
+    }
+    out += SimSummaryLine(mountains[m], of, json) + "\n";
+    if (cardStats) out += SimCardStatsLine(mountains[m], of, json) + "\n";
+  }
+  return out;
+}
+
+bool SimRunWentWrong(const std::vector<SimClimbRecord>& records) {
+  for (const SimClimbRecord& r : records) {
+    if (r.crashed || r.result.stuck) return true;
+  }
+  return false;
+}
+
 std::string SimCardStatsLine(const std::string& mountain, const std::vector<const SimClimbRecord*>& records, bool json) {
   struct Stats {
     long long played = 0;

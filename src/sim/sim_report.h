@@ -19,6 +19,12 @@ std::string SimClimbLine(const SimClimbRecord& r, bool json);
 // Every record of one mountain (in index order).
 std::string SimSummaryLine(const std::string& mountain, const std::vector<const SimClimbRecord*>& records, bool json);
 
+// What a run prints: a line per climb of `records` (every climb of the run, in index order,
+// `climbs` per mountain), then a summary per mountain (and, with `cardStats`, its card line).
+std::string SimRunOutput(const std::vector<SimClimbRecord>& records, const std::vector<std::string>& mountains,
+                         int climbs, bool json, bool cardStats = false);
+// A climb got stuck or its job crashed: the run exits non-zero.
+bool SimRunWentWrong(const std::vector<SimClimbRecord>& records);
 // What the cards did on one mountain, for balance work: for every card played or gained, how
 // often it was played (a share of all attack cards played), in how many climbs' decks it was and
 // how many of those were cleared. Cards in order of plays.

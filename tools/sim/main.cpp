@@ -1,12 +1,15 @@
 // alpenglow-sim: plays whole climbs headless through the game's own drivers, a bot answering
 // every choice, and prints a line per climb and a summary per mountain. The timing of the run
 // goes to standard error, so standard output depends only on the options.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "sim/sim_jobs.h"
 #include "sim_options.h"
 #include "sim/sim_report.h"
+#include "sim/sim_shard.h"
 
 #ifndef ALPENGLOW_DEFAULT_ASSET
 #define ALPENGLOW_DEFAULT_ASSET "data/master.bin"
@@ -61,6 +65,55 @@ class TempFolder {
   std::string path_;
 };
 
+// Processor time of this process and its ended children: on a busy machine the wall clock
+// says little about the simulator itself.
+double CpuSeconds() {
+  double total = 0.0;
+  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage u{};
+    if (getrusage(who, &u) != 0) continue;
+    total += static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+             static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+  }
+  return total;
+}
+
+bool ReadWhole(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return !in.bad();
+}
+
+// Names the bytes of a file in a shard's run line, so shards of other tables or saves do not mix.
+std::string Fingerprint(const std::string& bytes) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+int Merge(const std::vector<std::string>& files) {
+  std::vector<SimShardFile> shards(files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::string text;
+    if (!ReadWhole(files[i], text)) return Fail(files[i] + ": cannot be read");
+    const std::string why = DecodeSimShardFile(text, shards[i]);
+    if (!why.empty()) return Fail(files[i] + ": " + why);
+  }
+  SimRunPlan plan;
+  std::vector<SimClimbRecord> records;
+  const std::string why = MergeSimShards(shards, files, plan, records);
+  if (!why.empty()) return Fail(why);
+  std::cout << SimRunOutput(records, plan.mountains, plan.climbs, plan.json, plan.cardStats);
+  std::cout.flush();
+  std::fprintf(stderr, "alpenglow-sim: merged %zu shards, %zu climbs\n", shards.size(), records.size());
+  return SimRunWentWrong(records) ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,9 +128,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   Log::SetConsoleLevel(LogLevel::Error);
+  if (o.merge) return Merge(o.mergeFiles);
 
   const std::string asset = o.dataFile.empty() ? ALPENGLOW_DEFAULT_ASSET : o.dataFile;
-  MasterBuildResult data = LoadDataAsset(asset);
+  std::string assetBytes;
+  if (!ReadWhole(asset, assetBytes)) return Fail("the game data \"" + asset + "\" cannot be read");
+  MasterBuildResult data = LoadDataAssetBytes(assetBytes, asset);
   if (!data.ok()) {
     std::string why = "the game data \"" + asset + "\" could not be loaded:";
     for (const DataError& e : data.errors) why += "\n  " + e.ToString();
@@ -98,10 +154,12 @@ int main(int argc, char** argv) {
   }
 
   std::optional<SaveData> save;
+  std::string saveBytes;
   if (!o.saveFile.empty()) {
     SaveDecodeResult decoded = SaveSystem::ReadFile(o.saveFile);
     if (!decoded) return Fail("cannot use the save \"" + o.saveFile + "\": " + decoded.reason + " (" + decoded.detail + ")");
     save = *decoded.data;
+    ReadWhole(o.saveFile, saveBytes);
   }
   TempFolder folder;
   if (folder.path().empty()) return Fail("cannot make a temporary folder for the run state");
@@ -111,8 +169,27 @@ int main(int argc, char** argv) {
   static SilentPresentation silent;
   FlowPresentation::Install(silent.Set());
 
-  const int total = static_cast<int>(mountains.size()) * o.climbs;
-  auto climb = [&](int index) {
+  SimRunPlan plan;
+  plan.mountains = mountains;
+  plan.climbs = o.climbs;
+  plan.climber = o.climber;
+  plan.challenge = o.challenge;
+  plan.json = o.json;
+  plan.cardStats = o.cardStats;
+  // Everything that decides what is played; --jobs and --shard do not.
+  plan.run = "mountain=" + o.mountain + " climber=" + std::to_string(static_cast<int>(o.climber)) +
+             " challenge=" + std::to_string(o.challenge) + " climbs=" + std::to_string(o.climbs) +
+             " seed=" + std::to_string(o.seed) + " bot=" + o.bot + " frame-budget=" + std::to_string(o.frameBudget) +
+             " data=" + Fingerprint(assetBytes) + " save=" + (o.saveFile.empty() ? "-" : Fingerprint(saveBytes));
+
+  // The climbs this process plays: the whole run, or its shard's slice.
+  std::vector<int> indices;
+  for (int i = 0; i < plan.Total(); ++i) {
+    if (o.shard.Holds(i)) indices.push_back(i);
+  }
+  const int count = static_cast<int>(indices.size());
+  auto climb = [&](int slot) {
+    const int index = indices[static_cast<size_t>(slot)];
     SimClimbOptions c;
     c.mountain = mountains[static_cast<size_t>(index / o.climbs)];
     c.climber = o.climber;
@@ -131,44 +208,50 @@ int main(int argc, char** argv) {
   };
 
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = CpuSeconds();
   std::vector<std::string> lines;
   std::vector<std::string> problems;
   if (o.jobs <= 1) {
-    for (int i = 0; i < total; ++i) lines.push_back(climb(i));
+    for (int i = 0; i < count; ++i) lines.push_back(climb(i));
   } else {
-    SimJobsOutcome j = RunSimJobs(total, o.jobs, climb);
+    SimJobsOutcome j = RunSimJobs(count, o.jobs, climb);
     lines = std::move(j.lines);
     problems = std::move(j.problems);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpu = CpuSeconds() - cpuStart;
 
-  std::vector<SimClimbRecord> records(static_cast<size_t>(total));
-  bool bad = !problems.empty();
+  std::vector<SimClimbRecord> records(static_cast<size_t>(count));
   long long frames = 0;
-  for (int i = 0; i < total; ++i) {
+  for (int i = 0; i < count; ++i) {
     SimClimbRecord& r = records[static_cast<size_t>(i)];
-    if (!DecodeClimbRecord(lines[static_cast<size_t>(i)], r)) {
+    const int index = indices[static_cast<size_t>(i)];
+    if (!DecodeClimbRecord(lines[static_cast<size_t>(i)], r) || r.index != index) {
       r = SimClimbRecord{};
-      r.index = i;
+      r.index = index;
       r.challenge = o.challenge;
       r.crashed = true;
-      r.result.mountain = mountains[static_cast<size_t>(i / o.climbs)];
+      r.result.mountain = mountains[static_cast<size_t>(index / o.climbs)];
       r.result.climber = o.climber;
     }
-    if (r.crashed || r.result.stuck) bad = true;
     frames += r.result.frames;
-    std::cout << SimClimbLine(r, o.json) << "\n";
   }
-  for (size_t m = 0; m < mountains.size(); ++m) {
-    std::vector<const SimClimbRecord*> of;
-    for (int k = 0; k < o.climbs; ++k) of.push_back(&records[m * static_cast<size_t>(o.climbs) + static_cast<size_t>(k)]);
-    std::cout << SimSummaryLine(mountains[m], of, o.json) << "\n";
-    if (o.cardStats) std::cout << SimCardStatsLine(mountains[m], of, o.json) << "\n";
+  if (o.sharded) {
+    SimShardFile shard;
+    shard.plan = plan;
+    shard.shard = o.shard;
+    shard.records = records;
+    std::cout << EncodeSimShardFile(shard);
+  } else {
+    std::cout << SimRunOutput(records, mountains, o.climbs, o.json, o.cardStats);
   }
   std::cout.flush();
   for (const std::string& p : problems) std::cerr << "alpenglow-sim: " << p << "\n";
-  std::fprintf(stderr, "alpenglow-sim: %d climbs in %.3f s (%.0f climbs/s over %d job%s, %.0f frames per climb)\n",
-               total, seconds, seconds > 0 ? total / seconds : 0.0, o.jobs, o.jobs == 1 ? "" : "s",
-               total > 0 ? static_cast<double>(frames) / total : 0.0);
-  return bad ? 1 : 0;
+  std::fprintf(stderr,
+               "alpenglow-sim: %d climbs in %.3f s (%.0f climbs/s over %d job%s, %.0f frames per climb, "
+               "%.0f climbs per processor second)%s\n",
+               count, seconds, seconds > 0 ? count / seconds : 0.0, o.jobs, o.jobs == 1 ? "" : "s",
+               count > 0 ? static_cast<double>(frames) / count : 0.0, cpu > 0 ? count / cpu : 0.0,
+               o.sharded ? (" shard " + std::to_string(o.shard.k) + "/" + std::to_string(o.shard.n)).c_str() : "");
+  return (!problems.empty() || SimRunWentWrong(records)) ? 1 : 0;
 }

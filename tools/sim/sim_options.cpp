@@ -8,6 +8,7 @@ namespace alpenglow::sim {
 
 const char* const kUsage =
     "usage: alpenglow-sim --mountain LABEL|all [options]\n"
+    "       alpenglow-sim merge SHARD_FILE...\n"
     "  --mountain LABEL|all    the mountain to climb (all: every mountain of the climber)\n"
     "  --climber player|friend the climber (default player)\n"
     "  --challenge 0..10       the challenge level played (default 0)\n"
@@ -22,6 +23,10 @@ const char* const kUsage =
     "  --data FILE             the game's data asset (default: the one built with the game)\n"
     "  --frame-budget N        frames before a climb counts as stuck (default 400000)\n"
     "  --no-skip               run every frame, even where the battle waits on a clock\n"
+    "  --shard K/N             play only the K-th of N slices of the run (climbs i with i % N == K-1)\n"
+    "                          and write a shard file for `merge` instead of the lines and summaries\n"
+    "merge SHARD_FILE...       checks that the files are all N shards of one run and prints what\n"
+    "                          that run prints when played in one piece, byte for byte\n"
     "The same options and seed give the same output, byte for byte, with any --jobs.\n"
     "Exit status: 0, 1 when a climb got stuck or a job crashed, 2 for bad input.\n";
 
@@ -37,6 +42,16 @@ bool Number(const std::string& s, T& out) {
 }  // namespace
 
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
+  if (!args.empty() && args[0] == "merge") {
+    o.merge = true;
+    o.mergeFiles.assign(args.begin() + 1, args.end());
+    if (o.mergeFiles.size() == 1 && (o.mergeFiles[0] == "--help" || o.mergeFiles[0] == "-h")) {
+      o.help = true;
+      return "";
+    }
+    if (o.mergeFiles.empty()) return "merge needs the shard files";
+    return "";
+  }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) -> std::string {
@@ -89,6 +104,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       if (!(err = value(o.saveFile)).empty()) return err;
     } else if (a == "--data") {
       if (!(err = value(o.dataFile)).empty()) return err;
+    } else if (a == "--shard") {
+      if (!(err = value(v)).empty()) return err;
+      if (!(err = ParseSimShard(v, o.shard)).empty()) return err;
+      o.sharded = true;
     } else if (a == "--frame-budget") {
       if (!(err = value(v)).empty()) return err;
       if (!Number(v, o.frameBudget) || o.frameBudget < 1) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/save_enums.h"
-
+#include "sim/sim_shard.h"
 
 namespace alpenglow::sim {
 
@@ -23,6 +23,10 @@ struct Options {
   std::string dataFile;
   long long frameBudget = 400000;
   bool skipIdle = true;
+  SimShard shard;          // --shard K/N; 1/1 plays the whole run
+  bool sharded = false;    // --shard given: the output is a shard file
+  std::vector<std::string> mergeFiles;  // `merge FILE...`
+  bool merge = false;
   bool help = false;
 };
 
