@@ -1,5 +1,8 @@
 #include "data/db.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "core/log.h"
 #include "data/enums.h"
 
@@ -24,23 +27,102 @@ const R* FindFirst(const std::vector<R>& list, Pred pred) {
   return nullptr;
 }
 
+// Bumped by every Install, so an index never outlives the tables it was built from.
+uint64_t& Generation() {
+  static uint64_t g = 0;
+  return g;
+}
+
+// Key -> the positions of a table's records with that key, in table order, built once from the
+// installed table and again when the table was replaced or resized. Installed tables are not
+// edited by the game, but tests reuse them: a hit is checked against the record's own key and a
+// miss against the table (misses are rare and logged), and either finding builds anew.
+template <typename R, typename K>
+class TableIndex {
+ public:
+  using KeyOf = K (*)(const R&);
+  explicit TableIndex(KeyOf key) : mKey(key) {}
+
+  const R* First(const std::vector<R>& table, const K& key) {
+    const std::vector<uint32_t>* at = Positions(table, key);
+    return at != nullptr ? &table[at->front()] : nullptr;
+  }
+  const std::vector<uint32_t>* Positions(const std::vector<R>& table, const K& key) {
+    if (mGeneration != Generation() || mStore != table.data() || mCount != table.size()) Build(table);
+    const std::vector<uint32_t>* at = Find(table, key);
+    if (at != nullptr ? Holds(table, *at, key) : !InTable(table, key)) return at;
+    Build(table);
+    return Find(table, key);
+  }
+
+ private:
+  const std::vector<uint32_t>* Find(const std::vector<R>& table, const K& key) const {
+    auto it = mPositions.find(key);
+    return it != mPositions.end() ? &it->second : nullptr;
+  }
+  bool Holds(const std::vector<R>& table, const std::vector<uint32_t>& at, const K& key) const {
+    for (uint32_t i : at) {
+      if (i >= table.size() || !(mKey(table[i]) == key)) return false;
+    }
+    return true;
+  }
+  bool InTable(const std::vector<R>& table, const K& key) const {
+    for (const R& r : table) {
+      if (mKey(r) == key) return true;
+    }
+    return false;
+  }
+  void Build(const std::vector<R>& table) {
+    mPositions.clear();
+    for (size_t i = 0; i < table.size(); ++i) mPositions[mKey(table[i])].push_back(static_cast<uint32_t>(i));
+    mGeneration = Generation();
+    mStore = table.data();
+    mCount = table.size();
+  }
+
+  KeyOf mKey;
+  std::unordered_map<K, std::vector<uint32_t>> mPositions;  // string_view keys point into the table
+  uint64_t mGeneration = ~0ull;
+  const R* mStore = nullptr;
+  size_t mCount = 0;
+};
+
+template <typename R>
+std::string_view LabelOf(const R& r) {
+  return r.Label;
+}
+template <typename R>
+int TypeOf(const R& r) {
+  return static_cast<int>(r.Type);
+}
+
 template <typename R, typename Key>
 const R* ByType(const std::vector<R>& list, Key key, const char* table) {
-  const R* r = FindFirst(list, [key](const R& x) { return x.Type == key; });
+  static TableIndex<R, int> index(&TypeOf<R>);
+  const R* r = index.First(list, static_cast<int>(key));
   if (r == nullptr) Log::Error(std::string(table) + " not found: " + EnumName(key));
   return r;
 }
 
 template <typename R>
+const R* FirstLabel(const std::vector<R>& list, const std::string& label) {
+  static TableIndex<R, std::string_view> index(&LabelOf<R>);
+  return index.First(list, label);
+}
+
+template <typename R>
 const R* ByLabel(const std::vector<R>& list, const std::string& label, const char* table) {
-  const R* r = FindFirst(list, [&label](const R& x) { return x.Label == label; });
+  const R* r = FirstLabel(list, label);
   if (r == nullptr) Log::Error(std::string(table) + " not found: " + label);
   return r;
 }
 
 }  // namespace
 
-void DB::Install(std::shared_ptr<MstCard> data) { Holder() = std::move(data); }
+void DB::Install(std::shared_ptr<MstCard> data) {
+  Holder() = std::move(data);
+  ++Generation();
+}
 
 MstCard* DB::Data() { return Holder().get(); }
 
@@ -55,7 +137,8 @@ std::vector<const MstLevelEntity*> DB::Level(PlayerTypes iType, int iLevel) {
 const MstCardEntity* DB::Card(::alpenglow::Card::Type iType) { return ByType(Tables().Card, iType, "Card"); }
 
 const MstHelpEntity* DB::Help(HelpTextType iType) {
-  const MstHelpEntity* r = FindFirst(Tables().Help, [iType](const MstHelpEntity& h) { return h.Type == iType; });
+  static TableIndex<MstHelpEntity, int> index(&TypeOf<MstHelpEntity>);
+  const MstHelpEntity* r = index.First(Tables().Help, static_cast<int>(iType));
   if (r == nullptr) Log::Error(EnumName(iType) + " : Help is not found");
   return r;
 }
@@ -65,7 +148,8 @@ MstGearEntity* DB::Gear(::alpenglow::Gear::Type iType) {
 }
 
 MstGearEntity* DB::Gear(::alpenglow::Gear::SpecialType iType) {
-  const MstGearEntity* r = FindFirst(Tables().Gear, [iType](const MstGearEntity& g) { return g.SPType == iType; });
+  static TableIndex<MstGearEntity, int> index([](const MstGearEntity& g) { return static_cast<int>(g.SPType); });
+  const MstGearEntity* r = index.First(Tables().Gear, static_cast<int>(iType));
   if (r == nullptr) Log::Error("Gear not found by special type: " + EnumName(iType));
   return const_cast<MstGearEntity*>(r);
 }
@@ -87,9 +171,12 @@ std::vector<const MstEnemyEntity*> DB::Enemys(const std::string& iPrefix) {
 const MstEnemyAtkEntity* DB::EnemyAtk(EnemyAttack::Type iType) { return ByType(Tables().EnemyAtk, iType, "EnemyAtk"); }
 
 std::vector<const MstEnemyDeckEntity*> DB::EnemyDeck(const std::string& iLabel) {
+  static TableIndex<MstEnemyDeckEntity, std::string_view> index(&LabelOf<MstEnemyDeckEntity>);
   std::vector<const MstEnemyDeckEntity*> out;
-  for (const auto& d : Tables().EnemyDeck) {
-    if (d.Label == iLabel) out.push_back(&d);
+  const std::vector<MstEnemyDeckEntity>& table = Tables().EnemyDeck;
+  if (const std::vector<uint32_t>* at = index.Positions(table, iLabel)) {
+    out.reserve(at->size());
+    for (uint32_t i : *at) out.push_back(&table[i]);
   }
   return out;
 }
@@ -106,7 +193,7 @@ const MstConditionEntity* DB::Condition(::alpenglow::Condition::Type iType) {
 }
 
 std::string DB::Text(const std::string& iLabel) {
-  const MstTextEntity* t = FindFirst(Tables().Text, [&iLabel](const MstTextEntity& x) { return x.Label == iLabel; });
+  const MstTextEntity* t = FirstLabel(Tables().Text, iLabel);
   if (t == nullptr) {
     Log::Debug("Text: no text " + iLabel);
     return "";
@@ -115,12 +202,12 @@ std::string DB::Text(const std::string& iLabel) {
 }
 
 std::string DB::TextOrEmpty(const std::string& iLabel) {
-  const MstTextEntity* t = FindFirst(Tables().Text, [&iLabel](const MstTextEntity& x) { return x.Label == iLabel; });
+  const MstTextEntity* t = FirstLabel(Tables().Text, iLabel);
   return t != nullptr ? t->GetText() : std::string();
 }
 
 const MstTutorialEntity* DB::Tutorial(const std::string& iLabel) {
-  return FindFirst(Tables().Tutorial, [&iLabel](const MstTutorialEntity& x) { return x.Label == iLabel; });
+  return FirstLabel(Tables().Tutorial, iLabel);
 }
 
 const MstMountLocationEntity* DB::MountLocation(const std::string& iLabel) {
@@ -128,7 +215,7 @@ const MstMountLocationEntity* DB::MountLocation(const std::string& iLabel) {
 }
 
 const MstWorldMapRoute* DB::WorldMapRoute(const std::string& iLabel) {
-  const MstWorldMapRoute* r = FindFirst(Tables().WorldMapRoute, [&iLabel](const MstWorldMapRoute& x) { return x.Label == iLabel; });
+  const MstWorldMapRoute* r = FirstLabel(Tables().WorldMapRoute, iLabel);
   if (r == nullptr) Log::Debug("存在しないルート " + iLabel);
   return r;
 }

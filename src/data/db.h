@@ -1,6 +1,7 @@
 #pragma once
-// The master data lookup. Every lookup scans its table from the first record and stops at the
-// first match, so of two records with one key the earlier wins. A miss is logged and answered
+// The master data lookup. Lookups by key go through an index of each table built at its first
+// use after Install (again when a table was replaced, resized or its keys changed). Of two
+// records with one key the earlier wins. A miss is logged and answered
 // with null, an empty list or "" — never an exception.
 #include <memory>
 #include <string>

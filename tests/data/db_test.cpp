@@ -110,6 +110,53 @@ TEST_F(DbTest, HelpMissHasItsOwnLine) {
   EXPECT_EQ(log_.back(), "Signal : Help is not found");
 }
 
+// Lookups go through indexes: they must follow a table that was grown or replaced after a
+// lookup, and a new install, and keep table order among records of one key.
+TEST_F(DbTest, IndexesFollowTheInstalledTables) {
+  ASSERT_NE(DB::Enemy("A00_1"), nullptr);
+  EXPECT_EQ(DB::Enemy("B00_0"), nullptr);
+  MstEnemyEntity b{};
+  b.Label = "B00_0";
+  DB::Data()->Enemy.push_back(b);
+  ASSERT_NE(DB::Enemy("B00_0"), nullptr);
+  EXPECT_EQ(DB::Enemy("B00_0"), &DB::Data()->Enemy.back());
+  EXPECT_EQ(DB::Enemy("A00_1"), &DB::Data()->Enemy[1]);
+
+  for (int i = 0; i < 3; ++i) {
+    MstEnemyDeckEntity d{};
+    d.Label = i == 1 ? "A01_0" : "A00_0";
+    d.Rank = 10 + i;
+    DB::Data()->EnemyDeck.push_back(d);
+  }
+  const auto deck = DB::EnemyDeck("A00_0");
+  ASSERT_EQ(deck.size(), 2u);
+  EXPECT_EQ(deck[0]->Rank, 10);
+  EXPECT_EQ(deck[1]->Rank, 12);
+
+  // Emptied and refilled in the same storage with other keys.
+  DB::Data()->Card.clear();
+  MstCardEntity jump{};
+  jump.Type = Card::Type::Jump;
+  for (int i = 0; i < 3; ++i) DB::Data()->Card.push_back(jump);
+  DB::Data()->Card[1].Type = Card::Type::Walk;
+  ASSERT_NE(DB::Card(Card::Type::Walk), nullptr);
+  EXPECT_EQ(DB::Card(Card::Type::Walk), &DB::Data()->Card[1]);
+  EXPECT_EQ(DB::Card(Card::Type::Jump), &DB::Data()->Card[0]);
+  EXPECT_EQ(DB::Card(Card::Type::Run), nullptr);
+
+  auto other = std::make_shared<MstCard>();
+  MstCardEntity run{};
+  run.Type = Card::Type::Run;
+  run.Name = "別の走る";
+  other->Card = {run};
+  DB::Install(other);
+  EXPECT_EQ(DB::Card(Card::Type::Walk), nullptr);
+  ASSERT_NE(DB::Card(Card::Type::Run), nullptr);
+  EXPECT_EQ(DB::Card(Card::Type::Run)->Name, "別の走る");
+  EXPECT_EQ(DB::Enemy("A00_1"), nullptr);
+  EXPECT_EQ(DB::Text("Ok"), "");
+}
+
 TEST_F(DbTest, EnglishHasNoFallbackToJapanese) {
   Lang::Now = Lang::Type::En;
   EXPECT_EQ(DB::Card(Card::Type::Walk)->GetName(), "Walk");
