@@ -13,6 +13,13 @@ bool ParseNumber(const char* text, T& out) {
   return ec == std::errc{} && ptr == end;
 }
 
+bool IsMusicUrl(const std::string& url) {
+  for (const char* scheme : {"http://", "https://", "file://"}) {
+    if (url.rfind(scheme, 0) == 0 && url.size() > std::strlen(scheme)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* CommandLineHelp() {
@@ -32,6 +39,7 @@ const char* CommandLineHelp() {
          "  --lang en|jp        the language of a --climb run (default: the save's setting)\n"
          "  --fast              fixed 1/60 s steps, no frame limit or vsync (scripted window runs)\n"
          "  --font FILE         use this font file instead of the one found by fontconfig\n"
+         "  --music-url URL     download the music banks from URL (http, https or file; a folder)\n"
          "  --asset FILE        the data asset to load\n"
          "  --help              this text\n";
 }
@@ -119,6 +127,13 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
     } else if (arg == "--font") {
       if (!value(v)) return false;
       out.font_file = v;
+    } else if (arg == "--music-url") {
+      if (!value(v)) return false;
+      out.music_url = v;
+      if (!IsMusicUrl(out.music_url)) {
+        error = "--music-url needs an http://, https:// or file:// URL, not \"" + out.music_url + "\"";
+        return false;
+      }
     } else if (arg == "--asset") {
       if (!value(v)) return false;
       out.asset_file = v;

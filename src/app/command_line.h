@@ -22,6 +22,7 @@ struct GameOptions {
   int window_width = 0, window_height = 0;  // 0 = from the settings
   std::string asset_file;       // the data asset ("" = the built one)
   std::string font_file;        // a font to use instead of the one fontconfig finds
+  std::string music_url;        // where the music banks are downloaded from ("" = the build's setting)
   bool help = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,12 +23,22 @@
 #include "progress/public_data.h"
 #include "shell/scene_list.h"
 #include "shell/util.h"
+#include "sound/sound_files.h"
 
 #ifndef ALPENGLOW_VERSION
 #define ALPENGLOW_VERSION "0"
 #endif
 #ifndef ALPENGLOW_DEFAULT_ASSET
 #define ALPENGLOW_DEFAULT_ASSET "data/master.bin"
+#endif
+#ifndef ALPENGLOW_DEFAULT_SOUND_DIR
+#define ALPENGLOW_DEFAULT_SOUND_DIR "sound"
+#endif
+#ifndef ALPENGLOW_DEFAULT_MUSIC_TREE
+#define ALPENGLOW_DEFAULT_MUSIC_TREE "music/korvelin"
+#endif
+#ifndef ALPENGLOW_DEFAULT_MUSIC_URL
+#define ALPENGLOW_DEFAULT_MUSIC_URL ""
 #endif
 
 namespace alpenglow {
@@ -46,6 +57,24 @@ std::string ResolveDataFolder(const GameOptions& options) {
   std::filesystem::create_directories(folder, ec);
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
+}
+
+std::string FileUrl(const std::string& folder) {
+  std::error_code ec;
+  std::string path = std::filesystem::absolute(folder, ec).string();
+  std::string url = "file://";
+  static const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : path) {
+    const bool plain = std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += hex[c >> 4];
+      url += hex[c & 15];
+    }
+  }
+  return url + "/";
 }
 
 Game::Game(GameOptions options) : options_(std::move(options)) {}
@@ -73,6 +102,14 @@ bool Game::Start(std::string& error) {
     return false;
   }
   DB::Install(data.data);
+
+  // The sound: the shipped banks beside the data, the music from the setting or the command line.
+  SoundFiles sound;
+  sound.shipped_dir = ALPENGLOW_DEFAULT_SOUND_DIR;
+  sound.music_url = !options_.music_url.empty()                    ? options_.music_url
+                    : std::string(ALPENGLOW_DEFAULT_MUSIC_URL).empty() ? FileUrl(ALPENGLOW_DEFAULT_MUSIC_TREE)
+                                                                       : std::string(ALPENGLOW_DEFAULT_MUSIC_URL);
+  SoundFiles::Set(sound);
 
   const std::string folder = ResolveDataFolder(options_);
   engine::AppConfig config;

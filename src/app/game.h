@@ -45,5 +45,7 @@ class Game {
 
 // The folder the game keeps its save and log in for these options (created when missing).
 std::string ResolveDataFolder(const GameOptions& options);
+// A folder as a file:// URL ending in "/" (characters outside letters, digits and "/-_.~" escaped).
+std::string FileUrl(const std::string& folder);
 
 }  // namespace alpenglow

@@ -16,16 +16,42 @@ Audio::~Audio() {
   for (auto& [name, pcm] : cues_) device_->Forget(name);
 }
 
+bool Audio::Register(std::string name, Cue cue) {
+  if (HasCue(name)) UnregisterCue(name);
+  if (!device_->Prepare(name, cue.Device())) return false;
+  cues_.emplace(std::move(name), std::move(cue));
+  return true;
+}
+
 bool Audio::RegisterCue(std::string name, PcmBuffer pcm) {
   if (name.empty() || pcm.channels < 1 || pcm.channels > 2 || pcm.sample_rate <= 0 || pcm.samples.empty() ||
       pcm.samples.size() % static_cast<size_t>(pcm.channels) != 0) {
     Log::Warning("audio: cue '" + name + "' has no usable sound");
     return false;
   }
-  if (HasCue(name)) UnregisterCue(name);
-  if (!device_->Prepare(name, pcm)) return false;
-  cues_.emplace(std::move(name), std::move(pcm));
-  return true;
+  Cue cue;
+  cue.info = {pcm.sample_rate, pcm.channels, pcm.frames(), 0, 0, false};
+  cue.pcm = std::move(pcm);
+  return Register(std::move(name), std::move(cue));
+}
+
+bool Audio::RegisterOggCue(std::string name, const CueInfo& info, CueBytes bytes) {
+  const bool loop_ok = info.loop_length == 0 ? info.loop_start == 0
+                                             : info.loop_start >= 0 && info.loop_length <= info.frames - info.loop_start;
+  if (name.empty() || !bytes || info.channels < 1 || info.channels > 2 || info.sample_rate <= 0 || info.frames <= 0 ||
+      !loop_ok) {
+    Log::Warning("audio: cue '" + name + "' has no usable sound");
+    return false;
+  }
+  Cue cue;
+  cue.info = info;
+  cue.bytes = std::move(bytes);
+  return Register(std::move(name), std::move(cue));
+}
+
+const CueInfo* Audio::Info(std::string_view name) const {
+  auto it = cues_.find(name);
+  return it == cues_.end() ? nullptr : &it->second.info;
 }
 
 bool Audio::RegisterCueFromWav(std::string name, const std::string& wav_path) {
@@ -81,14 +107,21 @@ bool Audio::Play(int source, std::string_view cue, float volume, int start_ms, b
     Log::Warning("audio: unknown cue '" + std::string(cue) + "'");
     return false;
   }
-  const PcmBuffer& pcm = it->second;
-  long long start = static_cast<long long>(std::max(0, start_ms)) * pcm.sample_rate / 1000;
-  if (start >= pcm.frames()) start = loop ? start % pcm.frames() : pcm.frames();
+  const CueInfo& info = it->second.info;
+  long long start = static_cast<long long>(std::max(0, start_ms)) * info.sample_rate / 1000;
+  // A start past the end comes back into the loop, or is the end.
+  if (start >= info.frames) {
+    if (info.loops_by_itself()) {
+      start = info.loop_start + (start - info.loop_start) % info.loop_length;
+    } else {
+      start = loop ? start % info.frames : info.frames;
+    }
+  }
   Source& s = sources_[source];
-  device_->Stop(source);
+  if (source != kEffectSource) device_->Stop(source);
   s = {it->first, start, loop, std::clamp(volume, 0.0f, 1.0f)};
-  if (start >= pcm.frames()) return true;  // starts past its end: over at once
-  return device_->Play(source, it->first, pcm, start, loop, s.volume * master_);
+  if (start >= info.frames) return true;  // starts past its end: over at once
+  return device_->Play(source, it->first, it->second.Device(), start, loop, s.volume * master_);
 }
 
 void Audio::Stop(int source) {
@@ -107,31 +140,49 @@ void Audio::SetVolume(int source, float volume) {
   device_->SetVolume(source, sources_[source].volume * master_);
 }
 
+float Audio::Volume(int source) const { return ValidSource(source) ? sources_[source].volume : 0.0f; }
+
 void Audio::SetMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
   for (int s = 0; s < kSources; ++s) device_->SetVolume(s, sources_[s].volume * master_);
 }
 
+const Audio::Cue* Audio::Playing(int source) const {
+  if (!ValidSource(source) || sources_[source].cue.empty()) return nullptr;
+  auto it = cues_.find(sources_[source].cue);
+  return it == cues_.end() ? nullptr : &it->second;
+}
+
 PlaybackStatus Audio::Status(int source) {
-  if (!ValidSource(source) || sources_[source].cue.empty()) return PlaybackStatus::Stopped;
+  if (Playing(source) == nullptr) return PlaybackStatus::Stopped;
   return device_->IsPlaying(source) ? PlaybackStatus::Playing : PlaybackStatus::Stopped;
 }
 
 long long Audio::SamplesPlayed(int source) {
-  if (!ValidSource(source) || sources_[source].cue.empty()) return 0;
+  const Cue* cue = Playing(source);
+  if (cue == nullptr) return 0;
   const Source& s = sources_[source];
-  auto it = cues_.find(s.cue);
-  if (it == cues_.end()) return 0;
-  long long length = it->second.frames();
-  long long position = s.start_frame + device_->FramesPlayed(source);
-  if (s.loop) return length > 0 ? position % length : 0;
-  return std::min(position, length);
+  const long long played = s.start_frame + device_->FramesPlayed(source);
+  const bool loops = cue->info.loops_by_itself() || s.loop;
+  return loops ? played : std::min(played, cue->info.frames);
+}
+
+long long Audio::Position(int source) {
+  const Cue* cue = Playing(source);
+  if (cue == nullptr) return 0;
+  const CueInfo& info = cue->info;
+  const long long played = sources_[source].start_frame + device_->FramesPlayed(source);
+  if (info.loops_by_itself()) {
+    const long long end = info.loop_start + info.loop_length;
+    return played < end ? played : info.loop_start + (played - info.loop_start) % info.loop_length;
+  }
+  if (sources_[source].loop) return played % info.frames;
+  return std::min(played, info.frames);
 }
 
 int Audio::SamplingRate(int source) const {
-  if (!ValidSource(source) || sources_[source].cue.empty()) return 0;
-  auto it = cues_.find(sources_[source].cue);
-  return it == cues_.end() ? 0 : it->second.sample_rate;
+  const Cue* cue = Playing(source);
+  return cue == nullptr ? 0 : cue->info.sample_rate;
 }
 
 std::string Audio::CurrentCue(int source) const { return ValidSource(source) ? sources_[source].cue : std::string(); }

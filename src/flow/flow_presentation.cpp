@@ -70,15 +70,14 @@ const char* ClimberMoveName(ClimberMove m) {
   return "?";
 }
 
-void SoundView::PlayBgm(const std::string& iCue, float /*iFade*/, bool iLoop, int /*iPosition*/) {
+void SoundView::PlayBgm(const std::string& iCue, float iFade, bool iLoop, int iPosition) {
   mPlaying = iCue;
-  SoundManager::Inst().PlayBgm(iCue, iLoop);
+  SoundManager::Inst().PlayBgm(iCue, iFade, iLoop, iPosition);
 }
 
-float SoundView::StopBgm(float iFade) {
-  SoundManager::Inst().StopBgm(iFade);
-  return 0.0f;
-}
+float SoundView::StopBgm(float iFade) { return SoundManager::Inst().StopBgm(iFade); }
+
+const std::string& SoundView::PlayingBgm() const { return SoundManager::Inst().PlayingBgm(); }
 
 void SoundView::PlayEnv(const std::string& iCue, float iVolume) { SoundManager::Inst().PlayEnv(iCue, iVolume); }
 void SoundView::StopEnv(float iFade) { SoundManager::Inst().StopEnv(iFade); }

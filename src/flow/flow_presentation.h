@@ -78,7 +78,7 @@ class SoundView {
   virtual void StopEnv(float iFade);
   virtual void PlaySe(const std::string& iCue);
   // The last music cue started (kept when the music stops).
-  virtual const std::string& PlayingBgm() const { return mPlaying; }
+  virtual const std::string& PlayingBgm() const;
 
  protected:
   std::string mPlaying;
@@ -151,6 +151,7 @@ class SilentPresentation : public SoundView {
   void PlayEnv(const std::string&, float) override {}
   void StopEnv(float) override {}
   void PlaySe(const std::string&) override {}
+  const std::string& PlayingBgm() const override { return mPlaying; }
   FlowPresentation Set();
 };
 
@@ -194,6 +195,7 @@ class RecordingPresentation : public AnimationDirector,
   void PlayEnv(const std::string& iCue, float iVolume) override;
   void StopEnv(float iFade) override;
   void PlaySe(const std::string& iCue) override { Add("sound:se " + iCue); }
+  const std::string& PlayingBgm() const override { return mPlaying; }
   void SetWin(bool on) override { Add(std::string("camera:Win ") + (on ? "1" : "0")); }
   void SetInterpolation(float t) override;
   void StopFollowing() override { Add("camera:StopFollowing"); }

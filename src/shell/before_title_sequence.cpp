@@ -42,7 +42,7 @@ void BeforeTitleSequence::Update() {
   _elapsed += time().delta;
   if (!_isPlayedBGM) {
     _isPlayedBGM = true;
-    SoundManager::Inst().PlayBgm("Rest", true);
+    SoundManager::Inst().PlayBgm("Rest");
     SoundManager::Inst().PlayEnv("EnvWind", 1.0f);
     FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
     fs->SetColor(engine::Color::Black());

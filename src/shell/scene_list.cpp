@@ -13,6 +13,7 @@
 #include "shell/start_sequences.h"
 #include "shell/title_backdrop.h"
 #include "shell/util.h"
+#include "sound/sound_driver.h"
 #include "sound/sound_load_sequence.h"
 #include "ui/confirm_dialog.h"
 #include "ui/save_toast.h"
@@ -130,6 +131,7 @@ void CreatePersistentObjects(World& world) {
   GameObject& pd = world.CreateObject("PublicData");
   world.MarkPersistent(&pd);
   pd.AddComponent<PublicData>();
+  SoundManagerDriver::CreatePersistent(world);
   SaveNotice::CreatePersistent(world);
   UITapRipple::CreatePersistent(world);
   UISaveToast& toast = UISaveToast::CreatePersistent(world);

@@ -38,7 +38,7 @@ float TitleSequence::ButtonHolderOffset(float t) const {
 void TitleSequence::Start() {
   SetMode(Mode::None);
   if (PublicData* pd = PublicData::Inst()) pd->TitleReset();
-  SoundManager::Inst().PlayBgm("TitleEnv", true);
+  SoundManager::Inst().PlayBgm("TitleEnv");
   SoundManager::Inst().PlayEnv("EnvWind", 1.0f);
 
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);

@@ -17,6 +17,15 @@ PcmBuffer OneSecond() {
   return pcm;
 }
 
+// Music with an intro: 10 s at 1000 frames/s, looping from 2 s to its end.
+CueInfo Looping() { return {1000, 2, 10000, 2000, 8000, true}; }
+CueBytes NoBytes() {
+  return [](std::vector<uint8_t>& out) {
+    out.assign(4, 0);
+    return true;
+  };
+}
+
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(audio.RegisterCue("se_tap", OneSecond())); }
@@ -43,11 +52,38 @@ TEST_F(AudioTest, StartTimeSkipsIntoTheCue) {
   EXPECT_EQ(audio.SamplesPlayed(1), 1000);
 }
 
-TEST_F(AudioTest, LoopsWrapThePosition) {
-  ASSERT_TRUE(audio.Play(2, "se_tap", 1.0f, 0, true));
+TEST_F(AudioTest, LoopsWrapThePositionWhileTheSampleCountGoesOn) {
+  ASSERT_TRUE(audio.Play(0, "se_tap", 1.0f, 0, true));
   audio.Update(2.5f);
-  EXPECT_EQ(audio.Status(2), PlaybackStatus::Playing);
-  EXPECT_EQ(audio.SamplesPlayed(2), 500);
+  EXPECT_EQ(audio.Status(0), PlaybackStatus::Playing);
+  EXPECT_EQ(audio.Position(0), 500);
+  EXPECT_EQ(audio.SamplesPlayed(0), 2500);
+}
+
+TEST_F(AudioTest, ACueWithItsOwnLoopComesBackToItsLoopStartAndNeverEnds) {
+  ASSERT_TRUE(audio.RegisterOggCue("Woods1", Looping(), NoBytes()));
+  ASSERT_TRUE(audio.Play(0, "Woods1", 1.0f, 0, false));  // loops by itself, switch or not
+  audio.Update(11.5f);
+  EXPECT_EQ(audio.Status(0), PlaybackStatus::Playing);
+  EXPECT_EQ(audio.Position(0), 3500);        // 11.5 s: once through, then 1.5 s past the loop start
+  EXPECT_EQ(audio.SamplesPlayed(0), 11500);  // what the music room compares with a track's length
+  // A start time past the end lands in the loop; the count starts from the start time.
+  ASSERT_TRUE(audio.Play(0, "Woods1", 1.0f, 13000, false));
+  EXPECT_EQ(audio.Position(0), 5000);
+  EXPECT_EQ(audio.SamplesPlayed(0), 5000);
+  audio.Update(0.25f);
+  EXPECT_EQ(audio.Position(0), 5250);
+}
+
+TEST_F(AudioTest, TheEffectSourcePlaysSeveralVoicesAndStopsThemAll) {
+  ASSERT_TRUE(audio.Play(Audio::kEffectSource, "se_tap"));
+  audio.Update(0.5f);
+  ASSERT_TRUE(audio.Play(Audio::kEffectSource, "se_tap"));
+  EXPECT_EQ(audio.SamplesPlayed(Audio::kEffectSource), 0);  // the newest voice
+  audio.Update(0.75f);  // the first voice has ended, the second plays on
+  EXPECT_EQ(audio.Status(Audio::kEffectSource), PlaybackStatus::Playing);
+  audio.Stop(Audio::kEffectSource);
+  EXPECT_EQ(audio.Status(Audio::kEffectSource), PlaybackStatus::Stopped);
 }
 
 TEST_F(AudioTest, StopAndSourcesAreIndependent) {
@@ -78,6 +114,11 @@ TEST_F(AudioTest, BrokenBuffersAreRefused) {
   EXPECT_FALSE(audio.RegisterCue("empty", PcmBuffer{}));
   EXPECT_FALSE(audio.RegisterCue("", OneSecond()));
   EXPECT_FALSE(audio.HasCue("odd"));
+  CueInfo past_the_end = Looping();
+  past_the_end.loop_length = 9000;
+  EXPECT_FALSE(audio.RegisterOggCue("past", past_the_end, NoBytes()));
+  EXPECT_FALSE(audio.RegisterOggCue("nobytes", Looping(), nullptr));
+  EXPECT_EQ(audio.Info("past"), nullptr);
 }
 
 TEST_F(AudioTest, UnregisteringAPlayingCueStopsIt) {

@@ -1,0 +1,20 @@
+#include "sound/sound_files.h"
+
+namespace alpenglow {
+namespace {
+SoundFiles& Files() {
+  static SoundFiles files;
+  return files;
+}
+}  // namespace
+
+void SoundFiles::Set(SoundFiles files) {
+  if (!files.music_url.empty() && files.music_url.back() != '/') files.music_url += '/';
+  Files() = std::move(files);
+}
+
+const SoundFiles& SoundFiles::Get() { return Files(); }
+
+std::string SoundFiles::BankListPath() const { return shipped_dir.empty() ? std::string() : shipped_dir + "/music.list"; }
+
+}  // namespace alpenglow
