@@ -23,6 +23,9 @@
 #include "progress/public_data.h"
 #include "shell/scene_list.h"
 #include "shell/util.h"
+#include "sound/download/external_data_manager.h"
+#include "sound/music_room/music_room_scene.h"
+#include "sound/download/load_external_music_data.h"
 #include "sound/sound_files.h"
 
 #ifndef ALPENGLOW_VERSION
@@ -112,6 +115,15 @@ bool Game::Start(std::string& error) {
   SoundFiles::Set(sound);
 
   const std::string folder = ResolveDataFolder(options_);
+  // A headless run plays no sound, so it wants no music unless a music URL is given.
+  LoadExternalMusicData& music = LoadExternalMusicData::Inst();
+  if (options_.headless && options_.music_url.empty()) {
+    music.SetBankList({});
+  } else {
+    music.ReadBankList(SoundFiles::Get().BankListPath());
+  }
+  music.SetBaseUrl(SoundFiles::Get().music_url);
+  ExternalDataManager::Inst().SetDataFolder(folder);
   engine::AppConfig config;
   config.headless = options_.headless;
   config.data_folder = folder;
@@ -184,6 +196,7 @@ bool Game::Start(std::string& error) {
   InstallFlowSceneBuilders();
   InstallWorldMapScene();
   InstallWorldMapViews();
+  InstallMusicRoomScene();
   RegisterGameScenes(world);
   CreatePersistentObjects(world);
   if (PublicData* pd = PublicData::Inst()) pd->SetClimbSeed(options_.seed);
@@ -202,6 +215,11 @@ bool Game::StartClimb(std::string& error) {
   // As the title and the world map would: the save loaded, the mountain's group open, the climb
   // reset and counted; the deal first, except on the very first try of the first mountain.
   pd->TitleReset();
+  // The start-up scene is skipped: the stored music banks are mounted here (none is fetched).
+  LoadExternalMusicData& music = LoadExternalMusicData::Inst();
+  music.MountExternalBGM();
+  while (music.Step()) {
+  }
   if (!options_.lang.empty()) Lang::Now = options_.lang == "en" ? Lang::Type::En : Lang::Type::Jp;
   SaveData& save = pd->MutableSaveData();
   save.LanguageSelected = true;

@@ -69,10 +69,11 @@ int HttpClient::OnProgress(void* user, long long total, long long now, long long
   return 0;
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, const HttpLimits& limits) {
   auto request = std::make_shared<HttpRequest>();
   request->url_ = url;
-  request->limit_ = max_body_;
+  request->limit_ = limits.max_body_bytes > 0 ? std::min(limits.max_body_bytes, max_body_) : max_body_;
+  const long stall = limits.stall_seconds > 0 ? limits.stall_seconds : 60L;
   if (!AllowedScheme(url)) {
     request->done_ = true;
     request->error_ = "unsupported URL: " + url;
@@ -92,10 +93,10 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 20L);
-  // A transfer slower than 1 byte/s for a minute has stalled.
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, std::min(stall, 20L));
+  // A transfer slower than 1 byte/s for `stall` seconds has stalled.
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, stall);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpClient::OnData);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, request.get());

@@ -34,6 +34,12 @@ class HttpRequest {
   bool over_limit_ = false;
 };
 
+// Limits of one request (0: the client's own).
+struct HttpLimits {
+  size_t max_body_bytes = 0;  // a larger body fails
+  long stall_seconds = 0;     // no byte for this long (connecting or receiving): failed, "stalled"
+};
+
 class HttpClient {
  public:
   // Bodies larger than `max_body_bytes` fail instead of filling memory.
@@ -43,7 +49,8 @@ class HttpClient {
   ~HttpClient();
 
   // Starts a GET; the request fails at once (done, with an error) for refused URLs.
-  std::shared_ptr<HttpRequest> Get(const std::string& url);
+  std::shared_ptr<HttpRequest> Get(const std::string& url) { return Get(url, HttpLimits{}); }
+  std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpLimits& limits);
   // Moves every transfer along without blocking; call once a frame.
   void Poll();
   // Drops a transfer that is still running; its request reads as failed ("cancelled").

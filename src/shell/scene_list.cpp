@@ -14,7 +14,7 @@
 #include "shell/title_backdrop.h"
 #include "shell/util.h"
 #include "sound/sound_driver.h"
-#include "sound/sound_load_sequence.h"
+#include "sound/download/sound_load_sequence.h"
 #include "ui/confirm_dialog.h"
 #include "ui/save_toast.h"
 #include "ui/tap_ripple.h"

@@ -54,6 +54,11 @@ tap $button
 element Ok
 wait 1
 tap Ok
+scene LoadSound 20
+element Ok 20
+tap Ok
+element SoundLoad_Next 120
+tap SoundLoad_Next
 scene Title 20
 element Title_Start 10
 wait 2.5

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The first launch in a real window: under Xvfb when there is no display. Takes screenshots of
-# the language dialog and the title in both languages, and checks that they were written.
+# the language dialog, the music download's questions and the title in both languages, and
+# checks that they were written.
 set -euo pipefail
 game=$1
 out=$2
@@ -21,6 +22,17 @@ tap $lang_button
 element Ok
 wait 0.4
 tap Ok
+scene LoadSound 20
+element Ok 20
+wait 0.3
+screenshot $out/$name-sound-load.png
+wait 0.1
+tap Ok
+element SoundLoad_Next 120
+wait 0.3
+screenshot $out/$name-sound-done.png
+wait 0.1
+tap SoundLoad_Next
 scene Title 20
 element Title_Start 10
 wait 2.5
@@ -39,7 +51,7 @@ SCRIPT
 
 run en LangEn
 run jp LangJp
-for f in en-language en-title jp-language jp-title; do
+for f in en-language en-sound-load en-sound-done en-title jp-language jp-sound-load jp-sound-done jp-title; do
   if [ ! -s "$out/$f.png" ]; then
     echo "missing screenshot $out/$f.png" >&2
     exit 1

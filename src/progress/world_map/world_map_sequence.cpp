@@ -43,6 +43,10 @@ bool& MusicRoomFlag() {
   static bool available = false;
   return available;
 }
+std::function<void()>& MusicRoomEntry() {
+  static std::function<void()> entry;
+  return entry;
+}
 std::function<void(bool)>& SettingsHook() {
   static std::function<void(bool)> hook;
   return hook;
@@ -79,6 +83,7 @@ const char* WorldMapSequence::StateName(State s) {
 WorldMapSequence* WorldMapSequence::inst() { return Instance().Get(); }
 void WorldMapSequence::SetMusicRoomAvailable(bool iAvailable) { MusicRoomFlag() = iAvailable; }
 bool WorldMapSequence::MusicRoomAvailable() { return MusicRoomFlag(); }
+void WorldMapSequence::SetMusicRoomEntry(std::function<void()> iEntry) { MusicRoomEntry() = std::move(iEntry); }
 void WorldMapSequence::SetSettingsButtonHook(std::function<void(bool)> iHook) { SettingsHook() = std::move(iHook); }
 
 void WorldMapSequence::SetState(State s) {
@@ -183,7 +188,9 @@ void WorldMapSequence::BuildInterface() {
   engine::GameObject& music = w.CreateObject("UIMusicRoom", ui);
   music.SetLocalPosition({60.0f, 170.0f});
   UIButton& door = UIButton::Create(music, "MusicRoomBtn", "WorldMap_MusicRoom", {150.0f, 0.0f}, {280.0f, 84.0f}, [] {
-    if (UIConfirmDialog* d = UIConfirmDialog::Create("ConfirmMusicRoom", "Ok", "Wait")) {
+    if (MusicRoomEntry()) {
+      MusicRoomEntry()();
+    } else if (UIConfirmDialog* d = UIConfirmDialog::Create("ConfirmMusicRoom", "Ok", "Wait")) {
       d->CallBackYes = [] { Util::ChangeScene(Util::Scenes::GameMusic); };
     }
   });

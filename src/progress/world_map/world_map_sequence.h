@@ -56,6 +56,9 @@ class WorldMapSequence : public engine::Component {
   // The music room's entry shows only once the music room exists (off until then).
   static void SetMusicRoomAvailable(bool iAvailable);
   static bool MusicRoomAvailable();
+  // What the entry's button does (the music room's own question and wipe); by default it asks
+  // "ConfirmMusicRoom" and changes the scene.
+  static void SetMusicRoomEntry(std::function<void()> iEntry);
   // Told whether the settings button may show (true once the map is open, false once a
   // mountain is decided); the settings window installs it.
   static void SetSettingsButtonHook(std::function<void(bool)> iHook);
