@@ -1,10 +1,12 @@
 #include "sound/sound_driver.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "core/log.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/scene_manager.h"
 #include "engine/world.h"
 #include "progress/public_data.h"
 #include "sound/bgm_player.h"
@@ -37,6 +39,13 @@ void SoundManagerDriver::Awake() {
   BGMPlayer::Inst().Clear();
   SoundManager::Inst().Attach(world().services().audio);
   RegisterShippedBanks();
+  // Scene changes on the output's own clock: a recording of the mix is cut into scenes by them.
+  scene_observer_ = world().scenes().AddObserver([](const engine::SceneEvent& e) {
+    if (e.kind != engine::SceneEvent::Kind::Loaded || e.scene == nullptr) return;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", SoundManager::Inst().audio().OutputSeconds());
+    Log::Debug("sound: scene " + e.scene->name + " at " + at + " s of output");
+  });
 }
 
 void SoundManagerDriver::LateUpdate() {
@@ -49,6 +58,8 @@ void SoundManagerDriver::LateUpdate() {
 }
 
 void SoundManagerDriver::OnDestroy() {
+  if (scene_observer_ != 0) world().scenes().RemoveObserver(scene_observer_);
+  scene_observer_ = 0;
   SoundManager::Inst().Attach(nullptr);
   BGMPlayer::Inst().Clear();
 }

@@ -24,6 +24,7 @@ class SoundManagerDriver : public engine::Component {
 
  private:
   bool volume_applied_ = false;
+  int scene_observer_ = 0;
 };
 
 }  // namespace alpenglow
