@@ -61,6 +61,7 @@ std::string EncodeSimShardFile(const SimShardFile& f) {
   s += "climber\t" + std::to_string(static_cast<int>(f.plan.climber)) + "\n";
   s += "challenge\t" + std::to_string(f.plan.challenge) + "\n";
   s += "json\t" + std::string(f.plan.json ? "1" : "0") + "\n";
+  s += "card_stats\t" + std::string(f.plan.cardStats ? "1" : "0") + "\n";
   for (const SimClimbRecord& r : f.records) {
     // A climb whose job died has nothing to hand back but its place.
     s += r.crashed ? "crashed\t" + std::to_string(r.index) : EncodeClimbRecord(r);
@@ -76,9 +77,10 @@ std::string DecodeSimShardFile(const std::string& text, SimShardFile& out) {
   std::string v;
   if (lines.empty() || !Field(lines[0], kMagic, v)) return "not a shard file of alpenglow-sim";
   if (!ParseSimShard(v, f.shard).empty()) return "the shard \"" + v + "\" is not K/N";
-  static const char* const kKeys[] = {"run", "mountains", "climbs", "climber", "challenge", "json"};
-  std::string values[6];
-  for (size_t i = 0; i < 6; ++i) {
+  static const char* const kKeys[] = {"run", "mountains", "climbs", "climber", "challenge", "json", "card_stats"};
+  constexpr size_t kHeaderLines = sizeof(kKeys) / sizeof(kKeys[0]);
+  std::string values[kHeaderLines];
+  for (size_t i = 0; i < kHeaderLines; ++i) {
     if (lines.size() <= i + 1 || !Field(lines[i + 1], kKeys[i], values[i])) {
       return std::string("the header has no \"") + kKeys[i] + "\" line where it should";
     }
@@ -106,9 +108,11 @@ std::string DecodeSimShardFile(const std::string& text, SimShardFile& out) {
   }
   if (values[5] != "0" && values[5] != "1") return "the header's json line is broken";
   f.plan.json = values[5] == "1";
+  if (values[6] != "0" && values[6] != "1") return "the header's card_stats line is broken";
+  f.plan.cardStats = values[6] == "1";
 
   const int total = f.plan.Total();
-  size_t i = 7;
+  size_t i = kHeaderLines + 1;
   for (; i < lines.size() && lines[i].compare(0, 4, "end\t") != 0; ++i) {
     SimClimbRecord r;
     std::string crashed;

@@ -30,6 +30,7 @@ struct SimRunPlan {
   PlayerTypes climber = PlayerTypes::Player;
   int challenge = 0;
   bool json = false;
+  bool cardStats = false;  // --card-stats: a card line after each mountain's summary
   int Total() const { return static_cast<int>(mountains.size()) * climbs; }
   bool operator==(const SimRunPlan&) const = default;
 };
