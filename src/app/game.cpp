@@ -188,9 +188,9 @@ bool Game::Start(std::string& error) {
   // The settings decide the window, unless the command line did or there is no window.
   if (!options_.headless && options_.window_width == 0) {
     engine::App* app = app_.get();
-    PublicData::SetScreenApplier([app](int w, int h, bool fullscreen) { app->SetWindowMode(w, h, fullscreen); });
+    ConfigSystem::SetScreenApplier([app](int w, int h, bool fullscreen) { app->SetWindowMode(w, h, fullscreen); });
   } else {
-    PublicData::SetScreenApplier(nullptr);
+    ConfigSystem::SetScreenApplier(nullptr);
   }
   InstallFlowViews();
   InstallFlowSceneBuilders();

@@ -23,6 +23,12 @@ const std::vector<std::string>& RequiredTextKeys() {
       // Our own: a save that could not be written, and the world map.
       "SaveFailed", "WorldMap_Choose", "WorldMap_Decide", "WorldMap_Close", "WorldMap_Cleared",
       "WorldMap_Rounds", "WorldMap_Hazards", "WorldMap_MusicRoom",
+      // Our own: the settings window.
+      "Config_Title", "Config_Language", "Config_FullScreen", "Config_Resolution", "Config_Quality",
+      "Config_Quality0", "Config_Quality1", "Config_Quality2", "Config_Volume", "Config_FastMode",
+      "Config_ReducedMotion", "Config_On", "Config_Off", "Config_Close", "Config_Giveup", "Config_ToTitle",
+      "Config_ExitGame", "Config_DeleteSave", "Config_Download", "Config_License", "Config_MusicReturn",
+      "Config_LicenseTitle", "Config_LicenseMissing", "Config_SaveFailed", "ConfirmToTitle", "ConfirmDeleteSave",
   };
   return keys;
 }

@@ -140,6 +140,8 @@ void InputState::ClearEdges() {
   pad_down_.fill(false);
   pad_up_.fill(false);
   text_.clear();
+  screen_mode_toggle_ = false;
+  wheel_ = 0.0f;
 }
 
 }  // namespace alpenglow::engine

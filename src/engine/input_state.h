@@ -43,6 +43,10 @@ class InputState {
   // Text typed since the last step (UTF-8).
   const std::string& text() const { return text_; }
   bool quit_requested() const { return quit_requested_; }
+  // Wheel notches turned since the last step (positive: away from the player, scrolling up).
+  float wheel() const { return wheel_; }
+  // Alt+Enter went down since the last step (the Return of it reaches no screen).
+  bool screen_mode_toggle() const { return screen_mode_toggle_; }
 
   // Gamepads, merged over every connected pad.
   bool pad_down(PadButton b) const { return Valid(b) && pad_down_[Index(b)]; }  // went down since the last step
@@ -63,6 +67,8 @@ class InputState {
   void ReleaseKey(Key key);
   void AddText(std::string_view utf8) { text_ += utf8; }
   void RequestQuit() { quit_requested_ = true; }
+  void RequestScreenModeToggle() { screen_mode_toggle_ = true; }
+  void TurnWheel(float notches) { wheel_ += notches; }
   // A pad button; it also presses (and lets go of) the key of its binding. Presses and releases
   // are counted, so two pads holding the same button let go when both have.
   void PressPadButton(PadButton button, int pad);
@@ -106,6 +112,8 @@ class InputState {
   bool any_key_down_ = false;
   std::string text_;
   bool quit_requested_ = false;
+  bool screen_mode_toggle_ = false;
+  float wheel_ = 0.0f;
 
   using PadBits = std::array<bool, kPadButtonCount>;
   std::array<std::uint8_t, kPadButtonCount> pad_holds_{};

@@ -33,6 +33,8 @@ class Platform {
   virtual double NowSeconds() = 0;
   // Window size and full-screen switch; ignored headless.
   virtual void SetWindowMode(int /*width*/, int /*height*/, bool /*fullscreen*/) {}
+  // The window covers the display (false headless).
+  virtual bool fullscreen() const { return false; }
   // Screen sizes the main display offers, smallest first (headless: the output size only).
   virtual std::vector<std::pair<int, int>> Resolutions() const = 0;
   virtual void SetEventHook(EventHook hook) { hook_ = std::move(hook); }

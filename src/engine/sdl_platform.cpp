@@ -7,6 +7,7 @@
 #include "engine/platform.h"
 #include "engine/sdl_audio_device.h"
 #include "engine/sdl_render_backend.h"
+#include "engine/sdl_window_mode.h"
 #include "engine/silent_audio_device.h"
 #include "engine/view_transform.h"
 
@@ -30,13 +31,18 @@ class SdlPlatform : public Platform {
     }
     pads_.Open();  // the game works without pads when this fails
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+    // The window opens as a window that fits the display; full screen is asked for afterwards,
+    // so that it can be mended when nothing grants it.
+    int width = s.width, height = s.height;
+    SdlWindowMode::FitToDisplay(0, width, height);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
       Log::Error(std::string("window: cannot open: ") + SDL_GetError());
       return false;
     }
+    mode_ = std::make_unique<SdlWindowMode>(window_);
+    if (s.fullscreen) mode_->Set(width, height, true);
     Uint32 rflags = s.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) {
@@ -65,9 +71,9 @@ class SdlPlatform : public Platform {
   }
 
   void SetWindowMode(int width, int height, bool fullscreen) override {
-    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullscreen) SDL_SetWindowSize(window_, width, height);
+    if (mode_) mode_->Set(width, height, fullscreen);
   }
+  bool fullscreen() const override { return mode_ && mode_->fullscreen(); }
 
   std::vector<std::pair<int, int>> Resolutions() const override {
     std::vector<std::pair<int, int>> out;
@@ -93,6 +99,7 @@ class SdlPlatform : public Platform {
       Handle(e, input);
     }
     pads_.Advance(input);
+    if (mode_) mode_->Sync(NowSeconds());
   }
 
  private:
@@ -104,6 +111,11 @@ class SdlPlatform : public Platform {
     float px = x * static_cast<float>(ow) / static_cast<float>(std::max(1, ww));
     float py = y * static_cast<float>(oh) / static_cast<float>(std::max(1, wh));
     return ViewTransform::Letterbox(ow, oh).ToReference({px, py});
+  }
+
+  static bool IsAltEnter(const SDL_KeyboardEvent& k) {
+    const bool enter = k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+    return enter && (k.keysym.mod & KMOD_ALT) != 0;
   }
 
   void Handle(const SDL_Event& e, InputState& input) {
@@ -123,9 +135,18 @@ class SdlPlatform : public Platform {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: HandleFinger(e.tfinger, e.type, input); break;
-      case SDL_KEYDOWN: input.PressKey(static_cast<Key>(e.key.keysym.scancode)); break;
+      case SDL_KEYDOWN:
+        if (IsAltEnter(e.key)) {
+          if (e.key.repeat == 0) input.RequestScreenModeToggle();
+          break;
+        }
+        input.PressKey(static_cast<Key>(e.key.keysym.scancode));
+        break;
       case SDL_KEYUP: input.ReleaseKey(static_cast<Key>(e.key.keysym.scancode)); break;
       case SDL_TEXTINPUT: input.AddText(e.text.text); break;
+      case SDL_MOUSEWHEEL:
+        input.TurnWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           pads_.ReleaseAll(input);  // pad events stop while the window is in the background
@@ -159,6 +180,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<SdlRenderBackend> backend_;
   SDL_FingerID finger_ = -1;
   SdlGamepads pads_;
+  std::unique_ptr<SdlWindowMode> mode_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/renderer.h"
 #include "presentation/paint_util.h"
+#include "presentation/stage_quality.h"
 
 namespace alpenglow::presentation {
 
@@ -61,7 +62,7 @@ void PaintFigure(engine::Renderer& r, const FigureLook& look, const Pose& pose, 
   auto C = [&](Color c) { return WithAlpha(Lit(c, at.light), a); };
   float w = u * 0.085f * look.build;  // limb width
 
-  Vec2 feet = at.feet + Vec2{pose.shake * u, 0.0f};
+  Vec2 feet = at.feet + Vec2{pose.shake * ShakeFactor() * u, 0.0f};
   float thigh = 0.25f * u, shin = 0.25f * u, torso = 0.31f * u, upper = 0.18f * u, fore = 0.17f * u;
   // Hip height follows the knees so bent legs lower the body.
   float legReach = thigh * std::cos(pose.leg_front * kDeg) + shin * std::cos((pose.leg_front - pose.knee_front) * kDeg);

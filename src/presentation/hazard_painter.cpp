@@ -7,6 +7,7 @@
 #include "data/climb_enums.h"
 #include "engine/renderer.h"
 #include "presentation/paint_util.h"
+#include "presentation/stage_quality.h"
 
 namespace alpenglow::presentation {
 
@@ -108,7 +109,7 @@ struct Brush {
 void PaintHazard(engine::Renderer& r, HazardFamily family, const Pose& pose, const HazardPlacement& at) {
   float u = at.size * at.pixels_per_unit;
   float t = at.time;
-  Vec2 base = at.base + Vec2{pose.shake * u - pose.lean * 0.004f * u, -pose.bob * u};
+  Vec2 base = at.base + Vec2{pose.shake * ShakeFactor() * u - pose.lean * 0.004f * u, -pose.bob * u};
   // Squash stretches about the base.
   float sy = pose.squash;
   Brush b{r, base + Vec2{0.0f, -0.45f * u * sy}, u * sy, at.alpha * pose.fade, pose.glow, at.light};

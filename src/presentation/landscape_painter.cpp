@@ -8,6 +8,7 @@
 #include "engine/renderer.h"
 #include "presentation/paint_util.h"
 #include "presentation/place_catalogue.h"
+#include "presentation/stage_quality.h"
 
 namespace alpenglow::presentation {
 
@@ -66,7 +67,8 @@ void Strip(engine::Renderer& r, const std::vector<Vec2>& top, Color topColor, Co
 // The outline of ridge i across screen x from x0 to x1 (i = -1 is the walked-on ground), one
 // sample every 20 pixels as across the screen.
 void Outline(const LandscapeFrame& f, int i, std::vector<Vec2>& line, float x0 = 0.0f, float x1 = kW) {
-  const int columns = std::max(1, static_cast<int>(std::lround((x1 - x0) / (kW / static_cast<float>(kColumns)))));
+  const int step = std::max(1, StageQuality::Now().outline_step);
+  const int columns = std::max(1, static_cast<int>(std::lround((x1 - x0) / (kW / static_cast<float>(kColumns)))) / step);
   line.resize(static_cast<size_t>(columns) + 1);
   float z = i < 0 ? 0.0f : f.terrain.ridge(i).z;
   for (int c = 0; c <= columns; ++c) {
@@ -89,9 +91,10 @@ void PaintSky(engine::Renderer& r, const LandscapeFrame& f) {
   Color tint = f.env.light().tint;
   Color top = Lit(sky.top, Mix(tint, {255, 255, 255, 255}, 0.5f));
   Color horizon = Mix(Lit(sky.horizon, tint), f.env.fog.color, 0.35f);
-  // The sky only needs to reach below the farthest ridge; the ridges cover the rest.
+  const StageQuality quality = StageQuality::Now();
+  // The sky only needs to reach below the farthest ridge drawn; the ridges cover the rest.
   std::vector<Vec2> far;
-  Outline(f, Terrain::kRidges - 1, far);
+  Outline(f, FarthestRidge(), far);
   float lowest = 0.0f;
   for (const Vec2& p : far) lowest = std::max(lowest, p.y);
   float bottom = std::clamp(lowest + 8.0f, kH * 0.3f, kH);
@@ -102,7 +105,7 @@ void PaintSky(engine::Renderer& r, const LandscapeFrame& f) {
   float turn = f.env.sky_rotation * 14.0f + f.view.camera.x * 4.0f;
   uint32_t seed = NameSeed(sky.name);
   if (sky.stars) {
-    for (uint32_t i = 0; i < 140; ++i) {
+    for (uint32_t i = 0; i < static_cast<uint32_t>(quality.stars); ++i) {
       float x = std::fmod(Hash01(seed, i) * kW * 2.0f - turn * 0.5f + kW * 8.0f, kW * 2.0f) - kW * 0.5f;
       float y = Hash01(seed, i + 500) * kH * 0.55f;
       float tw = 0.6f + 0.4f * std::sin(f.time * (1.0f + Hash01(seed, i + 900) * 3.0f) + static_cast<float>(i));
@@ -150,8 +153,8 @@ void PaintSky(engine::Renderer& r, const LandscapeFrame& f) {
     float w = 160.0f + 260.0f * Hash01(seed, 160 + ui);
     float a = (0.35f + 0.5f * sky.clouds) * (0.6f + 0.4f * Hash01(seed, 200 + ui));
     FillEllipse(r, {x, y}, w * 0.5f, w * 0.12f, cloud.Faded(a));
-    FillEllipse(r, {x - w * 0.15f, y - w * 0.06f}, w * 0.22f, w * 0.12f, cloud.Faded(a));
-    FillEllipse(r, {x + w * 0.12f, y - w * 0.08f}, w * 0.26f, w * 0.14f, cloud.Faded(a));
+    if (quality.cloud_puffs >= 2) FillEllipse(r, {x - w * 0.15f, y - w * 0.06f}, w * 0.22f, w * 0.12f, cloud.Faded(a));
+    if (quality.cloud_puffs >= 3) FillEllipse(r, {x + w * 0.12f, y - w * 0.08f}, w * 0.26f, w * 0.14f, cloud.Faded(a));
   }
 }
 
@@ -212,8 +215,10 @@ void PaintRidge(engine::Renderer& r, const LandscapeFrame& f, int i, const Ridge
   }
 }
 
+int FarthestRidge() { return std::clamp(StageQuality::Now().ridges, 1, Terrain::kRidges) - 1; }
+
 void PaintRidges(engine::Renderer& r, const LandscapeFrame& f) {
-  for (int i = Terrain::kRidges - 1; i >= 0; --i) PaintRidge(r, f, i, RidgeSpan{});
+  for (int i = FarthestRidge(); i >= 0; --i) PaintRidge(r, f, i, RidgeSpan{});
 }
 
 RidgeBand RidgeBandOf(const LandscapeFrame& f, int i, const RidgeSpan& span, std::vector<RidgeBand>* columns) {
@@ -244,9 +249,7 @@ void PaintGround(engine::Renderer& r, const LandscapeFrame& f) {
   Strip(r, line, Mix(ground, {255, 255, 255, 255}, 0.1f), under, nullptr);
   // A worn path along the ground line.
   Color path = Lit(look.snowfield ? Color{210, 218, 232, 255} : Color{168, 146, 112, 255}, tint);
-  for (int c = 1; c <= kColumns; ++c) {
-    r.DrawLine(line[static_cast<size_t>(c - 1)] + Vec2{0, 6}, line[static_cast<size_t>(c)] + Vec2{0, 6}, path, 10.0f);
-  }
+  for (size_t c = 1; c < line.size(); ++c) r.DrawLine(line[c - 1] + Vec2{0, 6}, line[c] + Vec2{0, 6}, path, 10.0f);
   // Stones and tufts in front of the path.
   float s = f.view.Scale(0.0f);
   float x0 = std::floor(f.view.WorldX(0.0f, 0.0f));

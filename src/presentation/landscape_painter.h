@@ -25,6 +25,8 @@ struct LandscapeFrame {
 float FogAmount(const FogLook& fog, float depth);
 
 void PaintSky(engine::Renderer& r, const LandscapeFrame& f);
+// The farthest ridge layer the quality level draws (the nearest is 0).
+int FarthestRidge();
 void PaintRidges(engine::Renderer& r, const LandscapeFrame& f);
 
 // One ridge over a stretch of screen x (wider than the screen for a cached layer), its strip

@@ -5,6 +5,7 @@
 
 #include "engine/renderer.h"
 #include "presentation/paint_util.h"
+#include "presentation/stage_quality.h"
 
 namespace alpenglow::presentation {
 
@@ -69,14 +70,23 @@ ParticleField::ParticleField(const ParticleLook& look, uint32_t seed) : look_(lo
   }
 }
 
+size_t ParticleField::Shown() const {
+  // Particles were placed at random, so the first ones are a fair sample of the field.
+  const float share = look_.kind == ParticleKind::Lightning ? 1.0f : StageQuality::Now().particles;
+  return std::min(particles_.size(), static_cast<size_t>(std::ceil(static_cast<float>(particles_.size()) * share)));
+}
+
 void ParticleField::Update(float dt, const WindLook& wind, float camera_x) {
   age_ += dt;
+  dt *= WeatherSpeedFactor();
   float parallax = 0.0f;
   if (!look_.follows_camera && has_camera_) parallax = (camera_x - last_camera_x_) * 150.0f;
   last_camera_x_ = camera_x;
   has_camera_ = true;
   float push = wind.direction.x * wind.base * 40.0f;
-  for (Particle& p : particles_) {
+  const size_t shown = Shown();
+  for (size_t i = 0; i < shown; ++i) {
+    Particle& p = particles_[i];
     Vec2 v = p.v;
     v.x += push * p.depth;
     switch (look_.kind) {
@@ -106,7 +116,12 @@ void ParticleField::Draw(engine::Renderer& r, Color light) const {
   float fade = look_.loop ? 1.0f : std::clamp((kOneShotSeconds - age_) / 1.5f, 0.0f, 1.0f);
   if (fade <= 0.0f) return;
   Color base = Lit(k.color, Mix(light, {255, 255, 255, 255}, 0.5f));
-  for (const Particle& p : particles_) {
+  if (look_.kind == ParticleKind::SunRays && !StageQuality::Now().light_shafts) return;
+  // Reduced motion: the sky does not flash.
+  if (look_.kind == ParticleKind::Lightning && engine::ReducedMotion()) return;
+  const size_t shown = Shown();
+  for (size_t i = 0; i < shown; ++i) {
+    const Particle& p = particles_[i];
     Color c = base.Faded(fade * std::min(1.0f, 0.4f + 0.6f * p.depth));
     switch (look_.kind) {
       case ParticleKind::Rain:

@@ -28,6 +28,9 @@ class ParticleField {
   static constexpr float kOneShotSeconds = 6.0f;
 
  private:
+  // How many particles the quality level moves and draws.
+  size_t Shown() const;
+
   struct Particle {
     engine::Vec2 p;
     engine::Vec2 v;

@@ -92,7 +92,7 @@ void RidgeCache::Draw(engine::Renderer& r, const LandscapeFrame& f) {
     return;
   }
   const float scale = r.view().scale > 0.0f ? r.view().scale : 1.0f;
-  for (int i = Terrain::kRidges - 1; i >= 0; --i) {
+  for (int i = FarthestRidge(); i >= 0; --i) {
     Layer& layer = layers_[static_cast<size_t>(i)];
     if (!Cached(i)) {
       PaintRidge(r, f, i, RidgeSpan{});

@@ -1,7 +1,13 @@
 #pragma once
-// The resolutions the settings offer: fractions of the display's size, landscape.
+// The settings system: the resolutions the settings offer (fractions of the display's size,
+// landscape) and how a settings record takes effect: language, quality level, screen mode,
+// fast mode and reduced motion. The title applies the saved record at every entry; the
+// settings window applies each change at once.
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "progress/save_data.h"
 
 namespace alpenglow {
 
@@ -18,11 +24,36 @@ class ConfigSystem {
   static const std::vector<Resolution>& Resolutions() { return sResolutions; }
   // The entry for a stored index, clamped into the list; null when the list is empty.
   static const Resolution* ResolutionAt(int index);
+  static int ClampResolutionIndex(int index);
   static float AspectRatio() { return sAspectRatio; }
+
+  // How the screen is set (width, height, full screen); unset, nothing is (headless, --window).
+  using ScreenApplier = std::function<void(int, int, bool)>;
+  static void SetScreenApplier(ScreenApplier apply);
+  static bool HasScreen();
+  // The entry at the index (clamped), as a full-screen window or a window.
+  static void ApplyScreen(int resolution_index, bool fullscreen);
+
+  // The engine's quality levels (Low, Medium, High); an index is clamped to them.
+  static int QualityCount();
+  static int ClampQualityIndex(int index);
+  static void ApplyQuality(int quality_index);
+  // The text key of a level's name ("Config_Quality0"...).
+  static std::string QualityTextKey(int quality_index);
+
+  // Fast mode: the battle's waits, introduction, action timeline and result count run at this
+  // many times their speed (the rules and their order do not change).
+  static void SetFastMode(bool on) { sFastMode = on; }
+  static bool FastMode() { return sFastMode; }
+  static float FlowSpeed() { return sFastMode ? 2.0f : 1.0f; }
+
+  // Everything a stored record decides: language, quality, screen, fast mode, reduced motion.
+  static void Apply(const SaveData::ConfigSetting& iConfig);
 
  private:
   static std::vector<Resolution> sResolutions;
   static float sAspectRatio;
+  static bool sFastMode;
 };
 
 }  // namespace alpenglow

@@ -17,7 +17,6 @@ namespace {
 
 PublicData* g_inst = nullptr;
 std::string g_data_folder = ".";
-PublicData::ApplyScreen g_apply_screen;
 
 int ClimbedHeight() { return g_inst != nullptr ? g_inst->Height() : 0; }
 
@@ -34,7 +33,6 @@ uint64_t ClockSeed() {
 
 void PublicData::SetDataFolder(std::string folder) { g_data_folder = std::move(folder); }
 const std::string& PublicData::DataFolder() { return g_data_folder; }
-void PublicData::SetScreenApplier(ApplyScreen apply) { g_apply_screen = std::move(apply); }
 PublicData* PublicData::Inst() { return g_inst; }
 
 // Out of line: the climber's state and the save store are only declared in the header.
@@ -114,11 +112,9 @@ std::optional<SaveLoadResult> PublicData::TakeSaveNotice() {
 
 void PublicData::TitleReset() {
   Load();
-  const SaveData::ConfigSetting& config = mSaveData.config_setting;
-  Lang::Now = config.Language == Lang::Type::En ? Lang::Type::En : Lang::Type::Jp;
-  if (const ConfigSystem::Resolution* res = ConfigSystem::ResolutionAt(config.ResolutionIndex)) {
-    if (g_apply_screen) g_apply_screen(res->width, res->height, config.IsFullScreen);
-  }
+  // Language, quality level, screen (the resolution index clamped, not written back), fast
+  // mode and reduced motion.
+  ConfigSystem::Apply(mSaveData.config_setting);
   mClimb.Round = 0;
   DoubleBossPhase = 0;
   mClimb.Height = 0;

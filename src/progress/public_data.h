@@ -36,9 +36,6 @@ class PublicData : public engine::Component {
   // Where the save lives; set before the object wakes (the game passes its data folder).
   static void SetDataFolder(std::string folder);
   static const std::string& DataFolder();
-  // How the screen settings are applied (width, height, full screen); unset means not at all.
-  using ApplyScreen = std::function<void(int, int, bool)>;
-  static void SetScreenApplier(ApplyScreen apply);
 
   static PublicData* Inst();
 

@@ -335,7 +335,8 @@ std::string SaveData::Dump() const {
   out << "PlayerType: " << EnumName(PlayerType) << '\n';
   out << "config_setting: " << EnumName(config_setting.Language) << ", fullscreen "
       << (config_setting.IsFullScreen ? "on" : "off") << ", resolution " << config_setting.ResolutionIndex
-      << ", quality " << config_setting.QualityIndex << ", volume " << config_setting.MasterVolume;
+      << ", quality " << config_setting.QualityIndex << ", volume " << config_setting.MasterVolume << ", fast mode "
+      << (config_setting.FastMode ? "on" : "off") << ", reduced motion " << (config_setting.ReducedMotion ? "on" : "off");
   return out.str();
 }
 

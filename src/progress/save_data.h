@@ -59,6 +59,11 @@ struct SaveData {
     int32_t ResolutionIndex = 5;
     int32_t QualityIndex = 2;
     float MasterVolume = 0.8f;
+    // Our own, beyond the five above (absent in older saves, so they read as off): the battle's
+    // waits, introduction, action and result count at double speed; no shake, flashes or wild
+    // weather.
+    bool FastMode = false;
+    bool ReducedMotion = false;
     bool operator==(const ConfigSetting&) const = default;
   };
 

@@ -210,12 +210,16 @@ bool ReadDifficultyCleared(Reader& r, const Json& j, const Path& path, SaveData:
 }
 
 bool ReadConfig(Reader& r, const Json& j, const Path& path, SaveData::ConfigSetting& out) {
-  return r.Object(j, path, Names{"Language", "IsFullScreen", "ResolutionIndex", "QualityIndex", "MasterVolume"},
+  return r.Object(j, path,
+                  Names{"Language", "IsFullScreen", "ResolutionIndex", "QualityIndex", "MasterVolume", "FastMode",
+                        "ReducedMotion"},
                   [&](std::string_view name, const Json& m, const Path& p) {
                     if (name == "Language") return r.Enum(m, p, out.Language);
                     if (name == "IsFullScreen") return r.Bool(m, p, out.IsFullScreen);
                     if (name == "ResolutionIndex") return r.Int(m, p, out.ResolutionIndex);
                     if (name == "QualityIndex") return r.Int(m, p, out.QualityIndex);
+                    if (name == "FastMode") return r.Bool(m, p, out.FastMode);
+                    if (name == "ReducedMotion") return r.Bool(m, p, out.ReducedMotion);
                     return r.Float(m, p, out.MasterVolume);
                   });
 }

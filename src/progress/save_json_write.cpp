@@ -219,6 +219,10 @@ void WriteRecord(Writer& w, const SaveData& s) {
   w.Int(s.config_setting.QualityIndex);
   w.Key("MasterVolume");
   w.Float(s.config_setting.MasterVolume);
+  w.Key("FastMode");
+  w.Bool(s.config_setting.FastMode);
+  w.Key("ReducedMotion");
+  w.Bool(s.config_setting.ReducedMotion);
   w.EndObject();
   w.EndObject();
 }

@@ -6,6 +6,7 @@
 #include "shell/save_notice.h"
 #include "shell/start_sequences.h"
 #include "shell/util.h"
+#include "ui/config/ui_config_button.h"
 #include "ui/confirm_dialog.h"
 
 namespace alpenglow {
@@ -61,9 +62,11 @@ void LanguageSelectSequence::Update() {
       break;
     }
     case State::Select: {
+      if (UIConfigButton* b = UIConfigButton::Inst(); b != nullptr && !b->IsVisible()) b->Show();
       UIConfirmDialog* d = _dialog.Get();
       if (d != nullptr && !d->IsDone) return;
       SetState(State::Exit);
+      if (UIConfigButton* b = UIConfigButton::Inst()) b->Hide();
       FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Cutout);
       fs->SetTexture(FadeSystem::PatternTexture::Bubble);
       fs->SetColor(engine::Color::Black());

@@ -15,6 +15,9 @@
 #include "shell/util.h"
 #include "sound/sound_driver.h"
 #include "sound/download/sound_load_sequence.h"
+#include "ui/config/screen_mode_keys.h"
+#include "ui/config/ui_config_button.h"
+#include "ui/config/ui_config_window.h"
 #include "ui/confirm_dialog.h"
 #include "ui/save_toast.h"
 #include "ui/tap_ripple.h"
@@ -125,6 +128,7 @@ void RegisterGameScenes(World& world) {
   }
   FadeSystem::RegisterTemplate(world);
   UIConfirmDialog::RegisterTemplate(world);
+  UIConfigWindow::RegisterTemplate(world);
 }
 
 void CreatePersistentObjects(World& world) {
@@ -134,6 +138,8 @@ void CreatePersistentObjects(World& world) {
   SoundManagerDriver::CreatePersistent(world);
   SaveNotice::CreatePersistent(world);
   UITapRipple::CreatePersistent(world);
+  UIConfigButton::CreatePersistent(world);
+  ScreenModeKeys::CreatePersistent(world);
   UISaveToast& toast = UISaveToast::CreatePersistent(world);
   engine::Handle<UISaveToast> toast_handle = toast.HandleAs<UISaveToast>();
   if (PublicData* run = PublicData::Inst()) {

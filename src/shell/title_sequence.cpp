@@ -14,6 +14,7 @@
 #include "shell/title_backdrop.h"
 #include "shell/util.h"
 #include "sound/sound_manager.h"
+#include "ui/config/ui_config_button.h"
 #include "ui/ui_button.h"
 #include "ui/ui_style.h"
 
@@ -60,6 +61,7 @@ void TitleSequence::Start() {
                                      [this] { GameStart(); });
   start.SetColors(ui_style::kAccent, engine::Color{246, 140, 126, 255});
   StartButton = start.HandleAs<UIButton>();
+  if (UIConfigButton* b = UIConfigButton::Inst()) b->Hide();
   g_title = HandleAs<TitleSequence>();
 }
 
@@ -70,6 +72,7 @@ void TitleSequence::OnDestroy() {
 void TitleSequence::GameStart() {
   if (mMode == Mode::Start || mMode == Mode::Fadeout) return;
   if (UIButton* b = StartButton.Get()) b->SetInteractable(false);
+  if (UIConfigButton* b = UIConfigButton::Inst()) b->Hide();
   SoundManager::Inst().PlaySe("StartA");
   SetMode(Mode::Start);
 }
@@ -113,7 +116,10 @@ void TitleSequence::Update() {
       } else if (mElapsed >= PlayerStopTime) {
         SetMode(Mode::Wait);
       }
-      if (mMode == Mode::Wait && holder != nullptr) holder->SetActive(true);
+      if (mMode == Mode::Wait) {
+        if (holder != nullptr) holder->SetActive(true);
+        if (UIConfigButton* b = UIConfigButton::Inst()) b->Show();
+      }
       if (auto* b = backdrop_.Get()) b->SetClimberProgress(0.08f + 0.1f * std::min(1.0f, mElapsed / PlayerStopTime));
       break;
     case Mode::Wait: {

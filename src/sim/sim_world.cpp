@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "flow/flow_scenes.h"
 #include "presentation/effect_system.h"
+#include "progress/config_system.h"
 #include "progress/public_data.h"
 #include "shell/scene_registry.h"
 #include "shell/util.h"
@@ -13,7 +14,7 @@ namespace alpenglow {
 SimWorld::SimWorld(const std::string& iDataFolder) : world_(std::make_unique<engine::World>()) {
   Util::Bind(world_.get());
   PublicData::SetDataFolder(iDataFolder);
-  PublicData::SetScreenApplier(nullptr);
+  ConfigSystem::SetScreenApplier(nullptr);
   InstallFlowSceneBuilders();
   auto& scenes = world_->scenes();
   auto reg = [&scenes](Util::Scenes s, engine::SceneManager::Factory f) {

@@ -93,8 +93,10 @@ void UIBalloon::Update() {
       const int typed = BalloonTypedCount(mElapsedText, TextSpeed);
       const bool whole = static_cast<size_t>(std::max(typed, 0)) >= BalloonLength(mStr);
       shown_ = BalloonShownText(mStr, typed);
-      const bool key = input().key_down("Return") || input().key_down("Space");
-      const bool press = input().pointer_down();
+      // Taps on a window over the balloon (the settings, a dialog) are that window's.
+      const bool modal = Util::IsModal();
+      const bool key = !modal && (input().key_down("Return") || input().key_down("Space"));
+      const bool press = !modal && input().pointer_down();
       const bool onWindow = press && WindowRect().Contains(input().pointer_position());
       if (!whole && (key || press)) {
         mElapsedText = static_cast<float>(BalloonLength(mStr)) / TextSpeed + 0.001f;

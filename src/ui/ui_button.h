@@ -31,6 +31,7 @@ class UIButton : public engine::Component {
     normal_ = normal;
     hover_ = hover;
   }
+  void SetTextSize(int size) { text_size_ = size; }
   // The text as shown now (current language).
   std::string ShownText() const;
   // Runs the action as a tap would (keys, scripts); a confirming button's first click arms it.

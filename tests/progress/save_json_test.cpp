@@ -85,7 +85,8 @@ TEST(SaveJsonWrite, EncodingsOfTheFieldTypes) {
   EXPECT_EQ(fresh["difficulty_cleared"]["m_keys"].size(), 11u);
   EXPECT_EQ(fresh["difficulty_cleared"]["m_values"][10].dump(), R"({"Cleared":[]})");
   EXPECT_EQ(fresh["config_setting"].dump(),
-            R"({"Language":0,"IsFullScreen":true,"ResolutionIndex":5,"QualityIndex":2,"MasterVolume":0.8})");
+            R"({"Language":0,"IsFullScreen":true,"ResolutionIndex":5,"QualityIndex":2,"MasterVolume":0.8,)"
+            R"("FastMode":false,"ReducedMotion":false})");
 
   const Json filled = Written(FilledRecord());
   EXPECT_EQ(filled["mountain_use_cards"]["m_keys"][0].dump(), R"({"Mountain":"A00","CardType":2})");
