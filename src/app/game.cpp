@@ -27,6 +27,7 @@
 #include "sound/music_room/music_room_scene.h"
 #include "sound/download/load_external_music_data.h"
 #include "sound/sound_files.h"
+#include "ui/config/ui_licence_window.h"
 
 #ifndef ALPENGLOW_VERSION
 #define ALPENGLOW_VERSION "0"
@@ -105,6 +106,8 @@ bool Game::Start(std::string& error) {
     return false;
   }
   DB::Install(data.data);
+  // The licence notices are built beside the data asset.
+  UILicenceWindow::SetSourceFile((std::filesystem::path(asset).parent_path() / "licences.txt").string());
 
   // The sound: the shipped banks beside the data, the music from the setting or the command line.
   SoundFiles sound;

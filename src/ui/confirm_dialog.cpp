@@ -18,6 +18,7 @@
 #include "ui/binder.h"
 #include "ui/ui_button.h"
 #include "ui/ui_style.h"
+#include "ui/window_panel.h"
 
 namespace alpenglow {
 namespace {
@@ -36,14 +37,6 @@ engine::Handle<UIConfirmDialog>& LastSetUp() {
   static engine::Handle<UIConfirmDialog> inst;
   return inst;
 }
-
-// The darkening backdrop; it also catches taps meant for what lies below.
-class DialogFilter : public engine::Component {
- public:
-  void Draw(engine::DrawContext& c) override {
-    c.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, ui_style::kBackdrop.Faded(c.alpha));
-  }
-};
 
 // The window panel with the title and the optional body text.
 class DialogWindow : public engine::Component {
@@ -136,7 +129,7 @@ void UIConfirmDialog::Setup(const std::string& iTitle, const std::string& iYes, 
   engine::GameObject& filter = w.CreateObject("Filter", &object());
   filter.SetSize({1920.0f, 1080.0f});
   filter.SetHitTarget(true);
-  filter.AddComponent<DialogFilter>();
+  filter.AddComponent<ModalBackdrop>();
   filter_object_ = filter.handle();
   filter.SetActive(filter_);
 

@@ -1,5 +1,6 @@
 #include "ui/window_panel.h"
 
+#include "engine/draw_context.h"
 #include "engine/renderer.h"
 #include "ui/ui_style.h"
 
@@ -10,6 +11,10 @@ void DrawWindowPanel(engine::Renderer& r, const engine::Rect& p, float a) {
   r.FillRoundedRect({p.x + 4.0f, p.y + 10.0f, p.w, p.h}, kCorner, engine::Color{0, 0, 0, 70}.Faded(a));
   r.FillRoundedRect(p, kCorner, ui_style::kPanel.Faded(a));
   r.DrawRoundedRect(p, kCorner, ui_style::kPanelEdge.Faded(a), 4.0f);
+}
+
+void ModalBackdrop::Draw(engine::DrawContext& context) {
+  context.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, ui_style::kBackdrop.Faded(context.alpha));
 }
 
 }  // namespace alpenglow

@@ -1,5 +1,6 @@
 #pragma once
 // The look every window of the climb shares: a soft shadow, the paper panel and its edge.
+#include "engine/component.h"
 #include "engine/geometry.h"
 
 namespace alpenglow {
@@ -9,5 +10,12 @@ class Renderer;
 }
 
 void DrawWindowPanel(engine::Renderer& iRenderer, const engine::Rect& iRect, float iAlpha);
+
+// The darkening backdrop behind a modal window; as a full-screen hit target on its object it
+// also catches the taps meant for what lies below.
+class ModalBackdrop : public engine::Component {
+ public:
+  void Draw(engine::DrawContext& context) override;
+};
 
 }  // namespace alpenglow

@@ -70,7 +70,7 @@ TEST(SaveJsonWrite, VolumeIsWrittenInItsShortestForm) {
     const Json j = Written(s);
     EXPECT_EQ(j["config_setting"]["MasterVolume"].dump(), Json::parse(c.text).dump()) << c.text;
     const std::string text = SaveDataToJsonText(s);
-    EXPECT_NE(text.find(std::string("\"MasterVolume\":") + c.text + "}"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("\"MasterVolume\":") + c.text + ","), std::string::npos) << text;
     SaveJsonReadResult back = SaveDataFromJsonText(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back.data->config_setting.MasterVolume, c.volume);

@@ -20,12 +20,15 @@ inline std::string FreshFolder(const std::string& name) {
 
 class GameRunner {
  public:
-  explicit GameRunner(const std::string& folder, const std::string& script = "") {
+  // `adjust` changes the options before the game starts (a window instead of headless, a climb).
+  explicit GameRunner(const std::string& folder, const std::string& script = "",
+                      const std::function<void(GameOptions&)>& adjust = {}) {
     GameOptions o;
     o.headless = true;
     o.data_dir = folder;
     o.seed = 1;
     o.trace_scenes = true;
+    if (adjust) adjust(o);
     if (!script.empty()) {
       o.script_file = folder + "/test.script";
       std::ofstream(o.script_file) << script;

@@ -27,6 +27,7 @@ engine::GameObject& RowObject(engine::GameObject& parent, const std::string& nam
   engine::GameObject& o = parent.world().CreateObject(name + "Row", &parent);
   o.SetLocalPosition(position);
   o.SetSize(UIConfigRow::kSize);
+  o.SetPivot({0.0f, 0.0f});  // placed by its top left corner; children too
   return o;
 }
 

@@ -50,14 +50,6 @@ engine::GameObject* BuildWindow(engine::World& w, engine::GameObject* parent) {
   return &root;
 }
 
-// The darkening backdrop; it also catches taps meant for what lies below.
-class ConfigBackdrop : public engine::Component {
- public:
-  void Draw(engine::DrawContext& c) override {
-    c.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, ui_style::kBackdrop.Faded(c.alpha));
-  }
-};
-
 // The panel, its title and the version line.
 class ConfigPanel : public engine::Component {
  public:
@@ -170,7 +162,7 @@ void UIConfigWindow::Setup() {
   engine::GameObject& backdrop = w.CreateObject("Backdrop", &object());
   backdrop.SetSize({1920.0f, 1080.0f});
   backdrop.SetHitTarget(true);
-  backdrop.AddComponent<ConfigBackdrop>();
+  backdrop.AddComponent<ModalBackdrop>();
 
   engine::GameObject& panel = w.CreateObject("Panel", &object());
   panel.SetLocalPosition({960.0f, 540.0f - kEntranceOffset});

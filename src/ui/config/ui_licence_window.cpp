@@ -69,6 +69,7 @@ UILicenceWindow* UILicenceWindow::Create(engine::GameObject& parent) {
   root.SetSize({1920.0f, 1080.0f});
   root.SetHitTarget(true);  // the window under it gets no taps
   root.AddComponent<Binder>();
+  root.AddComponent<ModalBackdrop>();
   UILicenceWindow& l = root.AddComponent<UILicenceWindow>();
   l.Load();
   UIButton& close = UIButton::Create(root, "ButtonLicenceClose", "Config_Close",
@@ -117,7 +118,6 @@ void UILicenceWindow::Update() {
 }
 
 void UILicenceWindow::Draw(engine::DrawContext& c) {
-  c.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, ui_style::kBackdrop.Faded(c.alpha));
   DrawWindowPanel(c.renderer, kPanel, c.alpha);
   if (c.text == nullptr) return;
   engine::TextDrawOptions title;
