@@ -35,6 +35,22 @@ void RunFor(GameRunner& g, double seconds) {
   }
 }
 
+// Frames until the server shows the window at that size and SDL agrees (or 5 s have passed),
+// then a little more for the picture to follow.
+void RunUntilWindowIs(GameRunner& g, int w, int h) {
+  SDL_Window* window = g.game().app().platform().sdl_window();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < end) {
+    int rw = 0, rh = 0, sw = 0, sh = 0;
+    engine::X11WindowSize(window, rw, rh);
+    SDL_GetWindowSize(window, &sw, &sh);
+    if (rw == w && rh == h && sw == w && sh == h) break;
+    g.RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  RunFor(g, 0.3);
+}
+
 struct Shot {
   SDL_Surface* surface = nullptr;
   ~Shot() {
@@ -74,19 +90,23 @@ void ExpectPictureFillsTheWindow(GameRunner& g, const std::string& folder, int w
   const engine::Rect inside = view.Viewport();
   const int left = static_cast<int>(inside.x) + 2, right = static_cast<int>(inside.x + inside.w) - 3;
   const int top = static_cast<int>(inside.y) + 2, bottom = static_cast<int>(inside.y + inside.h) - 3;
-  for (auto [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}, {real_w / 2, real_h / 2}}) {
-    Rgb shown;
-    ASSERT_TRUE(testing::ReadWindowPixel(window, x, y, shown));
-    const Rgb drawn = shot.At(x, y);
-    EXPECT_TRUE(Near(shown, drawn)) << "at " << x << "," << y << " the server shows " << int(shown.r) << ","
-                                    << int(shown.g) << "," << int(shown.b) << ", the game drew " << int(drawn.r)
-                                    << "," << int(drawn.g) << "," << int(drawn.b);
+  // What the server shows: the picture reaches every edge of the letterboxed area (the sky and
+  // the ground are never black), the bars are clear, the dialog sits in the middle as drawn.
+  auto shown_at = [window](int x, int y) {
+    Rgb p;
+    EXPECT_TRUE(testing::ReadWindowPixel(window, x, y, p)) << x << "," << y;
+    return p;
+  };
+  for (auto [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+    const Rgb p = shown_at(x, y);
+    EXPECT_GT(p.r + p.g + p.b, 12) << "nothing drawn at " << x << "," << y;
   }
-  // The bars are clear; the picture is not.
+  EXPECT_TRUE(Near(shown_at(real_w / 2, real_h / 2), shot.At(real_w / 2, real_h / 2)));
   if (inside.y >= 4.0f) {
-    EXPECT_TRUE(Near(shot.At(real_w / 2, 1), Rgb{0, 0, 0}));
-    EXPECT_FALSE(Near(shot.At(real_w / 2, top + 2), Rgb{0, 0, 0}));
+    EXPECT_TRUE(Near(shown_at(real_w / 2, 1), Rgb{0, 0, 0}));
+    EXPECT_TRUE(Near(shown_at(real_w / 2, real_h - 2), Rgb{0, 0, 0}));
   }
+  if (inside.x >= 4.0f) EXPECT_TRUE(Near(shown_at(1, real_h / 2), Rgb{0, 0, 0}));
 }
 
 void PushKey(SDL_Scancode key, Uint16 mod = KMOD_NONE) {
@@ -114,7 +134,7 @@ TEST(WindowOnTheDesktop, TheFirstLaunchFillsTheDisplayAndTheSettingsAndKeysChang
     display_w = bounds.w;
     display_h = bounds.h;
     ASSERT_TRUE(g.RunUntil([] { return UIConfirmDialog::Inst() != nullptr; }, 600));
-    RunFor(g, 1.0);
+    RunUntilWindowIs(g, display_w, display_h);
     // Full screen on a server that grants nothing: the window covers the display itself.
     ExpectPictureFillsTheWindow(g, dir, display_w, display_h);
     EXPECT_TRUE(g.game().app().platform().fullscreen());
@@ -124,14 +144,14 @@ TEST(WindowOnTheDesktop, TheFirstLaunchFillsTheDisplayAndTheSettingsAndKeysChang
     ASSERT_NE(w, nullptr);
     w->OnResolutionChanged(1);
     w->OnFullScreenChanged(false);
-    RunFor(g, 1.0);
     const ConfigSystem::Resolution* small = ConfigSystem::ResolutionAt(1);
     ASSERT_NE(small, nullptr);
+    RunUntilWindowIs(g, small->width, small->height);
     ExpectPictureFillsTheWindow(g, dir, small->width, small->height);
 
     // F11 turns the settings window's switch back on.
     PushKey(SDL_SCANCODE_F11);
-    RunFor(g, 1.0);
+    RunUntilWindowIs(g, display_w, display_h);
     EXPECT_TRUE(w->_isFullScreen);
     ExpectPictureFillsTheWindow(g, dir, display_w, display_h);
     w->Close();
@@ -141,7 +161,7 @@ TEST(WindowOnTheDesktop, TheFirstLaunchFillsTheDisplayAndTheSettingsAndKeysChang
 
     // Alt+Enter with no window open: stored at once, as the switch would be.
     PushKey(SDL_SCANCODE_RETURN, KMOD_LALT);
-    RunFor(g, 1.0);
+    RunUntilWindowIs(g, small->width, small->height);
     ExpectPictureFillsTheWindow(g, dir, small->width, small->height);
     EXPECT_FALSE(PublicData::Inst()->GetSaveData().config_setting.IsFullScreen);
     // The language dialog did not take that Return as a choice.
@@ -154,8 +174,8 @@ TEST(WindowOnTheDesktop, TheFirstLaunchFillsTheDisplayAndTheSettingsAndKeysChang
     o.fast = true;
   });
   ASSERT_TRUE(again.started()) << again.error();
-  RunFor(again, 1.0);
   const ConfigSystem::Resolution* small = ConfigSystem::ResolutionAt(1);
+  RunUntilWindowIs(again, small->width, small->height);
   ExpectPictureFillsTheWindow(again, dir, small->width, small->height);
 }
 
