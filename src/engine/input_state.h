@@ -67,8 +67,14 @@ class InputState {
   void ReleaseKey(Key key);
   void AddText(std::string_view utf8) { text_ += utf8; }
   void RequestQuit() { quit_requested_ = true; }
-  void RequestScreenModeToggle() { screen_mode_toggle_ = true; }
-  void TurnWheel(float notches) { wheel_ += notches; }
+  void RequestScreenModeToggle() {
+    screen_mode_toggle_ = true;
+    edges_set_ = true;
+  }
+  void TurnWheel(float notches) {
+    wheel_ += notches;
+    edges_set_ = true;
+  }
   // A pad button; it also presses (and lets go of) the key of its binding. Presses and releases
   // are counted, so two pads holding the same button let go when both have.
   void PressPadButton(PadButton button, int pad);

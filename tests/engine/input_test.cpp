@@ -43,6 +43,19 @@ TEST(InputState, TapInsideOneFrameShowsBothEdges) {
   EXPECT_FALSE(in.pointer_held());
 }
 
+// Requests that come without a key or pointer edge still last one step only: a screen-mode
+// request seen twice would switch full screen back, a wheel turn would scroll on forever.
+TEST(InputState, ScreenModeRequestsAndWheelTurnsLastOneStep) {
+  InputState in;
+  in.RequestScreenModeToggle();
+  in.TurnWheel(2.0f);
+  EXPECT_TRUE(in.screen_mode_toggle());
+  EXPECT_FLOAT_EQ(in.wheel(), 2.0f);
+  in.ClearEdges();
+  EXPECT_FALSE(in.screen_mode_toggle());
+  EXPECT_FLOAT_EQ(in.wheel(), 0.0f);
+}
+
 TEST(InputState, KeysByNameAndRepeat) {
   InputState in;
   in.PressKey(KeyFromName("Space"));
