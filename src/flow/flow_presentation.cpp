@@ -7,6 +7,7 @@
 #include "data/climb_enums.h"
 #include "data/gear_enums.h"
 #include "sound/sound_manager.h"
+#include "ui/config/ui_config_button.h"
 
 namespace alpenglow {
 namespace {
@@ -39,6 +40,13 @@ std::string Seconds(float t) {
 }
 
 }  // namespace
+
+void StageView::SettingsButton(bool shown) {
+  UIConfigButton* b = UIConfigButton::Inst();
+  if (b == nullptr) return;
+  if (shown) b->Show();
+  else b->Hide();
+}
 
 const char* DirectorEventName(DirectorEvent e) {
   switch (e) {

@@ -111,7 +111,8 @@ class StageView {
   virtual void Fader(std::string_view /*animation*/) {}  // "FadeIn", "FadeOut"
   virtual void WhiteFadeOut(float /*seconds*/) {}
   virtual void Caption(const std::string& /*text*/) {}
-  virtual void SettingsButton(bool /*shown*/) {}
+  // The corner button that opens the settings (the persistent one, where it exists).
+  virtual void SettingsButton(bool shown);
   virtual void NamePlate(bool /*shown*/) {}
   virtual void MoneyPool(bool /*shown*/) {}
   virtual void PileMarkers(bool /*shown*/) {}

@@ -9,9 +9,11 @@
 #include "engine/world.h"
 #include "flow/battle/battle_action_timeline.h"
 #include "flow/battle/search_dialog.h"
+#include "flow/result/result_sequence.h"
 #include "flow/reward/ui_branch.h"
 #include "flow/reward/ui_win.h"
 #include "ui/binder.h"
+#include "ui/config/config_place.h"
 
 namespace alpenglow {
 namespace {
@@ -155,6 +157,38 @@ TEST_F(BattleModes, AnActionThatEmptiesBothLivesIsALoss) {
   EXPECT_EQ(b().Mode(), Mode::Lose);
   EXPECT_FALSE(b().IsLastWin());
   EXPECT_TRUE(HasLog("プレイヤー死亡"));
+}
+
+// The settings window's give-up: the round ends as a loss that the result screen scores, and
+// the world map follows; once the round is decided it changes nothing.
+TEST_F(BattleModes, GivingUpFromTheSettingsIsALossScoredBeforeTheWorldMap) {
+  Round(0, 3);
+  StartBattle({C::Walk, C::Walk, C::Walk, C::Walk});
+  ASSERT_TRUE(ToCommand());
+  ASSERT_TRUE(ConfigHooks::Get().give_up);
+  ConfigHooks::Get().give_up();
+  EXPECT_EQ(b().Mode(), Mode::Lose);
+  EXPECT_NE(b().ResultScreen(), nullptr);
+  EXPECT_EQ(rec.Count("stage:Settings hide"), 1);
+  const int sequence = b().ModeSequence();
+  ConfigHooks::Get().give_up();  // already lost: nothing more
+  EXPECT_EQ(b().ModeSequence(), sequence);
+  // Answer the result screen's windows as a player would.
+  const bool left = RunUntil(
+      [&] {
+        if (ResultSequence* r = ResultSequence::Current()) {
+          for (const FlowChoice& c : r->Choices()) {
+            if (c.enabled) {
+              r->Choose(c.name);
+              break;
+            }
+          }
+        }
+        return world->Scene() == "WorldMap";
+      },
+      60 * 60);
+  ASSERT_TRUE(left) << "stuck in " << world->Scene();
+  EXPECT_FALSE(ConfigHooks::Get().give_up) << "the hook left with the battle";
 }
 
 TEST_F(BattleModes, AWonRoundOffersTheRewardAndTheNextRoundFollowsInTheSameScene) {

@@ -28,6 +28,7 @@
 #include "flow/reward/ui_win.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
+#include "ui/config/config_place.h"
 
 namespace alpenglow {
 namespace {
@@ -83,6 +84,9 @@ void BattleSequencer::Start() {
   SetupPlayers();
   g_inst = this;
   mStarted = true;
+  ConfigHooks::Get().give_up = [] {
+    if (BattleSequencer* b = BattleSequencer::Inst()) b->GiveUp();
+  };
   SetMode(ModeType::Introduction);
   // A second time on purpose: the first call has recorded its cue as played, so this one may
   // start the next cue of the round's set.
@@ -102,7 +106,19 @@ void BattleSequencer::OnDestroy() {
   ctx.InBattle = false;
   ctx.Turn = 0;
   ctx.ActiveHandNum = 0;
-  if (g_inst == this) g_inst = nullptr;
+  if (g_inst == this) {
+    g_inst = nullptr;
+    ConfigHooks::Get().give_up = nullptr;
+  }
+}
+
+void BattleSequencer::GiveUp() {
+  if (mMode == ModeType::Win || mMode == ModeType::Lose || mMode == ModeType::ToEnding || mMode == ModeType::Camp) return;
+  View().stage->SettingsButton(false);
+  Ps().BuffTemp.Clear();
+  Ps().BuffRound.Clear();
+  Log::Debug("プレイヤーが山を下りる");
+  SetMode(ModeType::Lose);
 }
 
 void BattleSequencer::SetupPlayers() {

@@ -75,6 +75,9 @@ class BattleSequencer : public engine::Component {
   ModeType Mode() const { return mMode; }
   float Elapsed() const { return mElapsed; }
   int ModeSequence() const { return mModeSequence; }
+  // The settings window's give-up: the climb ends as a lost round (scored, then the world map).
+  // Nothing happens once the round is won, lost or at its summit.
+  void GiveUp();
   int Turn() const { return mTurn; }
   const ActionTimeline& Timeline() const { return mTimeline; }
   bool IsCampRound(int iRound) const;

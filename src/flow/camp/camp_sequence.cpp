@@ -62,6 +62,7 @@ void CampSequence::Start() {
   mElapsed = 0.0f;
   mFade.FadeTime = FadeTime;
   mFade.Start(true);
+  FlowPresentation::Current().stage->SettingsButton(true);
   PlayerStatus* ps = Climber();
   if (ps != nullptr) ps->Context().InCamp = true;
 
@@ -213,6 +214,7 @@ void CampSequence::DecideRest() {
 
 void CampSequence::StartLeaving() {
   mFade.Start(false);
+  FlowPresentation::Current().stage->SettingsButton(false);
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
   fs->SetColor(engine::Color::Black());
   engine::Handle<CampSequence> self = HandleAs<CampSequence>();
