@@ -29,6 +29,11 @@ const std::vector<std::string>& RequiredTextKeys() {
       "Config_ReducedMotion", "Config_On", "Config_Off", "Config_Close", "Config_Giveup", "Config_ToTitle",
       "Config_ExitGame", "Config_DeleteSave", "Config_Download", "Config_License", "Config_MusicReturn",
       "Config_LicenseTitle", "Config_LicenseMissing", "Config_SaveFailed", "ConfirmToTitle", "ConfirmDeleteSave",
+      // Our own: the staff roll, the screens after it and the companion's arrival.
+      "EndSkip", "EndMemory", "EndCards", "EndPress", "EndStaff0_Work", "EndStaff0_Name", "EndStaff1_Work",
+      "EndStaff1_Name", "EndStaff2_Work", "EndStaff2_Name", "AllClear_TitleA", "AllClear_TitleB",
+      "AllClear_Text", "GrandEnding_Title", "GrandEnding_TextA", "GrandEnding_TextB", "FriendEntry_Title",
+      "FriendEntry_Text", "Ending_SaveFailed",
   };
   return keys;
 }

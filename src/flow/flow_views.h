@@ -16,6 +16,12 @@ class UIBranch;
 class GameResult;
 class UILevelUp;
 class UIUnlock;
+class AllClearSequence;
+class GrandEndingSequence;
+class FriendEntrySequence;
+
+// The quiet screens after a summit, each with a picture of its own.
+enum class EndScreen { AllClear, GrandEnding, FriendEntry };
 
 struct FlowViewHooks {
   // The scenes' pictures, built after the scene's roots and driver exist.
@@ -23,6 +29,8 @@ struct FlowViewHooks {
   void (*BuildDealView)(engine::World&) = nullptr;
   void (*BuildCampView)(engine::World&) = nullptr;
   void (*BuildEndingView)(engine::World&) = nullptr;
+  void (*BuildStaffRollView)(engine::World&) = nullptr;
+  void (*BuildEndScreenView)(engine::World&, EndScreen) = nullptr;
   // The windows' views, added to the window's own object; each returns nothing the logic reads.
   void (*AttachWinView)(UIWin&) = nullptr;
   void (*AttachBranchView)(UIBranch&) = nullptr;
@@ -31,6 +39,10 @@ struct FlowViewHooks {
   void (*DrawGameResult)(engine::DrawContext&, const GameResult&) = nullptr;
   void (*DrawLevelUp)(engine::DrawContext&, const UILevelUp&) = nullptr;
   void (*DrawUnlock)(engine::DrawContext&, const UIUnlock&) = nullptr;
+  // The screens after the staff roll and the companion's arrival.
+  void (*DrawAllClear)(engine::DrawContext&, const AllClearSequence&) = nullptr;
+  void (*DrawGrandEnding)(engine::DrawContext&, const GrandEndingSequence&) = nullptr;
+  void (*DrawFriendEntry)(engine::DrawContext&, const FriendEntrySequence&) = nullptr;
   // The announcement of a newly opened challenge level.
   void (*ShowChallengeToast)(engine::World&, int) = nullptr;
 };

@@ -32,14 +32,6 @@ bool DecideHeld(const engine::InputState& in) {
   return in.pointer_held() || in.key_held("Return") || in.key_held("Space");
 }
 
-void BuildEnding(engine::World& w, const engine::SceneInfo&) {
-  BuildSceneRoots(w);
-  engine::GameObject& driver = w.CreateObject("EndingSequence");
-  driver.SetDrawOrder(500);
-  driver.AddComponent<EndingSequence>();
-  if (FlowViews().BuildEndingView) FlowViews().BuildEndingView(w);
-}
-
 }  // namespace
 
 EndingSequence* EndingSequence::inst() { return Running().Get(); }
@@ -137,12 +129,6 @@ void EndingSequence::EndOfEnding() {
 void EndingSequence::OnDestroy() {
   CloseHoverHelp();
   if (Running().Get() == this) Running() = {};
-}
-
-void InstallEndingScenes() {
-  for (int i = static_cast<int>(Util::Scenes::Ending00); i <= static_cast<int>(Util::Scenes::Ending34); ++i) {
-    SetSceneBuilder(static_cast<Util::Scenes>(i), BuildEnding);
-  }
 }
 
 }  // namespace alpenglow

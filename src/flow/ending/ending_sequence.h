@@ -53,7 +53,8 @@ class EndingSequence : public engine::Component {
   engine::Handle<FadeSystem> mFade;
 };
 
-// Registers the builder of every ending scene ("Ending00".."Ending34").
+// Registers the builders of the ending scenes ("Ending00".."Ending34"), the staff roll, the
+// all-clear screen, the grand ending and the companion's arrival.
 void InstallEndingScenes();
 
 }  // namespace alpenglow

@@ -4,7 +4,9 @@
 #include "flow/camp/views/camp_view_scene.h"
 #include "flow/challenge/views/challenge_toast.h"
 #include "flow/deal/views/deal_view_scene.h"
+#include "flow/ending/views/end_screens_view.h"
 #include "flow/ending/views/ending_view_scene.h"
+#include "flow/ending/views/staff_roll_view.h"
 #include "flow/flow_views.h"
 #include "flow/result/views/levelup_view.h"
 #include "flow/result/views/result_view.h"
@@ -20,6 +22,11 @@ void InstallFlowViews() {
   h.BuildDealView = BuildDealView;
   h.BuildCampView = BuildCampView;
   h.BuildEndingView = BuildEndingView;
+  h.BuildStaffRollView = BuildStaffRollView;
+  h.BuildEndScreenView = BuildEndScreenView;
+  h.DrawAllClear = DrawAllClear;
+  h.DrawGrandEnding = DrawGrandEnding;
+  h.DrawFriendEntry = DrawFriendEntry;
   h.AttachWinView = [](UIWin& win) { UIWinView::Attach(win); };
   h.AttachBranchView = [](UIBranch& branch) { UIBranchView::Attach(branch); };
   h.BuildUnlockView = BuildUnlockView;
