@@ -55,7 +55,7 @@ void StaffRollSequence::BuildCredits() {
     _credits.push_back(c);
     y += kMountainOffsetY;
   }
-  y -= kMountainOffsetY;
+  // y is now one entry's height past the last mountain.
   y += kStaffOffsetY * 0.5f;
   Credit title;
   title.kind = Credit::Kind::Staff;
