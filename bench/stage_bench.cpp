@@ -14,6 +14,7 @@
 #include "data/climb_enums.h"
 #include "engine/app.h"
 #include "engine/draw_components.h"
+#include "engine/quality.h"
 #include "presentation/effect_system.h"
 #include "presentation/stage.h"
 
@@ -91,10 +92,10 @@ void KeepActing(Stage& stage, long long frame) {
   }
 }
 
-void RunFrames(benchmark::State& state, engine::App& app) {
+void RunFrames(benchmark::State& state, engine::App& app, bool busy, bool ridge_cache) {
   EffectSystem::Initialize(app.world());
-  Stage& stage = BuildBattle(app.world(), state.range(0) != 0);
-  stage.ridge_cache().SetEnabled(state.range(1) != 0);
+  Stage& stage = BuildBattle(app.world(), busy);
+  stage.ridge_cache().SetEnabled(ridge_cache);
   for (int i = 0; i < 120; ++i) {  // warm the caches, fill the air with stones
     KeepActing(stage, i);
     app.Frame();
@@ -147,13 +148,27 @@ void BM_StageFrameWindow(benchmark::State& state) {
     state.SkipWithError("no display for a window (run under xvfb-run)");
     return;
   }
-  RunFrames(state, app);
+  RunFrames(state, app, state.range(0) != 0, state.range(1) != 0);
 }
 BENCHMARK(BM_StageFrameWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600)
     ->ArgNames({"busy", "ridge_cache"})
     ->ArgsProduct({{0, 1}, {0, 1}});
+
+// The busy frame at each of the settings' quality levels (0 Low, 1 Medium, 2 High), in a window:
+// what the player's choice saves. The ridge cache stays on, as in the game.
+void BM_StageFrameQuality(benchmark::State& state) {
+  engine::App app(Config(false));
+  if (!app.Init()) {
+    state.SkipWithError("no display for a window (run under xvfb-run)");
+    return;
+  }
+  engine::SetQuality(static_cast<int>(state.range(0)));
+  RunFrames(state, app, /*busy=*/true, /*ridge_cache=*/true);
+  engine::SetQuality(static_cast<int>(engine::QualityLevel::High));
+}
+BENCHMARK(BM_StageFrameQuality)->Unit(benchmark::kMillisecond)->Iterations(600)->ArgName("quality")->DenseRange(0, 2);
 
 // The same window with nothing in it: what clearing and presenting 1920x1080 costs by itself.
 void BM_EmptyFrameWindow(benchmark::State& state) {
@@ -177,7 +192,7 @@ void BM_StageFrameHeadless(benchmark::State& state) {
     state.SkipWithError("headless app did not start");
     return;
   }
-  RunFrames(state, app);
+  RunFrames(state, app, state.range(0) != 0, state.range(1) != 0);
 }
 BENCHMARK(BM_StageFrameHeadless)
     ->Unit(benchmark::kMillisecond)
