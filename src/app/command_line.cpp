@@ -36,6 +36,8 @@ const char* CommandLineHelp() {
          "  --window WxH        window size (default: from the settings)\n"
          "  --climb LABEL       skip the start-up and begin a climb of that mountain (e.g. A04)\n"
          "  --round N           with --climb: start at round N (its battle, no deal)\n"
+         "  --scene NAME        with --climb: open that scene instead (Ending10, GameStaffRoll,\n"
+         "                      AllCleared, GrandEnding, FriendEntry...)\n"
          "  --lang en|jp        the language of a --climb run (default: the save's setting)\n"
          "  --fast              fixed 1/60 s steps, no frame limit or vsync (scripted window runs)\n"
          "  --font FILE         use this font file instead of the one found by fontconfig\n"
@@ -105,6 +107,9 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
         error = "--round needs a round from 0 to 9, not \"" + std::string(v) + "\"";
         return false;
       }
+    } else if (arg == "--scene") {
+      if (!value(v)) return false;
+      out.scene = v;
     } else if (arg == "--lang") {
       if (!value(v)) return false;
       out.lang = v;

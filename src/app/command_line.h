@@ -18,6 +18,7 @@ struct GameOptions {
   bool fast = false;
   std::string climb;            // start a climb of this mountain at once (developers, tests)
   int round = 0;                // with --climb: the round to start at (past 0: the battle at once)
+  std::string scene;            // with --climb: open this scene of the climb instead (an ending...)
   std::string lang;             // "en" or "jp": the language, over the save's setting            // fixed 1/60 s steps drawn as fast as the machine can
   int window_width = 0, window_height = 0;  // 0 = from the settings
   std::string asset_file;       // the data asset ("" = the built one)

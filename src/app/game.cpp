@@ -204,6 +204,10 @@ bool Game::Start(std::string& error) {
   CreatePersistentObjects(world);
   if (PublicData* pd = PublicData::Inst()) pd->SetClimbSeed(options_.seed);
   if (!options_.climb.empty()) return StartClimb(error);
+  if (!options_.scene.empty()) {
+    error = "--scene needs --climb (the climb whose scene it is)";
+    return false;
+  }
   world.scenes().LoadNow("LanguageSelect");
   return true;
 }
@@ -230,6 +234,15 @@ bool Game::StartClimb(std::string& error) {
   pd->MountainReset();
   const Util::Scenes scene = world_map::DepartFor(*pd, m->Label);
   pd->SetRound(options_.round);
+  if (!options_.scene.empty()) {
+    // Only a scene of the game's list; the name is never used as a path.
+    if (app_->world().scenes().IndexOf(options_.scene) < 0 || options_.scene.find('/') != std::string::npos) {
+      error = "--scene: there is no scene \"" + options_.scene + "\"";
+      return false;
+    }
+    app_->world().scenes().LoadNow(options_.scene);
+    return true;
+  }
   app_->world().scenes().LoadNow(Util::SceneName(options_.round > 0 ? Util::Scenes::GameMain : scene));
   return true;
 }
