@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/db.h"
 #include "data/lang.h"
 #include "engine/quality.h"
+#include "engine/world.h"
 #include "game_runner.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
@@ -133,6 +135,53 @@ TEST(SettingsWindow, ButtonsFollowTheScene) {
     t.game->RunFrames(1);
     EXPECT_EQ(UIConfigWindow::Inst(), nullptr);
   }
+}
+
+// Japanese script in a text (kana, kanji, full-width signs: UTF-8 lead bytes E3..E9, EF).
+bool HasJapanese(const std::string& s) {
+  for (unsigned char c : s) {
+    if ((c >= 0xE3 && c <= 0xE9) || c == 0xEF) return true;
+  }
+  return false;
+}
+
+// Every text the open windows show now: buttons, the rows' labels and values, dialog titles.
+std::vector<std::string> ShownTexts() {
+  std::vector<std::string> out;
+  engine::World& w = *Util::World();
+  for (UIButton* b : w.FindObjectsOfType<UIButton>()) out.push_back(b->ShownText());
+  for (UIConfigRow* r : w.FindObjectsOfType<UIConfigRow>()) {
+    out.push_back(DB::Text(r->label_key()));
+    out.push_back(r->ShownValue());
+  }
+  for (UIConfirmDialog* d : w.FindObjectsOfType<UIConfirmDialog>()) out.push_back(DB::Text(d->title_key()));
+  return out;
+}
+
+TEST(SettingsWindow, SwitchingTheLanguageSwitchesEveryTextOfTheOpenWindowsAtOnce) {
+  AtTitle t("config_language_switch");
+  UIConfigWindow* w = UIConfigWindow::Create();
+  ASSERT_NE(w, nullptr);
+  // The window and, over it, the question that deleting the save asks.
+  ASSERT_NE(w->GetButton(Button::DeleteSaveData), nullptr);
+  w->GetButton(Button::DeleteSaveData)->Click();
+  t.game->RunFrames(2);
+  ASSERT_NE(UIConfirmDialog::Inst(), nullptr);
+  for (auto [lang, japanese] : {std::pair{1, false}, {0, true}}) {
+    SCOPED_TRACE(lang);
+    w->OnLanguageChanged(lang);
+    t.game->RunFrames(1);
+    const std::vector<std::string> texts = ShownTexts();
+    EXPECT_GT(texts.size(), 12u);
+    int in_japanese = 0;
+    for (const std::string& s : texts) {
+      if (!japanese) EXPECT_FALSE(HasJapanese(s)) << s;
+      in_japanese += HasJapanese(s) ? 1 : 0;
+    }
+    if (japanese) EXPECT_GT(in_japanese, 10);
+  }
+  w->CloseCancel();
+  t.game->RunFrames(1);
 }
 
 TEST(SettingsWindow, CloseSavesTheChangesAndCloseCancelLeavesTheRecord) {
