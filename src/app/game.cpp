@@ -19,6 +19,7 @@
 #include "progress/world_map/views/world_map_views.h"
 #include "progress/world_map/world_map_departure.h"
 #include "progress/world_map/world_map_scene.h"
+#include "progress/world_map/world_map_sequence.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
 #include "shell/scene_list.h"
@@ -27,6 +28,7 @@
 #include "sound/music_room/music_room_scene.h"
 #include "sound/download/load_external_music_data.h"
 #include "sound/sound_files.h"
+#include "ui/config/ui_config_button.h"
 #include "ui/config/ui_licence_window.h"
 
 #ifndef ALPENGLOW_VERSION
@@ -198,6 +200,13 @@ bool Game::Start(std::string& error) {
   InstallFlowViews();
   InstallFlowSceneBuilders();
   InstallWorldMapScene();
+  // The map shows the settings' corner button while the player chooses.
+  WorldMapSequence::SetSettingsButtonHook([](bool iShow) {
+    if (UIConfigButton* b = UIConfigButton::Inst()) {
+      if (iShow) b->Show();
+      else b->Hide();
+    }
+  });
   InstallWorldMapViews();
   InstallMusicRoomScene();
   RegisterGameScenes(world);

@@ -14,6 +14,7 @@
 #include "shell/util.h"
 #include "sound/sound_manager.h"
 #include "ui/config/config_controls.h"
+#include "ui/config/ui_config_button.h"
 #include "ui/config/ui_config_window.h"
 #include "ui/confirm_dialog.h"
 #include "ui/ui_button.h"
@@ -182,6 +183,14 @@ TEST(SettingsWindow, SwitchingTheLanguageSwitchesEveryTextOfTheOpenWindowsAtOnce
   }
   w->CloseCancel();
   t.game->RunFrames(1);
+}
+
+TEST(SettingsWindow, TheWorldMapShowsTheCornerButtonOnceThePlayerMayChoose) {
+  AtTitle t("config_map_button");
+  ASSERT_NE(UIConfigButton::Inst(), nullptr);
+  Util::ChangeScene(Util::Scenes::WorldMap);
+  ASSERT_TRUE(t.game->RunUntilScene("WorldMap", 200));
+  EXPECT_TRUE(t.game->RunUntil([] { return UIConfigButton::Inst()->IsVisible(); }, 600));
 }
 
 TEST(SettingsWindow, CloseSavesTheChangesAndCloseCancelLeavesTheRecord) {
