@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/auto_gear_type.h"
+#include "battle/gear_counter.h"
 #include "battle/player_status.h"
 #include "battle/rules_view.h"
 #include "core/log.h"
@@ -19,8 +20,24 @@ using T = Condition::Type;
 }  // namespace
 
 void PlayerStatus::AddAutoGear(AutoGearType iType) {
-  if (MstAutoGearEntity* r = DB::AutoGear(iType)) r->Reset();
+  const MstAutoGearEntity* r = DB::AutoGear(iType);
+  int32_t* counter = AutoGearCounterOf(iType);
+  if (r != nullptr && counter != nullptr) StartCounter(*counter, r->CounterType, r->AutoValue1);
   AutoGears.push_back(iType);
+}
+
+int32_t* PlayerStatus::AutoGearCounterOf(AutoGearType iType) {
+  const size_t i = static_cast<size_t>(iType);
+  return i < mAutoGearCounters.size() ? &mAutoGearCounters[i] : nullptr;
+}
+
+int PlayerStatus::AutoGearCounter(AutoGearType iType) const {
+  const size_t i = static_cast<size_t>(iType);
+  return i < mAutoGearCounters.size() ? mAutoGearCounters[i] : 0;
+}
+
+void PlayerStatus::SetAutoGearCounter(AutoGearType iType, int iValue) {
+  if (int32_t* c = AutoGearCounterOf(iType)) *c = iValue;
 }
 
 void PlayerStatus::CallAutoGearEvent(int iIndex, BattleEvent iEvent, int iReleaseFactor) {
@@ -30,19 +47,22 @@ void PlayerStatus::CallAutoGearEvent(int iIndex, BattleEvent iEvent, int iReleas
     return;
   }
   const AutoGearType type = AutoGears[iIndex];
-  MstAutoGearEntity* r = DB::AutoGear(type);  // a missing record is logged by the lookup
+  const MstAutoGearEntity* r = DB::AutoGear(type);  // a missing record is logged by the lookup
+  int32_t spare = 0;
+  int32_t* counter = AutoGearCounterOf(type);
+  if (counter == nullptr) counter = &spare;
 
   if (iEvent == BattleEvent::StartTurn) {
     if (r == nullptr) return;
     const int v1 = r->AutoValue1;
-    auto interval = [&] { return IntervalStep(r->Counter, r->AutoValue2); };
+    auto interval = [&] { return IntervalStep(*counter, r->AutoValue2); };
     bool acted = false;
     switch (r->AutoType) {
       case S::DefTempByTurn: BuffTemp.Defence += v1; acted = true; break;
       case S::AtkTempByTurn: BuffTemp.Attack += v1; acted = true; break;
       case S::AtkRoundByTurn: if ((acted = interval())) BuffRound.Attack += v1; break;
       case S::HealByTurn: if ((acted = interval())) Heal(v1, false, false); break;
-      case S::CountUp: r->Counter += 1; break;
+      case S::CountUp: *counter += 1; break;
       case S::BatPlusByTurn: if ((acted = interval())) BHeal(v1); break;
       case S::PreventByTurn: if ((acted = interval())) AddCondition(T::Prevent, v1); break;
       case S::CarryOverDefByTurn: if ((acted = interval())) AddCondition(T::CarryOverDef, v1); break;
@@ -63,9 +83,9 @@ void PlayerStatus::CallAutoGearEvent(int iIndex, BattleEvent iEvent, int iReleas
       case S::HealByTurn: Heal(k * r1, false, false); break;
       case S::CountUp:
         if (r->ReleaseType == S::AtkTempByCount) {
-          BuffTemp.Attack += k * r1 * r->Counter;
+          BuffTemp.Attack += k * r1 * *counter;
         } else if (r->ReleaseType == S::BatPlusByCountWithHot) {
-          BHeal(k * r1 * r->Counter);
+          BHeal(k * r1 * *counter);
           AddCondition(T::DamageUp, k * r->ReleaseValue2);
         }
         break;
@@ -119,10 +139,12 @@ void PlayerStatus::RemoveAutoGear(int iNum, int iFactor) {
     Context().Screen().AutoGearReleased(AutoGears.front());
     CallAutoGearEvent(0, BattleEvent::Release, iFactor);
     if (HasGearEffect(S::AtkRoundByRelease)) {
-      MstGearEntity* first = FirstGearOf(S::AtkRoundByRelease);
-      if (first != nullptr && std::find(Gears.begin(), Gears.end(), first->Type) != Gears.end()) {
+      // The first record of the kind gives the bonus, and only while that very gear is owned.
+      const MstGearEntity* first = FirstGearOf(S::AtkRoundByRelease);
+      OwnedGear* owned = first != nullptr ? Gears.Find(first->Type) : nullptr;
+      if (owned != nullptr) {
         BuffRound.Attack += first->SPValue1;
-        Flash(*first);
+        Flash(*owned);
       }
     }
   }

@@ -9,7 +9,7 @@ void PlayerStatus::BHeal(int iValue) {
   const int v = iValue + BP;
   if (HasGearEffect(Gear::SpecialType::AtkRoundByOverBat) && v > MBP) {
     BuffRound.Attack += v - MBP;
-    if (MstGearEntity* r = FirstGearOf(Gear::SpecialType::AtkRoundByOverBat)) Flash(*r);
+    FlashFirst(Gear::SpecialType::AtkRoundByOverBat);
   }
   BP = SafeClamp(v, 0, MBP);
 }
@@ -17,7 +17,7 @@ void PlayerStatus::BHeal(int iValue) {
 void PlayerStatus::UseBP(int iValue) {
   if (HasGearEffect(Gear::SpecialType::AtkRoundByZeroBat) && BP > 0 && iValue == BP) {
     BuffRound.Attack += 1;
-    if (MstGearEntity* r = FirstGearOf(Gear::SpecialType::AtkRoundByZeroBat)) Flash(*r);
+    FlashFirst(Gear::SpecialType::AtkRoundByZeroBat);
   }
   BP = SafeClamp(BP - iValue, 0, MBP);
 }

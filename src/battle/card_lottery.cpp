@@ -26,7 +26,7 @@ bool IsSingleCopy(C t) {
 
 }  // namespace
 
-void SetupCard(WeightBox<Card::Type>& rWb, GetGearType iType, const PlayerStatus& rPs) {
+void SetupCard(WeightBox<Card::Type>& rWb, GetGearType iType, PlayerStatus& rPs) {
   const ClimbContext& ctx = rPs.Context();
   if (ctx.Save == nullptr) return;  // nothing is unlocked without a save
   const bool isFriend = ctx.IsFriend();
@@ -35,10 +35,8 @@ void SetupCard(WeightBox<Card::Type>& rWb, GetGearType iType, const PlayerStatus
   if (iType == GetGearType::Win && rPs.HasGearEffect(Gear::SpecialType::RarityUp)) {
     rareBonus = 20;
     superRareBonus = 15;
-    if (MstGearEntity* r = DB::Gear(Gear::SpecialType::RarityUp)) {
-      rPs.Flash(*r);
-      r->Activate = true;
-    }
+    rPs.FlashFirst(Gear::SpecialType::RarityUp);
+    rPs.ActivateFirst(Gear::SpecialType::RarityUp);
   }
   // The unlocked cards, read from the save once for the whole filling.
   std::bitset<EnumCount<C>()> unlocked;
@@ -100,10 +98,8 @@ std::vector<Card::Type> GetWinCards(PlayerStatus& ps) {
   int wanted = 3;
   if (ps.HasGearEffect(Gear::SpecialType::WinCardPlus)) {
     wanted += 1;
-    if (MstGearEntity* r = DB::Gear(Gear::SpecialType::WinCardPlus)) {
-      ps.Flash(*r);
-      r->Activate = true;
-    }
+    ps.FlashFirst(Gear::SpecialType::WinCardPlus);
+    ps.ActivateFirst(Gear::SpecialType::WinCardPlus);
   }
   if (const MstMountainEntity* m = ctx.Mountain()) wanted += m->AddChoice;
   std::vector<Card::Type> cards = box.GetDistinct(wanted, ctx.Rand());

@@ -11,7 +11,7 @@ namespace alpenglow {
 class PlayerStatus;
 
 // Fills rWb with the eligible cards for the occasion (Deal, Win, Camp or Branch).
-void SetupCard(WeightBox<Card::Type>& rWb, GetGearType iType, const PlayerStatus& rPs);
+void SetupCard(WeightBox<Card::Type>& rWb, GetGearType iType, PlayerStatus& rPs);
 
 // The reward offer: 3 different cards (one more with a WinCardPlus gear, plus the mountain's
 // AddChoice), fewer when the lottery cannot give that many, in random order, never None. An

@@ -66,7 +66,7 @@ void PlayerStatus::AddCondition(Condition::Type type, int iAdd) {
   if (type == T::DamageUp && cancels(T::SlipDmg)) return;
 
   if (type == T::CantItem && HasGearEffect(S::ResistRain)) {
-    if (MstGearEntity* r = FirstGearOf(S::ResistRain)) Flash(*r);
+    FlashFirst(S::ResistRain);
     iAdd = std::max(0, iAdd - 1);
   }
 
@@ -95,7 +95,7 @@ void PlayerStatus::AddCondition(Condition::Type type, int iAdd) {
 
   if (type == T::SlipDmg && HasGearEffect(S::AtkRoundBySnow)) {
     BuffRound.Attack += GearEffectSumInt1(S::AtkRoundBySnow);
-    if (MstGearEntity* r = FirstGearOf(S::AtkRoundBySnow)) Flash(*r);
+    FlashFirst(S::AtkRoundBySnow);
   }
 }
 
@@ -146,9 +146,7 @@ void PlayerStatus::AdjustCondition(Condition::TimingType iType) {
       Conditions.Set(t, count - a);
       // Only a gear the climber owns flashes: a flag on a gear not yet bought would flash stale
       // the day it is.
-      if (hotColdGear) {
-        if (MstGearEntity* g = FirstGearOf(S::ReduceHotColdByTurn)) Flash(*g);
-      }
+      if (hotColdGear) FlashFirst(S::ReduceHotColdByTurn);
     } else {
       Conditions.Set(t, count - 1);
     }
@@ -178,7 +176,7 @@ void PlayerStatus::AddDeckPenalty(Card::Type c) {
   if (HasGearEffect(S::HealAndPowByDeckPenalty)) {
     Heal(GearEffectSumInt1(S::HealAndPowByDeckPenalty), false, false);
     BuffRound.Attack += GearEffectSumInt2(S::HealAndPowByDeckPenalty);
-    if (MstGearEntity* r = FirstGearOf(S::HealAndPowByDeckPenalty)) Flash(*r);
+    FlashFirst(S::HealAndPowByDeckPenalty);
   }
 }
 

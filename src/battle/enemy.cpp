@@ -66,7 +66,7 @@ void Enemy::AddCondition(Condition::Type type, int iAdd) {
     const int charges = mPlayer->GearEffectSumCounter(S::PreventRock);
     mPlayer->GearCounterProgress(S::PreventRock, 1);
     if (charges > 0) {
-      if (MstGearEntity* r = DB::Gear(S::PreventRock)) mPlayer->Flash(*r);
+      mPlayer->FlashFirst(S::PreventRock);
       return;
     }
   }

@@ -42,15 +42,18 @@ ExchangeResult Exchange::Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEnt
   if (r.Cleared && iClearGear != Gear::Type::None) ps.AddGear(iClearGear, Vector3f{0.0f, 1.0f, 0.0f});
   ctx.Height += r.Climbed;
 
-  for (MstGearEntity* rec : ps.OwnedGearRecords()) {
+  const std::vector<const MstGearEntity*>& records = ps.OwnedGearRecords();
+  for (size_t i = 0; i < records.size(); ++i) {
+    const MstGearEntity* rec = records[i];
     if (rec == nullptr) continue;
+    OwnedGear& g = ps.Gears.Entry(i);
     if (rec->SPType == S::AtkNextPlusByOverDef && r.FullGuard && ps.SurplusDef >= 1) {
       ps.BuffNextTemp.Attack += TruncToInt(rec->SPValueF * static_cast<float>(ps.SurplusDef));
-      ps.Flash(*rec);
-    } else if (rec->SPType == S::HealByAtkTime && rec->Counter >= rec->SPValue1) {
-      rec->Counter -= rec->SPValue1;
+      ps.Flash(g);
+    } else if (rec->SPType == S::HealByAtkTime && g.Counter >= rec->SPValue1) {
+      g.Counter -= rec->SPValue1;
       ps.Heal(TruncToInt(rec->SPValueF * static_cast<float>(r.Attack)), false, false);
-      ps.Flash(*rec);
+      ps.Flash(g);
     }
   }
 

@@ -129,10 +129,8 @@ std::vector<Gear::Type> GetCampGears(PlayerStatus& ps, const EnemyAttackTypes& r
   int wanted = 3;
   if (ps.HasGearEffect(Gear::SpecialType::GearCreatePlus)) {
     wanted += 1;
-    if (MstGearEntity* r = DB::Gear(Gear::SpecialType::GearCreatePlus)) {
-      ps.Flash(*r);
-      r->Activate = true;
-    }
+    ps.FlashFirst(Gear::SpecialType::GearCreatePlus);
+    ps.ActivateFirst(Gear::SpecialType::GearCreatePlus);
   }
   if (ctx.IsFriend()) wanted += 1;
   if (const MstMountainEntity* m = ctx.Mountain()) wanted += m->AddChoice;

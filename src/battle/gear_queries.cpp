@@ -1,5 +1,6 @@
-// Questions about the owned gears, through their master records. A type without a record is
-// skipped. Sums run over every owned gear of the special type.
+// Questions about the owned gears, through their master records and their entries. A type
+// without a record is skipped. Sums run over every owned gear of the special type.
+#include "battle/gear_counter.h"
 #include "battle/player_status.h"
 #include "battle/rules_view.h"
 #include "data/db.h"
@@ -28,20 +29,48 @@ float PlayerStatus::GearEffectSumFuncFloat(Gear::SpecialType iS, float (*iFunc)(
   return sum;
 }
 
+int PlayerStatus::GearEffectSumCounter(Gear::SpecialType iS) const {
+  const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
+  int sum = 0;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i] != nullptr && records[i]->SPType == iS) sum += Gears.Entry(i).Counter;
+  }
+  return sum;
+}
+
 void PlayerStatus::GearCounterProgress(Gear::SpecialType iS, int iV) {
-  for (MstGearEntity* r : OwnedGearRecords()) {
-    if (r != nullptr && r->SPType == iS) r->Progress(iV);
+  const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
+  for (size_t i = 0; i < records.size(); ++i) {
+    const MstGearEntity* r = records[i];
+    if (r != nullptr && r->SPType == iS) StepCounter(Gears.Entry(i).Counter, r->CounterType, iV);
   }
 }
 
-void PlayerStatus::Flash(MstGearEntity& r) const {
-  r.NeedFlash = true;
-  Context().Screen().GearFlash(r.Type);
+const OwnedGear* PlayerStatus::FirstOwned(Gear::SpecialType iS) const {
+  const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i] != nullptr && records[i]->SPType == iS) return &Gears.Entry(i);
+  }
+  return nullptr;
 }
 
-void PlayerStatus::Flash(MstAutoGearEntity& r) const {
-  r.NeedFlash = true;
-  Context().Screen().AutoGearFlash(r.Type);
+OwnedGear* PlayerStatus::FirstOwned(Gear::SpecialType iS) {
+  return const_cast<OwnedGear*>(static_cast<const PlayerStatus&>(*this).FirstOwned(iS));
 }
+
+void PlayerStatus::Flash(OwnedGear& ioGear) const {
+  ioGear.NeedFlash = true;
+  Context().Screen().GearFlash(ioGear.Type);
+}
+
+void PlayerStatus::FlashFirst(Gear::SpecialType iS) {
+  if (OwnedGear* g = FirstOwned(iS)) Flash(*g);
+}
+
+void PlayerStatus::ActivateFirst(Gear::SpecialType iS) {
+  if (OwnedGear* g = FirstOwned(iS)) g->Activate = true;
+}
+
+void PlayerStatus::Flash(const MstAutoGearEntity& r) const { Context().Screen().AutoGearFlash(r.Type); }
 
 }  // namespace alpenglow

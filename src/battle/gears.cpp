@@ -4,6 +4,7 @@
 
 #include "battle/arithmetic.h"
 #include "battle/enemy.h"
+#include "battle/gear_counter.h"
 #include "battle/player_status.h"
 #include "battle/rules_view.h"
 #include "core/log.h"
@@ -63,46 +64,50 @@ const RecordCache::SpecialSet& ReactingTo(E e) {
 }  // namespace
 
 void PlayerStatus::AddGear(Gear::Type iType, Vector3f iPosFrom) {
+  // Another copy of an owned kind starts the shared state again (see GearList).
+  OwnedGear* first = Gears.Find(iType);
+  OwnedGear entry = first != nullptr ? *first : OwnedGear{.Type = iType};
+  entry.Added = true;
+  entry.AddFromPos = iPosFrom;
   // A type without a record is still owned (the dispatch reports and skips it later).
-  if (MstGearEntity* r = DB::Gear(iType)) {
-    r->Reset();
-    r->Added = true;
-    r->AddFromPos = iPosFrom;
+  if (const MstGearEntity* r = DB::Gear(iType)) {
+    StartCounter(entry.Counter, r->CounterType, r->SPValue1);
     switch (r->SPType) {
       case S::FriendTimePlus:
         HandChangeMax += r->SPValue1;
-        Flash(*r);
+        Flash(entry);
         break;
       case S::DefPlus:
         Defence += r->SPValue1;
-        Flash(*r);
+        Flash(entry);
         break;
       case S::AtkPlus:
         Attack += r->SPValue1;
-        Flash(*r);
+        Flash(entry);
         break;
       case S::MHPPlus:
         MHPUp(r->SPValue1, Context().InCamp);
         HP += r->SPValue1;
-        Flash(*r);
+        Flash(entry);
         break;
       case S::MBPPlus:
         MBP += r->SPValue1;
-        Flash(*r);
+        Flash(entry);
         break;
       case S::CardTrush:
-        Flash(*r);
+        Flash(entry);
         Context().Screen().OpenTrushDeck(*this);
         break;
       case S::AddFriendSpCard:
-        Flash(*r);
+        Flash(entry);
         Context().Screen().OpenFriendGift({Card::Type::Ale, Card::Type::Thanks, Card::Type::Friend});
         break;
       default:
         break;
     }
   }
-  Gears.push_back(iType);
+  if (first != nullptr) *first = entry;
+  Gears.push_back(entry);
   if (Context().Save != nullptr) Context().Save->AddGear(iType);
   Context().Screen().GearAdded(iType, iPosFrom);
 }
@@ -112,24 +117,25 @@ void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
   if ((OwnedSpecials() & ReactingTo(iEvent)).none() && !mRecords.MissingGear(Gears)) return;
   // Index loop: a reaction may gain nothing, but keep to the list as it is at each step.
   // No reaction gains or loses a gear, so the records stay as they are for the whole visit.
-  const std::vector<MstGearEntity*>& records = OwnedGearRecords();
+  const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
   for (size_t i = 0; i < records.size(); ++i) {
-    MstGearEntity* r = records[i];
+    const MstGearEntity* r = records[i];
     if (r == nullptr) {
       Log::Warning("Null Gear!");
       continue;
     }
+    OwnedGear& g = Gears.Entry(i);
     const int v1 = r->SPValue1;
     const int v2 = r->SPValue2;
     switch (iEvent) {
       case E::DeckShuffled:
-        if (r->SPType == S::DrawPlusByShuffle && IntervalStep(r->Counter, v2)) {
+        if (r->SPType == S::DrawPlusByShuffle && IntervalStep(g.Counter, v2)) {
           AddCondition(T::TurnDrawOne, v1);
-          Flash(*r);
-        } else if (r->SPType == S::HealDeckByShufle && IntervalStep(r->Counter, v1)) {
+          Flash(g);
+        } else if (r->SPType == S::HealDeckByShufle && IntervalStep(g.Counter, v1)) {
           const int cards = static_cast<int>(Deck.size() + CardHand.size() + CardTrash.size());
           Heal(TruncToInt(r->SPValueF * static_cast<float>(cards)), false, false);
-          Flash(*r);
+          Flash(g);
         }
         break;
       case E::StartTurn:
@@ -138,38 +144,38 @@ void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
             const int sum = GearEffectSumInt1(S::ChainAddByFirst);
             if (ChainPowCount < sum) {
               ChainPowCount = sum;
-              Flash(*r);
+              Flash(g);
             }
             break;
           }
           case S::HealByTurn:
-            if (IntervalStep(r->Counter, v2)) {
+            if (IntervalStep(g.Counter, v2)) {
               Heal(v1, false, false);
-              Flash(*r);
+              Flash(g);
             }
             break;
           case S::BatPlusByHot:
             if (Conditions.Has(T::DamageUp)) {
               BHeal(v1);
-              Flash(*r);
+              Flash(g);
             }
             break;
           case S::BatPlusByCold:
             if (Conditions.Has(T::SlipDmg)) {
               BHeal(v1);
-              Flash(*r);
+              Flash(g);
             }
             break;
           case S::BatPlusByTurn:
-            if (IntervalStep(r->Counter, v2)) {
+            if (IntervalStep(g.Counter, v2)) {
               BHeal(v1);
-              Flash(*r);
+              Flash(g);
             }
             break;
           case S::HoldByTurn:
-            if (IntervalStep(r->Counter, v2)) {
+            if (IntervalStep(g.Counter, v2)) {
               AddCondition(T::Hold, v1);
-              Flash(*r);
+              Flash(g);
             }
             break;
           default: break;
@@ -180,34 +186,34 @@ void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
           // Totals over all such gears, applied once for each of them.
           case S::DefTempByFirst:
             BuffTemp.Defence += GearEffectSumInt1(S::DefTempByFirst);
-            Flash(*r);
+            Flash(g);
             break;
           case S::DefRoundAndSnowFirst:
             BuffRound.Defence += GearEffectSumInt1(S::DefRoundAndSnowFirst);
             AddCondition(T::SlipDmg, GearEffectSumInt2(S::DefRoundAndSnowFirst));
-            Flash(*r);
+            Flash(g);
             break;
           case S::AtkTempByFirst:
             BuffTemp.Attack += GearEffectSumInt1(S::AtkTempByFirst);
-            Flash(*r);
+            Flash(g);
             break;
           case S::AtkRoundAndHotFirst:
             BuffRound.Attack += GearEffectSumInt1(S::AtkRoundAndHotFirst);
             AddCondition(T::DamageUp, GearEffectSumInt2(S::AtkRoundAndHotFirst));
-            Flash(*r);
+            Flash(g);
             break;
           case S::AtkRoundAndColdFirst:
             BuffRound.Attack += GearEffectSumInt1(S::AtkRoundAndColdFirst);
             AddCondition(T::SlipDmg, GearEffectSumInt2(S::AtkRoundAndColdFirst));
-            Flash(*r);
+            Flash(g);
             break;
           case S::BatPlusByFirst:
             BP += v1;  // above the capacity on purpose; the next charge or payment clamps it
-            Flash(*r);
+            Flash(g);
             break;
           case S::PreventFirst:
             AddCondition(T::Prevent, 1);
-            Flash(*r);
+            Flash(g);
             break;
           default: break;
         }
@@ -215,66 +221,66 @@ void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
       case E::UseItem:
         if (r->SPType == S::DefTempByUseItem) {
           BuffTemp.Defence += v1;
-          Flash(*r);
+          Flash(g);
         }
         break;
       case E::FriendCall:
         if (r->SPType == S::DefTempByFriend) {
           BuffTemp.Defence += v1;
-          Flash(*r);
+          Flash(g);
         } else if (r->SPType == S::AtkTempByFriend) {
           BuffTemp.Attack += v1;
-          Flash(*r);
+          Flash(g);
         } else if (r->SPType == S::AtkRoundByFriend) {
           BuffRound.Attack += v1;
-          Flash(*r);
+          Flash(g);
         }
         break;
       case E::DrawPenalty:
         if (r->SPType == S::DefTempByPenalty) {
           BuffTemp.Defence += v1;
-          Flash(*r);
+          Flash(g);
         } else if (r->SPType == S::AtkRoundByDrawPenalty) {
           BuffRound.Attack += v1;
-          Flash(*r);
+          Flash(g);
         }
         break;
       case E::UseCard:
-        if (r->SPType == S::AtkPlusRoundByPlayCard && IntervalStep(r->Counter, v2)) {
+        if (r->SPType == S::AtkPlusRoundByPlayCard && IntervalStep(g.Counter, v2)) {
           BuffRound.Attack += v1;
-          Flash(*r);
+          Flash(g);
         }
         break;
       case E::CreateAutoGear:
         if (r->SPType == S::AtkRoundByAutoGear) {
           BuffRound.Attack += v1;
-          Flash(*r);
+          Flash(g);
         } else if (r->SPType == S::BatReduceByAutoGear) {
           AddCondition(T::BatReduce, 1);
-          Flash(*r);
+          Flash(g);
         }
         break;
       case E::RoundCleared:
         if (r->SPType == S::DefPlusByRoundCount) {
-          r->Counter += 1;
-          Flash(*r);
+          g.Counter += 1;
+          Flash(g);
         } else if (r->SPType == S::MHPPlusByRound) {
           const int sum = GearEffectSumInt1(S::MHPPlusByRound);
           MHPUp(sum, false);
           Heal(sum, false, false);
-          Flash(*r);
+          Flash(g);
         }
         break;
       case E::Attack:
         if (r->SPType == S::DoubleAtkFirst && !DoubleAttackFirstUsed) {
           DoubleAttackFirstUsed = true;
-          Flash(*r);
+          Flash(g);
         } else if (r->SPType == S::HealByAtkTime) {
-          r->Counter += 1;
+          g.Counter += 1;
         }
         break;
       case E::CardHeal:
-        if (r->SPType == S::HealByUseHealItem) Flash(*r);
+        if (r->SPType == S::HealByUseHealItem) Flash(g);
         break;
       case E::Release:
         break;
@@ -283,20 +289,24 @@ void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
 }
 
 void PlayerStatus::ClearGearActivate() {
-  for (MstGearEntity* r : OwnedGearRecords()) {
-    if (r != nullptr) r->Activate = false;
+  const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i] != nullptr) Gears.Entry(i).Activate = false;
   }
 }
 
 void PlayerStatus::UpdateGearActivate() {
   ClearGearActivate();
   const bool bad = CountBadConditions() > 0;
-  for (MstGearEntity* r : OwnedGearRecords()) {
+  const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
+  for (size_t i = 0; i < records.size(); ++i) {
+    const MstGearEntity* r = records[i];
     if (r == nullptr) continue;
+    OwnedGear& g = Gears.Entry(i);
     bool on = false;
     switch (r->SPType) {
       case S::FriendTimePlus: on = RestHandChange > 1; break;
-      case S::DefPlusByRoundCount: on = r->Counter >= r->SPValue2; break;
+      case S::DefPlusByRoundCount: on = g.Counter >= r->SPValue2; break;
       case S::DefByMulti: on = CountPositiveStates() > 0; break;
       case S::DefByMultiBad:
       case S::AtkPlusByMulti: on = bad; break;
@@ -316,11 +326,11 @@ void PlayerStatus::UpdateGearActivate() {
       // the interval (it wraps there), so "counter = interval" would never hold. The heal timer
       // steps at the next turn start, the strike halver and the attack heal on this turn's action.
       case S::HealByTurn:
-      case S::DmgReduceByTime: on = r->Counter + 1 >= r->SPValue2; break;
-      case S::HealByAtkTime: on = r->Counter + 1 >= r->SPValue1; break;
+      case S::DmgReduceByTime: on = g.Counter + 1 >= r->SPValue2; break;
+      case S::HealByAtkTime: on = g.Counter + 1 >= r->SPValue1; break;
       default: break;
     }
-    r->Activate = on;
+    g.Activate = on;
   }
 }
 

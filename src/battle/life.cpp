@@ -24,7 +24,7 @@ void PlayerStatus::Heal(const MstCardEntity& iCard) {
   // Healing beyond the maximum is what the player sees healed: after the First-Aid Kit's boost.
   if (iCard.CheetTime) BuffTemp.Attack += std::max(0, GetBoostedHeal(h) + HP - MHP);
   if (HasGearEffect(Gear::SpecialType::HealBoost)) {
-    if (MstGearEntity* r = FirstGearOf(Gear::SpecialType::HealBoost)) Flash(*r);
+    FlashFirst(Gear::SpecialType::HealBoost);
   }
   Heal(h, false, false);
 }
@@ -40,37 +40,40 @@ void PlayerStatus::Damage(int iDmg, DamageType iType) {
   const bool fromMountain = iType == DamageType::Mountain;
   int d = iDmg;
   // Each reaction sees the damage as the reactions before it left it.
-  for (MstGearEntity* r : OwnedGearRecords()) {
+  const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
+  for (size_t i = 0; i < records.size(); ++i) {
+    const MstGearEntity* r = records[i];
     if (r == nullptr) continue;
+    OwnedGear& g = Gears.Entry(i);
     switch (r->SPType) {
       case S::DefNextTempByNoDamage:
         if (fromMountain && d == 0) {
           BuffNextTemp.Defence += r->SPValue1;
-          Flash(*r);
+          Flash(g);
         }
         break;
       case S::AtkPlusByDamage:
         if (d > 0) {
           BuffNextTemp.Attack += r->SPValue1;
-          Flash(*r);
+          Flash(g);
         }
         break;
       case S::AtkTempByDamageHalf:
         if (fromMountain && d > 0) {
           BuffNextTemp.Attack += TruncToInt(r->SPValueF * static_cast<float>(d));
-          Flash(*r);
+          Flash(g);
         }
         break;
       case S::BatPlusByHike:
-        if (fromMountain && IntervalStep(r->Counter, r->SPValue2)) {
+        if (fromMountain && IntervalStep(g.Counter, r->SPValue2)) {
           BHeal(r->SPValue1);
-          Flash(*r);
+          Flash(g);
         }
         break;
       case S::DmgReduceByTime:
-        if (fromMountain && IntervalStep(r->Counter, r->SPValue2)) {
+        if (fromMountain && IntervalStep(g.Counter, r->SPValue2)) {
           d = d / 2;
-          Flash(*r);
+          Flash(g);
         }
         break;
       default:

@@ -5,6 +5,7 @@
 
 #include "battle/arithmetic.h"
 #include "battle/challenge.h"
+#include "battle/gear_counter.h"
 #include "data/card_enums.h"
 #include "data/condition_enums.h"
 #include "data/db.h"
@@ -40,6 +41,7 @@ void PlayerStatus::StartMountain() {
   DicAttackCards.clear();
   Gears.clear();
   AutoGears.clear();
+  mAutoGearCounters.fill(0);
 
   using C = Card::Type;
   const std::vector<C> start = isFriend ? std::vector<C>{C::FWalk, C::FWalk, C::FZigZag, C::FFood, C::FRelease, C::FWalker}
@@ -48,14 +50,11 @@ void PlayerStatus::StartMountain() {
     Deck.push_back(c);
     AddPick(c);
   }
-  // The companion's own gear comes with her, not through AddGear (no reset, record or flash).
+  // The companion's own gear comes with her, not through AddGear (no counter start, record or
+  // flash).
   if (isFriend) Gears.push_back(Gear::Type::FriendFirst);
 
   ShuffleDeck(false);
-
-  if (MstCard* data = DB::Data()) {
-    for (MstGearEntity& g : data->Gear) g.Counter = 0;
-  }
 }
 
 void PlayerStatus::StartRound() {
@@ -69,8 +68,14 @@ void PlayerStatus::StartRound() {
   Conditions.Clear();
   RestHandChange = HandChangeMax;
   ShuffleDeck(false);
-  for (MstGearEntity* r : OwnedGearRecords()) {
-    if (r != nullptr) r->StartRound();
+  const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i] == nullptr) continue;
+    OwnedGear& g = Gears.Entry(i);
+    g.NeedFlash = false;
+    g.Activate = false;
+    // The helmet guards once per round, so its counter starts again with every round.
+    if (g.Type == Gear::Type::Helmet) StartCounter(g.Counter, records[i]->CounterType, records[i]->SPValue1);
   }
   CardHand.clear();
   CardUsed.clear();
@@ -84,16 +89,16 @@ void PlayerStatus::StartTurn() {
   BuffNextTemp.Clear();
 
   if (HasGearEffect(Gear::SpecialType::AtkTempStayHalf)) {
-    if (MstGearEntity* r = FirstGearOf(Gear::SpecialType::AtkTempStayHalf)) {
+    if (const MstGearEntity* r = FirstGearOf(Gear::SpecialType::AtkTempStayHalf)) {
       BuffTemp.Attack += TruncToInt(r->SPValueF * static_cast<float>(oldTemp.Attack));
-      Flash(*r);
+      FlashFirst(Gear::SpecialType::AtkTempStayHalf);
     }
   }
   if (HasGearEffect(Gear::SpecialType::DefNextTempStayHalf)) {
-    if (MstGearEntity* r = FirstGearOf(Gear::SpecialType::DefNextTempStayHalf)) {
+    if (const MstGearEntity* r = FirstGearOf(Gear::SpecialType::DefNextTempStayHalf)) {
       const int b = TruncToInt(r->SPValueF * static_cast<float>(oldNextTemp.Defence));
       BuffNextTemp.Defence += b;
-      if (b > 0) Flash(*r);
+      if (b > 0) FlashFirst(Gear::SpecialType::DefNextTempStayHalf);
     }
   }
   if (Conditions.Has(Condition::Type::CarryOverDef)) {

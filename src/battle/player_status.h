@@ -3,6 +3,7 @@
 // card piles, gears and auto gears, and the statistics. One instance at a time, owned by the run
 // state. Its operations are split by concept over several files (piles, life, battery, totals,
 // conditions, gears, auto gears, seals, card results).
+#include <array>
 #include <bitset>
 #include <map>
 #include <string>
@@ -56,7 +57,7 @@ class PlayerStatus {
   std::vector<Card::Type> CardTrash;
   std::map<Card::Type, int> DicUseCards;
   std::map<Card::Type, int> DicAttackCards;
-  GearList Gears;  // in order of gain
+  GearList Gears;  // in order of gain, each with its counter and marks
   std::vector<AutoGearType> AutoGears;  // oldest first
   int SurplusDef = 0;
 
@@ -135,14 +136,17 @@ class PlayerStatus {
   static int GetValue1(const MstGearEntity& mst) { return mst.SPValue1; }
   static int GetValue2(const MstGearEntity& mst) { return mst.SPValue2; }
   static float GetValueF(const MstGearEntity& mst) { return mst.SPValueF; }
-  static int GetCounter(const MstGearEntity& mst) { return mst.Counter; }
   int GearEffectSumFuncInt(Gear::SpecialType iS, int (*iFunc)(const MstGearEntity&)) const;
   float GearEffectSumFuncFloat(Gear::SpecialType iS, float (*iFunc)(const MstGearEntity&)) const;
   int GearEffectSumInt1(Gear::SpecialType iS) const { return GearEffectSumFuncInt(iS, GetValue1); }
   int GearEffectSumInt2(Gear::SpecialType iS) const { return GearEffectSumFuncInt(iS, GetValue2); }
   float GearEffectSumFloat(Gear::SpecialType iS) const { return GearEffectSumFuncFloat(iS, GetValueF); }
-  int GearEffectSumCounter(Gear::SpecialType iS) const { return GearEffectSumFuncInt(iS, GetCounter); }
+  // The counters of the owned gears of a special type, summed.
+  int GearEffectSumCounter(Gear::SpecialType iS) const;
   void GearCounterProgress(Gear::SpecialType iS, int iV);
+  // The first owned gear (in order of gain) whose effect is of a special type, or null.
+  OwnedGear* FirstOwned(Gear::SpecialType iS);
+  const OwnedGear* FirstOwned(Gear::SpecialType iS) const;
   int BuffAttack() const { return BuffTemp.Attack + BuffRound.Attack; }
   int BuffDefence() const { return BuffTemp.Defence + BuffRound.Defence; }
 
@@ -194,28 +198,38 @@ class PlayerStatus {
   void RemoveAutoGear(int iNum, int iFactor);
   // End of a won round: every auto gear goes without effect.
   void ClearAutoGears();
+  // The counter of an auto gear kind. Auto gears of one kind share it: building another
+  // starts it again, and each of them steps it.
+  int AutoGearCounter(AutoGearType iType) const;
+  void SetAutoGearCounter(AutoGearType iType, int iValue);
 
   // Master records through the climber's cache: the owned gears' records (parallel to Gears,
   // null where a type has none), a card's record, and whether a kind is a bad condition.
-  const std::vector<MstGearEntity*>& OwnedGearRecords() const { return mRecords.Gears(Gears); }
+  const std::vector<const MstGearEntity*>& OwnedGearRecords() const { return mRecords.Gears(Gears); }
   const RecordCache::SpecialSet& OwnedSpecials() const { return mRecords.Specials(Gears); }
   const MstCardEntity* CardRecord(Card::Type iType) const { return mRecords.Card(iType); }
   bool IsBad(Condition::Type iType) const;
   const HandBonus& HandBonuses() const { return mRecords.Hand(CardHand); }
 
-  // Marks a gear record to flash and tells the screen.
-  void Flash(MstGearEntity& r) const;
-  void Flash(MstAutoGearEntity& r) const;
+  // Marks an owned gear to flash and tells the screen.
+  void Flash(OwnedGear& ioGear) const;
+  // The same for the first owned gear of a special type (none: nothing happens).
+  void FlashFirst(Gear::SpecialType iS);
+  // Lights the first owned gear of a special type on the panel.
+  void ActivateFirst(Gear::SpecialType iS);
+  void Flash(const MstAutoGearEntity& r) const;
 
  private:
-  // The first gear record of a special type (master list order).
-  MstGearEntity* FirstGearOf(Gear::SpecialType iS) const { return mRecords.FirstGear(iS); }
+  // The first gear record of a special type (master list order), for its values.
+  const MstGearEntity* FirstGearOf(Gear::SpecialType iS) const { return mRecords.FirstGear(iS); }
+  int32_t* AutoGearCounterOf(AutoGearType iType);
   // Interval counter: +1, and when it reaches iInterval it drops by iInterval and fires.
   static bool IntervalStep(int& ioCounter, int iInterval);
   void HalveEverything();
 
   ClimbContext* mContext;
   mutable RecordCache mRecords;
+  std::array<int32_t, EnumCount<AutoGearType>()> mAutoGearCounters{};
   // The card types the save's collection is known to hold (CollectDeck looks for each once).
   std::bitset<kCardTypeCapacity> mCollected;
   const void* mCollectedSave = nullptr;

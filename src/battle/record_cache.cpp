@@ -4,7 +4,7 @@
 
 namespace alpenglow {
 
-const std::vector<MstGearEntity*>& RecordCache::GearsSlow(const GearList& gears) {
+const std::vector<const MstGearEntity*>& RecordCache::GearsSlow(const GearList& gears) {
   const MstCard* data = DB::Data();
   const std::vector<MstGearEntity>* table = data != nullptr ? &data->Gear : nullptr;
   mGearStamp.Take(data, table);
@@ -14,7 +14,7 @@ const std::vector<MstGearEntity*>& RecordCache::GearsSlow(const GearList& gears)
   mSpecials.reset();
   mMissingGear = false;
   for (Gear::Type g : gears) {
-    MstGearEntity* r = DB::Gear(g);
+    const MstGearEntity* r = DB::Gear(g);
     mGears.push_back(r);
     mMissingGear = mMissingGear || r == nullptr;
     const int s = r != nullptr ? static_cast<int>(r->SPType) : -1;
@@ -74,7 +74,7 @@ const HandBonus& RecordCache::HandSlow(const std::vector<Card::Type>& hand) {
   return mHand;
 }
 
-MstGearEntity* RecordCache::FirstGear(Gear::SpecialType s) {
+const MstGearEntity* RecordCache::FirstGear(Gear::SpecialType s) {
   const size_t i = static_cast<size_t>(s);
   if (i >= mFirstGears.size()) return DB::Gear(s);
   const MstCard* data = DB::Data();

@@ -25,7 +25,7 @@ class RecordCache {
   using SpecialSet = std::bitset<EnumCount<Gear::SpecialType>()>;
 
   // The records of the owned gears, parallel to `gears` (null where a type has no record).
-  const std::vector<MstGearEntity*>& Gears(const GearList& gears) {
+  const std::vector<const MstGearEntity*>& Gears(const GearList& gears) {
     const MstCard* d = DB::Data();
     if (mGearsKnown && mGearsFor == &gears && mGearsVersion == gears.Version() &&
         mGearStamp.Matches(d, d != nullptr ? &d->Gear : nullptr)) {
@@ -59,7 +59,7 @@ class RecordCache {
     return ConditionSlow(t);
   }
   // The first gear record of a special type in master list order (null, logged, when none).
-  MstGearEntity* FirstGear(Gear::SpecialType s);
+  const MstGearEntity* FirstGear(Gear::SpecialType s);
   // The bonuses of the hand's cards (every total asks; the hand changes far less often).
   const HandBonus& Hand(const std::vector<Card::Type>& hand) {
     const MstCard* d = DB::Data();
@@ -85,7 +85,7 @@ class RecordCache {
     }
   };
 
-  const std::vector<MstGearEntity*>& GearsSlow(const GearList& gears);
+  const std::vector<const MstGearEntity*>& GearsSlow(const GearList& gears);
   const MstCardEntity* CardSlow(Card::Type t);
   const HandBonus& HandSlow(const std::vector<Card::Type>& hand);
   const MstConditionEntity* ConditionSlow(Condition::Type t);
@@ -94,7 +94,7 @@ class RecordCache {
   const GearList* mGearsFor = nullptr;
   uint64_t mGearsVersion = 0;
   bool mGearsKnown = false;
-  std::vector<MstGearEntity*> mGears;
+  std::vector<const MstGearEntity*> mGears;
   SpecialSet mSpecials;
   bool mMissingGear = false;
   // Only the entries of real card kinds are ever filled (CardSlow).
@@ -105,7 +105,7 @@ class RecordCache {
   std::vector<Card::Type> mHandFor;
   HandBonus mHand;
   bool mHandKnown = false;
-  std::array<MstGearEntity*, EnumCount<Gear::SpecialType>()> mFirstGears{};
+  std::array<const MstGearEntity*, EnumCount<Gear::SpecialType>()> mFirstGears{};
   std::array<bool, EnumCount<Gear::SpecialType>()> mFirstGearKnown{};
 };
 

@@ -7,6 +7,7 @@
 
 #include "data/enum_decls.h"
 #include "data/records.h"
+#include "data/vector3f.h"
 
 namespace alpenglow {
 

@@ -16,12 +16,12 @@ int StonesForAttack(PlayerStatus& ps, const MstCardEntity& card, const MstEnemyD
   float rate = card.StoneRate;
   if (ps.HasGearEffect(S::StoneUpRate)) {
     rate += ps.GearEffectSumFloat(S::StoneUpRate);
-    if (MstGearEntity* r = DB::Gear(S::StoneUpRate)) ps.Flash(*r);
+    ps.FlashFirst(S::StoneUpRate);
   }
   if (ps.HasGearEffect(S::StoneUpByPenalty)) {
-    if (MstGearEntity* r = DB::Gear(S::StoneUpByPenalty)) {
+    if (const MstGearEntity* r = DB::Gear(S::StoneUpByPenalty)) {
       rate += r->SPValueF * static_cast<float>(ps.CountBadConditions());
-      ps.Flash(*r);
+      ps.FlashFirst(S::StoneUpByPenalty);
     }
   }
   if (hazard != nullptr && hazard->Type == EnemyAttack::Type::Scree) rate *= 2.0f;

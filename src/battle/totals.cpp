@@ -98,9 +98,9 @@ int PlayerStatus::GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) 
   if (has(S::DefByMulti)) v += std::min(CountPositiveStates(), GearEffectSumInt2(S::DefByMulti));
   if (has(S::DefByMultiBad)) v += CountBadConditions();
   if (has(S::DefPlusByRoundCount)) {
-    if (const MstGearEntity* r = FirstGearOf(S::DefPlusByRoundCount)) {
-      if (r->Counter >= r->SPValue2) v += r->SPValue1;
-    }
+    const MstGearEntity* r = FirstGearOf(S::DefPlusByRoundCount);
+    const OwnedGear* g = FirstOwned(S::DefPlusByRoundCount);
+    if (r != nullptr && g != nullptr && g->Counter >= r->SPValue2) v += r->SPValue1;
   }
   v += BuffDefence();
   return Conditions.Has(Condition::Type::Signal) ? v * 2 : v;

@@ -1,13 +1,48 @@
 #include "data/db.h"
 
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "core/log.h"
 #include "data/enums.h"
 
 namespace alpenglow {
 namespace {
+
+// Every lookup hands out read-only records: a climb's changing state lives with the climber, so
+// the tables can be shared by every climb of a process and never need restoring.
+template <typename T>
+constexpr bool kReadOnly = std::is_same_v<T, std::string>;
+template <typename R>
+constexpr bool kReadOnly<const R*> = true;
+template <typename R>
+constexpr bool kReadOnly<std::vector<const R*>> = true;
+
+static_assert(kReadOnly<decltype(DB::Data())>);
+static_assert(kReadOnly<decltype(DB::Level(std::declval<PlayerTypes>(), 0))>);
+static_assert(kReadOnly<decltype(DB::Card(std::declval<Card::Type>()))>);
+static_assert(kReadOnly<decltype(DB::Help(std::declval<HelpTextType>()))>);
+static_assert(kReadOnly<decltype(DB::Gear(std::declval<Gear::Type>()))>);
+static_assert(kReadOnly<decltype(DB::Gear(std::declval<Gear::SpecialType>()))>);
+static_assert(kReadOnly<decltype(DB::AutoGear(std::declval<AutoGearType>()))>);
+static_assert(kReadOnly<decltype(DB::Enemy(""))>);
+static_assert(kReadOnly<decltype(DB::Enemys(""))>);
+static_assert(kReadOnly<decltype(DB::EnemyAtk(std::declval<EnemyAttack::Type>()))>);
+static_assert(kReadOnly<decltype(DB::EnemyDeck(""))>);
+static_assert(kReadOnly<decltype(DB::Mountain(""))>);
+static_assert(kReadOnly<decltype(DB::BgmRound(""))>);
+static_assert(kReadOnly<decltype(DB::BgmSet(""))>);
+static_assert(kReadOnly<decltype(DB::MusicRoom(""))>);
+static_assert(kReadOnly<decltype(DB::Color(std::declval<FontColorType>()))>);
+static_assert(kReadOnly<decltype(DB::Condition(std::declval<Condition::Type>()))>);
+static_assert(kReadOnly<decltype(DB::Text(""))>);
+static_assert(kReadOnly<decltype(DB::TextOrEmpty(""))>);
+static_assert(kReadOnly<decltype(DB::Tutorial(""))>);
+static_assert(kReadOnly<decltype(DB::MountLocation(""))>);
+static_assert(kReadOnly<decltype(DB::WorldMapRoute(""))>);
+static_assert(kReadOnly<decltype(DB::WorldMapRouteByMountain(""))>);
 
 std::shared_ptr<MstCard>& Holder() {
   static std::shared_ptr<MstCard> data;
@@ -124,7 +159,7 @@ void DB::Install(std::shared_ptr<MstCard> data) {
   ++Generation();
 }
 
-MstCard* DB::Data() { return Holder().get(); }
+const MstCard* DB::Data() { return Holder().get(); }
 
 std::vector<const MstLevelEntity*> DB::Level(PlayerTypes iType, int iLevel) {
   std::vector<const MstLevelEntity*> out;
@@ -143,20 +178,16 @@ const MstHelpEntity* DB::Help(HelpTextType iType) {
   return r;
 }
 
-MstGearEntity* DB::Gear(::alpenglow::Gear::Type iType) {
-  return const_cast<MstGearEntity*>(ByType(Tables().Gear, iType, "Gear"));
-}
+const MstGearEntity* DB::Gear(::alpenglow::Gear::Type iType) { return ByType(Tables().Gear, iType, "Gear"); }
 
-MstGearEntity* DB::Gear(::alpenglow::Gear::SpecialType iType) {
+const MstGearEntity* DB::Gear(::alpenglow::Gear::SpecialType iType) {
   static TableIndex<MstGearEntity, int> index([](const MstGearEntity& g) { return static_cast<int>(g.SPType); });
   const MstGearEntity* r = index.First(Tables().Gear, static_cast<int>(iType));
   if (r == nullptr) Log::Error("Gear not found by special type: " + EnumName(iType));
-  return const_cast<MstGearEntity*>(r);
+  return r;
 }
 
-MstAutoGearEntity* DB::AutoGear(AutoGearType iType) {
-  return const_cast<MstAutoGearEntity*>(ByType(Tables().AutoGear, iType, "AutoGear"));
-}
+const MstAutoGearEntity* DB::AutoGear(AutoGearType iType) { return ByType(Tables().AutoGear, iType, "AutoGear"); }
 
 const MstEnemyEntity* DB::Enemy(const std::string& iLabel) { return ByLabel(Tables().Enemy, iLabel, "Enemy"); }
 

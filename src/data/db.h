@@ -16,15 +16,16 @@ class DB {
   // Installs the container for the rest of the run (the game does this once at start-up).
   static void Install(std::shared_ptr<MstCard> data);
   static bool IsLoaded() { return Data() != nullptr; }
-  static MstCard* Data();
+  // The installed tables, read-only: what changes during a climb belongs to the climber.
+  static const MstCard* Data();
 
   static std::vector<const MstLevelEntity*> Level(PlayerTypes iType, int iLevel);
   static const MstCardEntity* Card(::alpenglow::Card::Type iType);
   static const MstHelpEntity* Help(HelpTextType iType);
-  // Gears and auto gears carry run-time state (counters), so callers may write them.
-  static MstGearEntity* Gear(::alpenglow::Gear::Type iType);
-  static MstGearEntity* Gear(::alpenglow::Gear::SpecialType iType);
-  static MstAutoGearEntity* AutoGear(AutoGearType iType);
+  static const MstGearEntity* Gear(::alpenglow::Gear::Type iType);
+  // The first gear record in list order whose effect is of this special type.
+  static const MstGearEntity* Gear(::alpenglow::Gear::SpecialType iType);
+  static const MstAutoGearEntity* AutoGear(AutoGearType iType);
   static const MstEnemyEntity* Enemy(const std::string& iLabel);
   static std::vector<const MstEnemyEntity*> Enemys(const std::string& iPrefix);
   static const MstEnemyAtkEntity* EnemyAtk(EnemyAttack::Type iType);

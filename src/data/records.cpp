@@ -10,24 +10,6 @@ namespace {
 
 ClimbedHeightSource g_climbed_height = nullptr;
 
-template <typename Record>
-void ResetCounter(Record& r, int first_parameter) {
-  switch (r.CounterType) {
-    case Gear::Counter::Up: r.Counter = 0; break;
-    case Gear::Counter::Down: r.Counter = first_parameter; break;
-    case Gear::Counter::None: break;
-  }
-}
-
-template <typename Record>
-void ProgressCounter(Record& r, int iV) {
-  switch (r.CounterType) {
-    case Gear::Counter::Down: r.Counter = r.Counter - iV < 0 ? 0 : r.Counter - iV; break;
-    case Gear::Counter::Up: r.Counter += iV; break;
-    case Gear::Counter::None: break;
-  }
-}
-
 }  // namespace
 
 void SetClimbedHeightSource(ClimbedHeightSource source) { g_climbed_height = source; }
@@ -43,26 +25,6 @@ int MstCardEntity::AtkBuffTemp_Calced() const {
 }
 
 std::string MstGearEntity::GetSpriteName() const { return Image.empty() ? EnumName(Type) : Image; }
-
-void MstGearEntity::Reset() { ResetCounter(*this, SPValue1); }
-
-void MstGearEntity::StartRound() {
-  NeedFlash = false;
-  Activate = false;
-  // The helmet guards once per round, so its counter starts again with every round.
-  if (Type == Gear::Type::Helmet) Reset();
-}
-
-void MstGearEntity::Progress(int iV) { ProgressCounter(*this, iV); }
-
-void MstAutoGearEntity::Reset() { ResetCounter(*this, AutoValue1); }
-
-void MstAutoGearEntity::StartRound() {
-  NeedFlash = false;
-  Activate = false;
-}
-
-void MstAutoGearEntity::Progress(int iV) { ProgressCounter(*this, iV); }
 
 int MstEnemyEntity::Round() const {
   if (Label.size() < 5) return -1;

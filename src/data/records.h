@@ -158,38 +158,21 @@ struct MstTutorialEntity {
   ALPENGLOW_TUTORIAL_FIELDS(ALPENGLOW_DECLARE_FIELD)
 };
 
-struct Vector3f {
-  float x = 0, y = 0, z = 0;
-};
-
 struct MstGearEntity {
   ALPENGLOW_GEAR_FIELDS(ALPENGLOW_DECLARE_FIELD)
-  // Run-time state: one record per gear kind for the whole game; the rules write it.
-  int32_t Counter = 0;
-  bool NeedFlash = false;
-  bool Activate = false;
-  bool Added = false;
-  Vector3f AddFromPos;
+  // What a gear holds during a climb (its counter, the panel's marks) is the climber's
+  // (`OwnedGear` in battle/gear_list.h): the master records are read-only.
 
   const std::string& GetName() const { return Lang::Pick(Name, Name_en); }
   const std::string& GetInfo() const { return Lang::Pick(Info, Info_en); }
   std::string GetSpriteName() const;
-  void Reset();
-  void StartRound();
-  void Progress(int iV);
 };
 
 struct MstAutoGearEntity {
   ALPENGLOW_AUTOGEAR_FIELDS(ALPENGLOW_DECLARE_FIELD)
-  int32_t Counter = 0;
-  bool NeedFlash = false;
-  bool Activate = false;
 
   const std::string& GetName() const { return Lang::Pick(Name, Name_en); }
   const std::string& GetInfo() const { return Lang::Pick(Info, Info_en); }
-  void Reset();
-  void StartRound();
-  void Progress(int iV);
 };
 
 struct MstConditionEntity {

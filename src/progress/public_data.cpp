@@ -121,7 +121,7 @@ void PublicData::TitleReset() {
   PlayElapsed = 0.0f;
   IsAllCleared = false;
   mPlayerStatus = std::make_unique<PlayerStatus>(mClimb);
-  if (MstCard* data = DB::Data()) {
+  if (const MstCard* data = DB::Data()) {
     for (const MstCardEntity& c : data->Card) {
       if (c.Default) mSaveData.EnableCard(c.Type);
     }

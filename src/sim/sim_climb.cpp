@@ -64,21 +64,6 @@ std::string ExchangeLine(PublicData& pd, Card::Type card) {
 
 }  // namespace
 
-void SimMasterState::Capture() {
-  if (MstCard* d = DB::Data()) {
-    mGears = d->Gear;
-    mAutoGears = d->AutoGear;
-  }
-}
-
-void SimMasterState::Restore() const {
-  MstCard* d = DB::Data();
-  if (d == nullptr || d->Gear.size() != mGears.size() || d->AutoGear.size() != mAutoGears.size()) return;
-  // Element by element: the records stay where they are, so pointers to them stay good.
-  for (size_t i = 0; i < mGears.size(); ++i) d->Gear[i] = mGears[i];
-  for (size_t i = 0; i < mAutoGears.size(); ++i) d->AutoGear[i] = mAutoGears[i];
-}
-
 SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot) : mOptions(o) {
   SimClimbResult& r = mResult;
   r.seed = o.seed;
@@ -91,14 +76,6 @@ SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot) : mOptions(o) {
     mDone = true;
     return;
   }
-  // The master data as it was before any climb of this process.
-  static SimMasterState pristine;
-  static const MstCard* captured = nullptr;
-  if (captured != DB::Data()) {
-    pristine.Capture();
-    captured = DB::Data();
-  }
-  pristine.Restore();
   Random::Looks().Seed(o.seed);
   mWorld = std::make_unique<SimWorld>(o.dataFolder);
   PublicData& pd = mWorld->pd();

@@ -5,9 +5,9 @@
 // ending (the summit) opens. Time runs in frames of the largest update step; where the battle
 // reports that nothing can happen for a while, its clocks skip ahead instead.
 //
-// Climbs are independent: each reseeds the game's random source and restores the master data's
-// run-time state (gear counters and flags, as captured at the process's first climb) before it
-// starts, so the same seed gives the same climb whatever ran before in the process.
+// Climbs are independent: each starts a fresh world and run state and reseeds the random
+// sources (the master data is read-only), so the same seed gives the same climb whatever ran
+// before in the process.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,18 +55,6 @@ struct SimClimbResult {
   // With recordExchanges: the climb as it stood at every attack card (round, turn, life,
   // height, battery, the card, the hand and the deck), the same for the same draws.
   std::vector<std::string> exchanges;
-};
-
-// The master data's run-time state (gear and auto gear records), captured once and put back
-// before every climb.
-class SimMasterState {
- public:
-  void Capture();
-  void Restore() const;
-
- private:
-  std::vector<MstGearEntity> mGears;
-  std::vector<MstAutoGearEntity> mAutoGears;
 };
 
 class SimWorld;

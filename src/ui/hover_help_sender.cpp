@@ -40,8 +40,8 @@ void HoverHelpSender::Set(const MstEnemyAtkEntity* iAtk, int iEnemyEx1) {
   _EnemyAtkEx1 = iEnemyEx1;
 }
 
-void HoverHelpSender::Set(MstGearEntity* iGear) { _Gear = iGear; }
-void HoverHelpSender::Set(MstAutoGearEntity* iAutoGear) { _AutoGear = iAutoGear; }
+void HoverHelpSender::Set(const MstGearEntity* iGear) { _Gear = iGear; }
+void HoverHelpSender::Set(const MstAutoGearEntity* iAutoGear) { _AutoGear = iAutoGear; }
 
 void HoverHelpSender::Clear() {
   _Gear = nullptr;

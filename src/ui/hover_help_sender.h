@@ -21,8 +21,8 @@ class HoverHelpSender : public engine::Component {
  public:
   void Set(const std::string& iTitle, const std::string& iInfo);
   void Set(const MstEnemyAtkEntity* iAtk, int iEnemyEx1);
-  void Set(MstGearEntity* iGear);
-  void Set(MstAutoGearEntity* iAutoGear);
+  void Set(const MstGearEntity* iGear);
+  void Set(const MstAutoGearEntity* iAutoGear);
   void Clear();
   // What a tap does (also for keys and scripts).
   virtual void OnTap();
@@ -38,8 +38,8 @@ class HoverHelpSender : public engine::Component {
   int touch_id_ = 0;
 
  private:
-  MstGearEntity* _Gear = nullptr;
-  MstAutoGearEntity* _AutoGear = nullptr;
+  const MstGearEntity* _Gear = nullptr;
+  const MstAutoGearEntity* _AutoGear = nullptr;
   const MstEnemyAtkEntity* _EnemyAtk = nullptr;
   int _EnemyAtkEx1 = 0;
   std::vector<std::string> mTitles, mInfos;

@@ -131,24 +131,26 @@ void UIPlayerStatus::Update() {
   battery_text_ = CFontColor::ColoredString(CFontColor::Type::StatusNumNormal, ps->BP, true);
   money_text_ = std::to_string(RoundHalfEven(_showMoney));
 
-  const std::vector<MstGearEntity*>& records = ps->OwnedGearRecords();
+  // The marks the rules left on the owned gears are taken once each.
+  const std::vector<const MstGearEntity*>& records = ps->OwnedGearRecords();
   for (size_t i = 0; i < records.size() && i < _Gears.size(); ++i) {
-    MstGearEntity* r = records[i];
+    const MstGearEntity* r = records[i];
     if (r == nullptr) continue;
-    if (r->NeedFlash) {
-      r->NeedFlash = false;
+    OwnedGear& g = ps->Gears.Entry(i);
+    if (g.NeedFlash) {
+      g.NeedFlash = false;
       _Gears[i]->Set(r);
       _Gears[i]->StartFlash();
     }
-    if (r->Activate) {
-      r->Activate = false;
+    if (g.Activate) {
+      g.Activate = false;
       _Gears[i]->Set(r);
       _Gears[i]->StartActivate();
     }
-    if (r->Added) {
-      r->Added = false;
+    if (g.Added) {
+      g.Added = false;
       _Gears[i]->Set(r);
-      _Gears[i]->FlyIn({r->AddFromPos.x, r->AddFromPos.y});
+      _Gears[i]->FlyIn({g.AddFromPos.x, g.AddFromPos.y});
     }
   }
 }
@@ -168,13 +170,13 @@ void UIPlayerStatus::UpdateGears() {
   PlayerStatus* ps = Status();
   if (!mIsInitialized || ps == nullptr) return;
   for (UIGear* g : _Gears) g->object().SetActive(false);
-  const std::vector<MstGearEntity*>& records = ps->OwnedGearRecords();
+  const std::vector<const MstGearEntity*>& records = ps->OwnedGearRecords();
   for (size_t i = 0; i < records.size() && i < _Gears.size(); ++i) {
     UIGear* g = _Gears[i];
     g->object().SetActive(true);
     g->Set(records[i]);
     if (records[i] != nullptr && records[i]->CounterType != Gear::Counter::None) {
-      g->SetText(records[i]->Counter);
+      g->SetText(ps->Gears.Entry(i).Counter);
     } else {
       g->ClearText();
     }

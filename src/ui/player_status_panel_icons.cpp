@@ -12,6 +12,8 @@
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
+#include "battle/player_status.h"
+#include "progress/public_data.h"
 #include "ui/hover_help_system.h"
 #include "ui/pictures.h"
 #include "ui/touch_input_system.h"
@@ -115,7 +117,7 @@ void UIGear::LoseFocus() {
   world().tweens().ScaleTo(object(), 1.0f, 0.25f);
 }
 
-void UIGear::Set(MstGearEntity* r) {
+void UIGear::Set(const MstGearEntity* r) {
   Mst = r;
   sprite_ = r != nullptr ? r->GetSpriteName() : std::string();
 }
@@ -177,7 +179,7 @@ void UIGear::Draw(engine::DrawContext& context) {
   DrawBadgeText(context, text_, {r.x + r.w * 0.8f, r.y + r.h * 0.8f}, static_cast<int>(r.h * 0.44f), a);
 }
 
-void UIAutoGear::Set(MstAutoGearEntity* r) {
+void UIAutoGear::Set(const MstAutoGearEntity* r) {
   Mst = r;
   _last_count = -1;
   if (r == nullptr || r->CounterType == Gear::Counter::None) text_.clear();
@@ -185,10 +187,18 @@ void UIAutoGear::Set(MstAutoGearEntity* r) {
 
 void UIAutoGear::Update() {
   if (punch_ >= 0.0f && (punch_ += time().delta) > 0.5f) punch_ = -1.0f;
-  if (Mst == nullptr || Mst->CounterType == Gear::Counter::None || Mst->Counter == _last_count) return;
-  if (Mst->Counter > _last_count && _last_count >= 0) punch_ = 0.0f;
-  _last_count = Mst->Counter;
-  text_ = std::to_string(Mst->Counter);
+  if (Mst == nullptr || Mst->CounterType == Gear::Counter::None) return;
+  const PlayerStatus* ps = status_;
+  if (ps == nullptr) {
+    PublicData* pd = PublicData::Inst();
+    ps = pd != nullptr ? &pd->GetPlayerStatus() : nullptr;
+  }
+  if (ps == nullptr) return;
+  const int count = ps->AutoGearCounter(Mst->Type);
+  if (count == _last_count) return;
+  if (count > _last_count && _last_count >= 0) punch_ = 0.0f;
+  _last_count = count;
+  text_ = std::to_string(count);
 }
 
 void UIAutoGear::Draw(engine::DrawContext& context) {

@@ -12,6 +12,7 @@ namespace alpenglow {
 
 struct MstGearEntity;
 struct MstAutoGearEntity;
+class PlayerStatus;
 
 class UIPlayerStatusModifier : public engine::Component {
  public:
@@ -50,7 +51,7 @@ class UIGear : public engine::Component {
   static constexpr float kSize = 60.0f;
   static UIGear& Create(engine::GameObject& parent, int iIndex);
 
-  void Set(MstGearEntity* r);
+  void Set(const MstGearEntity* r);
   void SetText(int v);
   void ClearText() { text_.clear(); }
   void SetAlpha(float a);
@@ -61,7 +62,7 @@ class UIGear : public engine::Component {
   // A copy flies in from `from` (reference layout) while the icon waits hidden for 0.5 s.
   void FlyIn(engine::Vec2 from);
 
-  MstGearEntity* Mst = nullptr;
+  const MstGearEntity* Mst = nullptr;
   const std::string& text() const { return text_; }
 
   void Draw(engine::DrawContext& context) override;
@@ -86,11 +87,13 @@ class UIGear : public engine::Component {
   engine::Vec2 fly_from_;
 };
 
-// The counter of a built auto gear; it punches when the count rises.
+// The counter of a built auto gear (the climber keeps it for the kind); it punches when the
+// count rises. It reads the run's climber unless given another.
 class UIAutoGear : public engine::Component {
  public:
-  void Set(MstAutoGearEntity* r);
-  MstAutoGearEntity* Mst = nullptr;
+  void Set(const MstAutoGearEntity* r);
+  void SetStatus(const PlayerStatus* iStatus) { status_ = iStatus; }
+  const MstAutoGearEntity* Mst = nullptr;
   const std::string& text() const { return text_; }
 
   void Draw(engine::DrawContext& context) override;
@@ -99,6 +102,7 @@ class UIAutoGear : public engine::Component {
   void Update() override;
 
  private:
+  const PlayerStatus* status_ = nullptr;
   std::string text_;
   int _last_count = -1;
   float punch_ = -1.0f;

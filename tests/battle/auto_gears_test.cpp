@@ -150,7 +150,8 @@ TEST_F(AutoGearsTest, ACountingAutoGearReleasedByPackingPaysForEveryCount) {
   card.Balbum = 1;
   ps->CreateAutoGear(card);
   for (int i = 0; i < 3; ++i) ps->ProgressAutoGear();
-  EXPECT_EQ(r.Counter, 4);
+  EXPECT_EQ(ps->AutoGearCounter(A::Balbum), 4);
+  EXPECT_EQ(DB::AutoGear(A::Balbum), &r);
   ps->RemoveAutoGear(1, 2);
   EXPECT_EQ(ps->BuffTemp.Attack, 24);
   EXPECT_TRUE(ps->AutoGears.empty());
@@ -256,15 +257,18 @@ TEST_F(AutoGearsTest, TheReleaseGearPaysWhenItsFirstRecordIsOwned) {
 }
 
 TEST_F(AutoGearsTest, BuildingAnotherOfATypeRestartsTheSharedCounter) {
-  MstAutoGearEntity& r = AutoGear(A::Generator, C::FGenerator, S::CountUp, 0, 0, 0, Gear::Counter::Up);
+  AutoGear(A::Generator, C::FGenerator, S::CountUp, 0, 0, 0, Gear::Counter::Up);
   ps->AddAutoGear(A::Generator);
   ps->ProgressAutoGear();
   ps->ProgressAutoGear();
-  EXPECT_EQ(r.Counter, 2);
+  EXPECT_EQ(ps->AutoGearCounter(A::Generator), 2);
   ps->AddAutoGear(A::Generator);
-  EXPECT_EQ(r.Counter, 0);
+  EXPECT_EQ(ps->AutoGearCounter(A::Generator), 0);
   ps->ProgressAutoGear();
-  EXPECT_EQ(r.Counter, 2);  // both step the one counter
+  EXPECT_EQ(ps->AutoGearCounter(A::Generator), 2);  // both step the one counter
+  // A new climb starts every counter from nothing.
+  ps->StartMountain();
+  EXPECT_EQ(ps->AutoGearCounter(A::Generator), 0);
 }
 
 TEST_F(AutoGearsTest, TheRoundEndRemovesAutoGearsWithoutEffect) {

@@ -68,7 +68,7 @@ TEST_F(ConditionsTest, TheRainGearShrinksRainButPreventIsStillSpent) {
   ps->Conditions.Set(T::Prevent, 2);
   ps->AddCondition(T::CantItem, 1);  // nothing left to add, and still a stack is spent
   EXPECT_EQ(ps->Conditions.Get(T::Prevent), 1);
-  EXPECT_TRUE(DB::Gear(G::Rainware)->NeedFlash);
+  EXPECT_TRUE(Entry(G::Rainware).NeedFlash);
 }
 
 TEST_F(ConditionsTest, PreventBlocksOneWholeBadAdditionAndNoGoodOne) {
@@ -194,18 +194,17 @@ TEST_F(ConditionsTest, TheHotColdGearSpeedsUpTheirCountdown) {
   EXPECT_EQ(ps->Conditions.Get(T::TurnHeal), 2);
   ps->TurnStartCondition();
   EXPECT_FALSE(ps->Conditions.Has(T::DamageUp));
-  EXPECT_TRUE(DB::Gear(G::Bell)->NeedFlash);
+  EXPECT_TRUE(Entry(G::Bell).NeedFlash);
 }
 
 TEST_F(ConditionsTest, HeatAndColdCountingDownFlashTheirGearOnlyWhenItIsOwned) {
   // The jacket's record exists but is not owned: a plain countdown, no stale flash for later.
-  MstGearEntity& jacket = Gear(G::Bell, S::ReduceHotColdByTurn, 2);
+  Gear(G::Bell, S::ReduceHotColdByTurn, 2);
   ps->Conditions.Set(T::SlipDmg, 2);
   ps->Conditions.Set(T::DamageUp, 2);
   ps->TurnStartCondition();
   EXPECT_EQ(ps->Conditions.Get(T::SlipDmg), 1);
   EXPECT_EQ(ps->Conditions.Get(T::DamageUp), 1);
-  EXPECT_FALSE(jacket.NeedFlash);
   EXPECT_TRUE(view.flashes.empty());
 }
 

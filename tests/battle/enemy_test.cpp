@@ -168,7 +168,7 @@ TEST_F(EnemyTest, RockHazardsStrengthenTheMountainUnlessProtected) {
 }
 
 TEST_F(EnemyTest, TheRockGuardSpendsItsChargesThenLetsRocksThrough) {
-  MstGearEntity& helmet = Gear(Gear::Type::Helmet, Gear::SpecialType::PreventRock, 2, 0, 0, Gear::Counter::Down);
+  Gear(Gear::Type::Helmet, Gear::SpecialType::PreventRock, 2, 0, 0, Gear::Counter::Down);
   ps->AddGear(Gear::Type::Helmet);
   std::vector<int> counts;
   for (int i = 0; i < 4; ++i) {
@@ -176,7 +176,7 @@ TEST_F(EnemyTest, TheRockGuardSpendsItsChargesThenLetsRocksThrough) {
     counts.push_back(enemy.Conditions.Get(T::EnemyAtkUp));
   }
   EXPECT_EQ(counts, (std::vector<int>{0, 0, 1, 2}));
-  EXPECT_EQ(helmet.Counter, 0);
+  EXPECT_EQ(Entry(Gear::Type::Helmet).Counter, 0);
   ps->StartRound();  // the helmet guards again
   enemy.AddCondition(T::EnemyAtkUp, 1);
   EXPECT_EQ(enemy.Conditions.Get(T::EnemyAtkUp), 2);

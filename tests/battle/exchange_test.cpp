@@ -131,8 +131,8 @@ TEST_F(ExchangeTest, StoneGearsRaiseTheRate) {
   MstCardEntity card;
   card.StoneRate = 1.0f;
   EXPECT_EQ(StonesForAttack(*ps, card, nullptr, 10), 20);  // (1 + 0.5 + 2 x 0.25) x 10
-  EXPECT_TRUE(DB::Gear(Gear::Type::Bell)->NeedFlash);
-  EXPECT_TRUE(DB::Gear(Gear::Type::Doll)->NeedFlash);
+  EXPECT_TRUE(Entry(Gear::Type::Bell).NeedFlash);
+  EXPECT_TRUE(Entry(Gear::Type::Doll).NeedFlash);
 }
 
 TEST_F(ExchangeTest, ThrownStonesAreInFlightUntilTheyLand) {
@@ -170,12 +170,12 @@ TEST_F(ExchangeTest, RockHazardsStrengthenTheMountainAfterTheStrike) {
 
 TEST_F(ExchangeTest, TheDeckIsCollectedAndTheHighlightsCleared) {
   OneHazardRound(100, K::Slope, 1);
-  MstGearEntity& g = Own(Gear::Type::Bell, S::DefByBatEmpty, 1);
-  g.Activate = true;
+  Own(Gear::Type::Bell, S::DefByBatEmpty, 1);
+  Entry(Gear::Type::Bell).Activate = true;
   ps->Deck = {C::Jump, C::Skip};
   Play(Card(C::Walk, 1));
   EXPECT_TRUE(save.used_cards.size() >= 2);
-  EXPECT_FALSE(g.Activate);
+  EXPECT_FALSE(Entry(Gear::Type::Bell).Activate);
 }
 
 TEST_F(ExchangeTest, TheFirstAttackDoublingIsSpentByTheExchange) {
@@ -188,14 +188,14 @@ TEST_F(ExchangeTest, TheFirstAttackDoublingIsSpentByTheExchange) {
 
 TEST_F(ExchangeTest, TheHealTimerHealsFromTheCardsAttack) {
   OneHazardRound(100, K::Slope, 0);
-  MstGearEntity& g = Own(Gear::Type::Bell, S::HealByAtkTime, 2, 0.5f);
+  Own(Gear::Type::Bell, S::HealByAtkTime, 2, 0.5f);
   ps->HP = 30;
   const MstCardEntity& card = Card(C::Run, 9);
   Play(card);
   EXPECT_EQ(ps->HP, 30);
   Play(card);
   EXPECT_EQ(ps->HP, 34);
-  EXPECT_EQ(g.Counter, 0);
+  EXPECT_EQ(Entry(Gear::Type::Bell).Counter, 0);
 }
 
 TEST_F(ExchangeTest, ATurnStartHealsCountsDownAndRaisesTheFirstTurnEvents) {

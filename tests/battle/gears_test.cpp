@@ -1,4 +1,5 @@
 // Gaining gears, the battle events they react to and their highlights.
+#include "battle/gear_counter.h"
 #include "data/card_enums.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"
@@ -35,7 +36,7 @@ TEST_F(GearsTest, GainingAGearActsOnceAndIsRecorded) {
   for (const auto& c : cases) {
     data->Gear.clear();
     view.numbers.clear();
-    MstGearEntity& g = Gear(G::Bell, c.type, c.v1);
+    Gear(G::Bell, c.type, c.v1);
     ctx.InCamp = c.camp;
     PlayerStatus p(ctx);
     p.HP = 40;
@@ -46,8 +47,8 @@ TEST_F(GearsTest, GainingAGearActsOnceAndIsRecorded) {
     EXPECT_EQ(p.Defence, c.def);
     EXPECT_EQ(p.MBP, c.mbp);
     EXPECT_EQ(p.HandChangeMax, c.changes);
-    EXPECT_TRUE(g.Added);
-    EXPECT_FLOAT_EQ(g.AddFromPos.y, 2.0f);
+    EXPECT_TRUE(EntryOf(p, G::Bell).Added);
+    EXPECT_FLOAT_EQ(EntryOf(p, G::Bell).AddFromPos.y, 2.0f);
     EXPECT_EQ(p.Gears, (std::vector<G>{G::Bell}));
     if (c.scale > 0) {
       ASSERT_FALSE(view.numbers.empty());
@@ -57,14 +58,45 @@ TEST_F(GearsTest, GainingAGearActsOnceAndIsRecorded) {
   EXPECT_TRUE(save.used_gears.size() == 1 && save.used_gears[0] == G::Bell);
 }
 
-TEST_F(GearsTest, GainingAGearRestartsItsCounter) {
-  MstGearEntity& up = Gear(G::Bell, S::HoldByTurn, 4, 0, 3, Gear::Counter::Up);
-  MstGearEntity& down = Gear(G::Helmet, S::PreventRock, 2, 0, 0, Gear::Counter::Down);
-  up.Counter = 9;
+TEST(GearCounter, StartsAndStepsByKind) {
+  struct Case {
+    Gear::Counter kind;
+    int start, step, stepped, restarted;  // restarted: after a start with first value 3
+  };
+  for (const Case& c : {Case{Gear::Counter::Down, 1, 5, 0, 3}, Case{Gear::Counter::Down, 3, 1, 2, 3},
+                        Case{Gear::Counter::Up, 2, 3, 5, 0}, Case{Gear::Counter::None, 7, 3, 7, 7}}) {
+    int32_t n = c.start;
+    StepCounter(n, c.kind, c.step);
+    EXPECT_EQ(n, c.stepped) << EnumName(c.kind);
+    n = c.start;
+    StartCounter(n, c.kind, 3);
+    EXPECT_EQ(n, c.restarted) << EnumName(c.kind);
+  }
+}
+
+TEST_F(GearsTest, GainingAGearStartsItsCounter) {
+  Gear(G::Bell, S::HoldByTurn, 4, 0, 3, Gear::Counter::Up);
+  Gear(G::Helmet, S::PreventRock, 2, 0, 0, Gear::Counter::Down);
   ps->AddGear(G::Bell);
   ps->AddGear(G::Helmet);
-  EXPECT_EQ(up.Counter, 0);
-  EXPECT_EQ(down.Counter, 2);
+  EXPECT_EQ(Entry(G::Bell).Counter, 0);
+  EXPECT_EQ(Entry(G::Helmet).Counter, 2);
+}
+
+// A second copy of a kind shares the first copy's state and starts it again, so the master
+// record is never written and the climbs stay as they were when the record held the state.
+TEST_F(GearsTest, ASecondCopyStartsTheSharedCounterAgain) {
+  Gear(G::Bell, S::AtkPlusRoundByPlayCard, 1, 0, 3, Gear::Counter::Up);
+  ps->AddGear(G::Bell);
+  ps->CallGearEvent(E::UseCard);
+  ps->CallGearEvent(E::UseCard);
+  EXPECT_EQ(Entry(G::Bell).Counter, 2);
+  ps->AddGear(G::Bell);
+  EXPECT_EQ(Entry(G::Bell).Counter, 0);
+  ps->CallGearEvent(E::UseCard);  // each copy steps the one counter
+  EXPECT_EQ(Entry(G::Bell).Counter, 2);
+  EXPECT_EQ(&ps->Gears.Entry(0), &ps->Gears.Entry(1));
+  EXPECT_EQ(DB::Gear(G::Bell)->SPValue2, 3);
 }
 
 TEST_F(GearsTest, TheCardRemovalGearOpensTheDeckDialog) {
@@ -202,7 +234,7 @@ TEST_F(GearsTest, EventReactions) {
 }
 
 TEST_F(GearsTest, ShuffleEventsCountTheirOwnIntervals) {
-  MstGearEntity& heal = Own(G::HealByDeck, S::HealDeckByShufle, 2, 0.5f);
+  Own(G::HealByDeck, S::HealDeckByShufle, 2, 0.5f);
   ps->HP = 30;
   ps->Deck.assign(5, C::Walk);
   ps->CardHand.assign(2, C::Walk);
@@ -211,7 +243,7 @@ TEST_F(GearsTest, ShuffleEventsCountTheirOwnIntervals) {
   EXPECT_EQ(ps->HP, 30);
   ps->CallGearEvent(E::DeckShuffled);
   EXPECT_EQ(ps->HP, 34);  // half of 8 cards
-  EXPECT_EQ(heal.Counter, 0);
+  EXPECT_EQ(Entry(G::HealByDeck).Counter, 0);
 }
 
 TEST_F(GearsTest, ABatteryReductionStackPerAutoGearBuilt) {
@@ -222,18 +254,18 @@ TEST_F(GearsTest, ABatteryReductionStackPerAutoGearBuilt) {
 }
 
 TEST_F(GearsTest, ClearedRoundsAreCountedAndTheFlashIsTold) {
-  MstGearEntity& g = Own(G::Bell, S::DefPlusByRoundCount, 2, 0, 2);
+  Own(G::Bell, S::DefPlusByRoundCount, 2, 0, 2);
   ps->CallGearEvent(E::RoundCleared);
-  EXPECT_EQ(g.Counter, 1);
-  EXPECT_TRUE(g.NeedFlash);
+  EXPECT_EQ(Entry(G::Bell).Counter, 1);
+  EXPECT_TRUE(Entry(G::Bell).NeedFlash);
   EXPECT_EQ(view.flashes, (std::vector<G>{G::Bell}));
 }
 
 TEST_F(GearsTest, AttackEventCountsTheHealTimerWithoutFlash) {
-  MstGearEntity& g = Own(G::Bell, S::HealByAtkTime, 2, 0.5f);
+  Own(G::Bell, S::HealByAtkTime, 2, 0.5f);
   ps->CallGearEvent(E::Attack);
-  EXPECT_EQ(g.Counter, 1);
-  EXPECT_FALSE(g.NeedFlash);
+  EXPECT_EQ(Entry(G::Bell).Counter, 1);
+  EXPECT_FALSE(Entry(G::Bell).NeedFlash);
 }
 
 // The interval gears light in the command phase exactly when their next step acts: the heal
@@ -242,26 +274,26 @@ TEST_F(GearsTest, IntervalGearsLightBeforeTheTurnOnWhichTheyAct) {
   struct Case {
     S type;
     int v1, v2;
-    bool (*step)(PlayerStatus&, MstGearEntity&);  // one turn's step; whether the gear acted
+    bool (*step)(PlayerStatus&, OwnedGear&);  // one turn's step; whether the gear acted
   } cases[] = {
       {S::HealByTurn, 1, 3,
-       [](PlayerStatus& p, MstGearEntity& g) {
+       [](PlayerStatus& p, OwnedGear& g) {
          g.NeedFlash = false;
          p.CallGearEvent(E::StartTurn);
          return g.NeedFlash;
        }},
       {S::DmgReduceByTime, 0, 3,
-       [](PlayerStatus& p, MstGearEntity& g) {
+       [](PlayerStatus& p, OwnedGear& g) {
          g.NeedFlash = false;
          p.Damage(2, DamageType::Mountain);
          return g.NeedFlash;
        }},
       {S::HealByAtkTime, 3, 0,
-       [](PlayerStatus& p, MstGearEntity& g) {
+       [](PlayerStatus& p, OwnedGear& g) {
          // The attack event counts; the exchange heals once the count reached the interval.
          p.CallGearEvent(E::Attack);
-         if (g.Counter < g.SPValue1) return false;
-         g.Counter -= g.SPValue1;
+         if (g.Counter < 3) return false;
+         g.Counter -= 3;
          return true;
        }},
   };
@@ -269,8 +301,9 @@ TEST_F(GearsTest, IntervalGearsLightBeforeTheTurnOnWhichTheyAct) {
     data->Gear.clear();
     PlayerStatus p(ctx);
     p.HP = 20;
-    MstGearEntity& g = Gear(G::Bell, c.type, c.v1, 0.5f, c.v2);
+    Gear(G::Bell, c.type, c.v1, 0.5f, c.v2);
     p.Gears = {G::Bell};
+    OwnedGear& g = p.Gears.Entry(0);
     int lit = 0;
     for (int turn = 0; turn < 9; ++turn) {
       p.UpdateGearActivate();
@@ -313,10 +346,11 @@ TEST_F(GearsTest, Highlights) {
   for (const auto& c : cases) {
     data->Gear.clear();
     PlayerStatus p(ctx);
-    MstGearEntity& g = Gear(G::Bell, c.type, c.v1, 0, c.v2);
+    Gear(G::Bell, c.type, c.v1, 0, c.v2);
+    p.Gears = {G::Bell};
+    OwnedGear& g = p.Gears.Entry(0);
     g.Counter = c.counter;
     g.Activate = !c.want;
-    p.Gears = {G::Bell};
     if (c.setup != nullptr) c.setup(p);
     p.UpdateGearActivate();
     EXPECT_EQ(g.Activate, c.want) << EnumName(c.type);

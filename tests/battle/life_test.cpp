@@ -50,7 +50,7 @@ TEST_F(LifeTest, AHealItemOverTheMaximumBecomesAttackWithCheetTime) {
   ps->Heal(c);
   EXPECT_EQ(ps->BuffTemp.Attack, 5);
   EXPECT_EQ(ps->HP, 50);
-  EXPECT_TRUE(DB::Gear(G::HealBoost)->NeedFlash);
+  EXPECT_TRUE(Entry(G::HealBoost).NeedFlash);
 }
 
 // The View's overflow is the heal as the player sees it: 8 boosted to 12 at 47 of 50 gives 9.

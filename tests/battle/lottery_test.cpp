@@ -128,12 +128,12 @@ TEST_F(LotteryTest, RewardWeightsByRarityRoundAndCopies) {
 TEST_F(LotteryTest, TheRarityGearRaisesRareCardsAndLightsUp) {
   Offer(C::Skip, Card::Rarity::Rare);
   Offer(C::Jump, Card::Rarity::SRare);
-  MstGearEntity& g = Own(G::Compass, S::RarityUp);
+  Own(G::Compass, S::RarityUp);
   ctx.Round = 2;
   EXPECT_EQ(CardWeight(GetGearType::Win, C::Skip), 34);
   EXPECT_EQ(CardWeight(GetGearType::Win, C::Jump), 29);
-  EXPECT_TRUE(g.NeedFlash);
-  EXPECT_TRUE(g.Activate);
+  EXPECT_TRUE(Entry(G::Compass).NeedFlash);
+  EXPECT_TRUE(Entry(G::Compass).Activate);
 }
 
 TEST_F(LotteryTest, HealCardsAreRewardedByLife) {
@@ -154,9 +154,9 @@ TEST_F(LotteryTest, TheRewardOffersThreeDifferentCardsOrFourWithTheGear) {
     std::sort(cards.begin(), cards.end());
     EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end());
   }
-  MstGearEntity& g = Own(G::Whistle, S::WinCardPlus);
+  Own(G::Whistle, S::WinCardPlus);
   EXPECT_EQ(GetWinCards(*ps).size(), 4u);
-  EXPECT_TRUE(g.NeedFlash);
+  EXPECT_TRUE(Entry(G::Whistle).NeedFlash);
   Mountain().AddChoice = 1;
   EXPECT_EQ(GetWinCards(*ps).size(), 5u);
 }
@@ -201,6 +201,7 @@ TEST_F(LotteryTest, GearEligibility) {
     G gear;
     void (*setup)(MstGearEntity&, SaveData&, PlayerStatus&, ClimbContext&);
     bool offered;
+    int campRound = -1;  // the mountain's second camp round
   } cases[] = {
       {"plain", G::Bell, [](MstGearEntity&, SaveData&, PlayerStatus&, ClimbContext&) {}, true},
       {"owned", G::Bell, [](MstGearEntity&, SaveData&, PlayerStatus& p, ClimbContext&) { p.Gears = {G::Bell}; }, false},
@@ -216,7 +217,7 @@ TEST_F(LotteryTest, GearEligibility) {
       {"finder from round 6", G::Finder, [](MstGearEntity&, SaveData&, PlayerStatus&, ClimbContext& x) { x.Round = 6; }, false},
       {"staff from round 4", G::Staff, [](MstGearEntity&, SaveData&, PlayerStatus&, ClimbContext& x) { x.Round = 4; }, false},
       {"lamp without a camp ahead", G::Lamp, [](MstGearEntity&, SaveData&, PlayerStatus&, ClimbContext&) {}, false},
-      {"lamp with a camp ahead", G::Lamp, [](MstGearEntity&, SaveData&, PlayerStatus&, ClimbContext& x) { x.Round = 2; DB::Data()->Mountain.front().CampRound1 = 3; }, true},
+      {"lamp with a camp ahead", G::Lamp, [](MstGearEntity&, SaveData&, PlayerStatus&, ClimbContext& x) { x.Round = 2; }, true, 3},
       {"rainware without rain", G::Rainware, [](MstGearEntity&, SaveData&, PlayerStatus&, ClimbContext&) {}, false},
   };
   for (const auto& k : cases) {
@@ -224,7 +225,7 @@ TEST_F(LotteryTest, GearEligibility) {
     save.Reset();
     ClimbContext x = ctx;
     PlayerStatus p(x);
-    Mountain().CampRound1 = -1;
+    Mountain().CampRound1 = k.campRound;
     MstGearEntity& r = OfferGear(k.gear);
     k.setup(r, save, p, x);
     WeightBox<G> box;
@@ -310,9 +311,9 @@ TEST_F(LotteryTest, TheCompanionAndTheGearCreationGearWidenTheCampOffer) {
   ps->MoneyByMountain = 100;
   for (G g : {G::Bell, G::Doll, G::Pack, G::Bull, G::Wire, G::Boots, G::Pole}) OfferGear(g);
   EXPECT_EQ(GetCampGears(*ps, {}).size(), 3u);
-  MstGearEntity& plus = Own(G::Ribbon, S::GearCreatePlus);
+  Own(G::Ribbon, S::GearCreatePlus);
   EXPECT_EQ(GetCampGears(*ps, {}).size(), 4u);
-  EXPECT_TRUE(plus.Activate);
+  EXPECT_TRUE(Entry(G::Ribbon).Activate);
   AsFriend();
   EXPECT_EQ(GetCampGears(*ps, {}).size(), 5u);
 }

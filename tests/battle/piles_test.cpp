@@ -59,18 +59,23 @@ TEST_F(PilesTest, AClimbStartsByClimberAndChallengeLevel) {
   }
 }
 
-TEST_F(PilesTest, AClimbStartResetsEveryGearCounter) {
-  MstGearEntity& g = Gear(Gear::Type::Bell, Gear::SpecialType::HoldByTurn);
-  g.Counter = 7;
+TEST_F(PilesTest, AClimbStartLeavesNoGearStateBehind) {
+  Own(Gear::Type::Bell, Gear::SpecialType::HoldByTurn);
+  Entry(Gear::Type::Bell).Counter = 7;
   ps->StartMountain();
-  EXPECT_EQ(g.Counter, 0);
+  EXPECT_TRUE(ps->Gears.empty());
+  ps->AddGear(Gear::Type::Bell);
+  EXPECT_EQ(Entry(Gear::Type::Bell).Counter, 0);
 }
 
 TEST_F(PilesTest, ARoundStartClearsTheRoundState) {
-  MstGearEntity& helmet = Gear(Gear::Type::Helmet, Gear::SpecialType::PreventRock, 2, 0, 0, Gear::Counter::Down);
-  ps->Gears = {Gear::Type::Helmet};
-  helmet.Counter = 0;
-  helmet.NeedFlash = true;
+  Gear(Gear::Type::Helmet, Gear::SpecialType::PreventRock, 2, 0, 0, Gear::Counter::Down);
+  Gear(Gear::Type::Boots, Gear::SpecialType::DmgReduceByTime, 2, 0, 3, Gear::Counter::Down);
+  ps->Gears = {Gear::Type::Helmet, Gear::Type::Boots};
+  OwnedGear& helmet = Entry(Gear::Type::Helmet);
+  OwnedGear& boots = Entry(Gear::Type::Boots);
+  helmet.Counter = boots.Counter = 0;
+  helmet.NeedFlash = boots.Activate = true;
   ps->BP = 2;
   ps->ChainPowCount = 3;
   ps->BuffRound.Set(1, 2);
@@ -86,8 +91,9 @@ TEST_F(PilesTest, ARoundStartClearsTheRoundState) {
   EXPECT_EQ(ps->RestHandChange, 2);
   EXPECT_TRUE(ps->CardHand.empty());
   EXPECT_FALSE(ps->DoubleAttackFirstUsed);
-  EXPECT_FALSE(helmet.NeedFlash);
+  EXPECT_FALSE(helmet.NeedFlash || boots.Activate);
   EXPECT_EQ(helmet.Counter, 2);  // the helmet guards again every round
+  EXPECT_EQ(boots.Counter, 0);   // no other gear starts again
 }
 
 TEST_F(PilesTest, ATurnStartMovesNextTurnsBuffAndKeepsHalves) {

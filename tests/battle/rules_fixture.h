@@ -173,6 +173,15 @@ class RulesTest : public ::testing::Test {
     return data->Gear.emplace_back(g);
   }
 
+  // A climber's entry for an owned kind (a failure when the kind is not owned).
+  static OwnedGear& EntryOf(PlayerStatus& p, Gear::Type t) {
+    if (OwnedGear* e = p.Gears.Find(t)) return *e;
+    ADD_FAILURE() << "not owned: " << EnumName(t);
+    static OwnedGear none;
+    return none;
+  }
+  OwnedGear& Entry(Gear::Type t) { return EntryOf(*ps, t); }
+
   // Owns a gear without the effects of gaining it.
   MstGearEntity& Own(Gear::Type t, Gear::SpecialType s, int v1 = 0, float f = 0.0f, int v2 = 0) {
     MstGearEntity& g = Gear(t, s, v1, f, v2);

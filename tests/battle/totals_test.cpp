@@ -153,9 +153,10 @@ TEST_F(TotalsTest, DefenceGears) {
   }
 }
 
-TEST_F(TotalsTest, RoundCountDefenceReadsTheFirstRecordsCounter) {
-  MstGearEntity& g = Own(G::Bell, S::DefPlusByRoundCount, 3, 0, 2);
+TEST_F(TotalsTest, RoundCountDefenceReadsTheOwnedGearsCounter) {
+  Own(G::Bell, S::DefPlusByRoundCount, 3, 0, 2);
   const MstCardEntity& c = Card(C::Stay, 0, 1);
+  OwnedGear& g = Entry(G::Bell);
   g.Counter = 1;
   EXPECT_EQ(ps->GetTotalDefence(c, false), 1);
   g.Counter = 2;

@@ -14,7 +14,7 @@ namespace {
 class DbTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto data = std::make_shared<MstCard>();
+    data = std::make_shared<MstCard>();
     MstCardEntity walk{};
     walk.Type = Card::Type::Walk;
     walk.Name = "歩く";
@@ -56,6 +56,8 @@ class DbTest : public ::testing::Test {
     DB::Install(nullptr);
     Lang::Now = Lang::Type::Jp;
   }
+  // The installed tables, which the test edits in place (DB hands them out read-only).
+  std::shared_ptr<MstCard> data;
   std::vector<std::string> log_;
 };
 
@@ -72,9 +74,7 @@ TEST_F(DbTest, GearBySpecialTypeSearchesTheEffectNotTheType) {
   EXPECT_EQ(DB::Gear(Gear::SpecialType::DefTempByTurn)->Type, Gear::Type::DefTempStayHalf);
   EXPECT_EQ(DB::Gear(Gear::SpecialType::DefPlus)->Type, Gear::Type::Lamp);
   EXPECT_EQ(DB::Gear(Gear::SpecialType::AtkPlus), nullptr);
-  // Counters live in the shared record.
-  DB::Gear(Gear::Type::Lamp)->Counter = 4;
-  EXPECT_EQ(DB::Gear(Gear::SpecialType::DefPlus)->Counter, 4);
+  EXPECT_EQ(DB::Gear(Gear::SpecialType::DefPlus), DB::Gear(Gear::Type::Lamp));
 }
 
 TEST_F(DbTest, MissesAnswerEmptyValues) {
@@ -117,16 +117,16 @@ TEST_F(DbTest, IndexesFollowTheInstalledTables) {
   EXPECT_EQ(DB::Enemy("B00_0"), nullptr);
   MstEnemyEntity b{};
   b.Label = "B00_0";
-  DB::Data()->Enemy.push_back(b);
+  data->Enemy.push_back(b);
   ASSERT_NE(DB::Enemy("B00_0"), nullptr);
-  EXPECT_EQ(DB::Enemy("B00_0"), &DB::Data()->Enemy.back());
-  EXPECT_EQ(DB::Enemy("A00_1"), &DB::Data()->Enemy[1]);
+  EXPECT_EQ(DB::Enemy("B00_0"), &data->Enemy.back());
+  EXPECT_EQ(DB::Enemy("A00_1"), &data->Enemy[1]);
 
   for (int i = 0; i < 3; ++i) {
     MstEnemyDeckEntity d{};
     d.Label = i == 1 ? "A01_0" : "A00_0";
     d.Rank = 10 + i;
-    DB::Data()->EnemyDeck.push_back(d);
+    data->EnemyDeck.push_back(d);
   }
   const auto deck = DB::EnemyDeck("A00_0");
   ASSERT_EQ(deck.size(), 2u);
@@ -134,14 +134,14 @@ TEST_F(DbTest, IndexesFollowTheInstalledTables) {
   EXPECT_EQ(deck[1]->Rank, 12);
 
   // Emptied and refilled in the same storage with other keys.
-  DB::Data()->Card.clear();
+  data->Card.clear();
   MstCardEntity jump{};
   jump.Type = Card::Type::Jump;
-  for (int i = 0; i < 3; ++i) DB::Data()->Card.push_back(jump);
-  DB::Data()->Card[1].Type = Card::Type::Walk;
+  for (int i = 0; i < 3; ++i) data->Card.push_back(jump);
+  data->Card[1].Type = Card::Type::Walk;
   ASSERT_NE(DB::Card(Card::Type::Walk), nullptr);
-  EXPECT_EQ(DB::Card(Card::Type::Walk), &DB::Data()->Card[1]);
-  EXPECT_EQ(DB::Card(Card::Type::Jump), &DB::Data()->Card[0]);
+  EXPECT_EQ(DB::Card(Card::Type::Walk), &data->Card[1]);
+  EXPECT_EQ(DB::Card(Card::Type::Jump), &data->Card[0]);
   EXPECT_EQ(DB::Card(Card::Type::Run), nullptr);
 
   auto other = std::make_shared<MstCard>();

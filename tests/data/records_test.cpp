@@ -17,53 +17,6 @@ TEST(Records, GearSpriteFallsBackToTheTypeName) {
   EXPECT_EQ(g.GetSpriteName(), "lamp_gold");
 }
 
-TEST(Records, CountersByType) {
-  struct Case {
-    Gear::Counter type;
-    int start, progress, expected;
-  };
-  for (const Case& c : {Case{Gear::Counter::Down, 1, 5, 0}, Case{Gear::Counter::Down, 3, 1, 2},
-                        Case{Gear::Counter::Up, 2, 3, 5}, Case{Gear::Counter::None, 7, 3, 7}}) {
-    MstGearEntity g{};
-    g.CounterType = c.type;
-    g.Counter = c.start;
-    g.Progress(c.progress);
-    EXPECT_EQ(g.Counter, c.expected);
-    MstAutoGearEntity a{};
-    a.CounterType = c.type;
-    a.Counter = c.start;
-    a.Progress(c.progress);
-    EXPECT_EQ(a.Counter, c.expected);
-  }
-  MstGearEntity down{};
-  down.CounterType = Gear::Counter::Down;
-  down.SPValue1 = 3;
-  down.Reset();
-  EXPECT_EQ(down.Counter, 3);
-  MstGearEntity up{};
-  up.CounterType = Gear::Counter::Up;
-  up.Counter = 9;
-  up.Reset();
-  EXPECT_EQ(up.Counter, 0);
-}
-
-TEST(Records, OnlyTheHelmetRestartsItsCounterEachRound) {
-  MstGearEntity helmet{}, other{};
-  for (MstGearEntity* g : {&helmet, &other}) {
-    g->CounterType = Gear::Counter::Down;
-    g->SPValue1 = 1;
-    g->Counter = 0;
-    g->NeedFlash = g->Activate = true;
-  }
-  helmet.Type = Gear::Type::Helmet;
-  other.Type = Gear::Type::Boots;
-  helmet.StartRound();
-  other.StartRound();
-  EXPECT_EQ(helmet.Counter, 1);
-  EXPECT_EQ(other.Counter, 0);
-  EXPECT_FALSE(helmet.NeedFlash || helmet.Activate || other.NeedFlash || other.Activate);
-}
-
 TEST(Records, EchoAddsTheClimbedHundreds) {
   MstCardEntity c{};
   c.AtkBuffTemp = 2;

@@ -20,15 +20,19 @@ class FlowGame {
  public:
   explicit FlowGame(const std::string& name) : runner_(FreshFolder("flow_" + name)) {
     // Room for the test's records, so the ones the drivers point at never move.
-    MstCard* d = DB::Data();
-    if (d != nullptr) {
-      d->Mountain.reserve(d->Mountain.size() + 16);
-      d->Level.reserve(d->Level.size() + 32);
-      d->Text.reserve(d->Text.size() + 32);
+    if (DB::Data() != nullptr) {
+      MstCard& d = Tables();
+      d.Mountain.reserve(d.Mountain.size() + 16);
+      d.Level.reserve(d.Level.size() + 32);
+      d.Text.reserve(d.Text.size() + 32);
     }
     runner_.RunFrames(2);
     SoundManager::Inst().ClearHistory();
   }
+
+  // The game's installed tables, for the test to add its own records to (the game hands them
+  // out read-only and never writes them).
+  static MstCard& Tables() { return const_cast<MstCard&>(*DB::Data()); }
 
   bool started() const { return runner_.started() && PublicData::Inst() != nullptr; }
   GameRunner& runner() { return runner_; }
@@ -46,18 +50,18 @@ class FlowGame {
     m.Name = m.Name_en = "Mount " + label;
     m.CampRound0 = 3;
     m.CampRound1 = m.CampRound2 = m.CampRound3 = -1;
-    return DB::Data()->Mountain.emplace_back(m);
+    return Tables().Mountain.emplace_back(m);
   }
   void AddText(const std::string& label, const std::string& text) {
     MstTextEntity t;
     t.Label = label;
     t.Text = t.Text_en = text;
-    DB::Data()->Text.push_back(t);
+    Tables().Text.push_back(t);
   }
   // The pages "<label>_0", "<label>_1", ... of a talk, replacing the shipped ones; no pages
   // removes the talk's texts.
   void SetTalk(const std::string& label, const std::vector<std::string>& pages) {
-    std::erase_if(DB::Data()->Text, [&](const MstTextEntity& t) { return t.Label.rfind(label + "_", 0) == 0; });
+    std::erase_if(Tables().Text, [&](const MstTextEntity& t) { return t.Label.rfind(label + "_", 0) == 0; });
     for (size_t i = 0; i < pages.size(); ++i) AddText(label + "_" + std::to_string(i), pages[i]);
   }
   void AddLevel(PlayerTypes type, int level, int exp, Card::Type card, Gear::Type gear = Gear::Type::None) {
@@ -67,7 +71,7 @@ class FlowGame {
     l.Exp = exp;
     l.CardType = card;
     l.GearType = gear;
-    DB::Data()->Level.push_back(l);
+    Tables().Level.push_back(l);
   }
 
   // A fresh climb of the mountain, as the world map starts one.

@@ -36,7 +36,7 @@ TEST(LevelUpView, TheShownLevelEndsOnTheLevelReached) {
     SCOPED_TRACE(n);
     FlowGame g("levelup_view_" + std::to_string(n++));
     ASSERT_TRUE(g.started());
-    DB::Data()->Level.clear();
+    FlowGame::Tables().Level.clear();
     for (int level = 1; level <= 8; ++level) g.AddLevel(PlayerTypes::Player, level, 100, Card::Type::Strong);
     g.save().PlayerType = PlayerTypes::Player;
     g.save().player_levels[PlayerTypes::Player] = SaveData::PlayerMP{1, 0};

@@ -38,7 +38,7 @@ struct ResultGame {
   explicit ResultGame(const std::string& name, const std::string& mountain = "T20") : g(name) {
     if (!g.started()) return;
     // Levels 1 to 8, 100 experience each; each level unlocks a card, level 2 also a gear.
-    DB::Data()->Level.clear();
+    FlowGame::Tables().Level.clear();
     const C cards[] = {C::Strong, C::Mind, C::Stretch, C::Staccato, C::Talk, C::Contact, C::Sing, C::Laugh};
     for (int level = 1; level <= 8; ++level) g.AddLevel(PlayerTypes::Player, level, 100, cards[level - 1]);
     g.AddLevel(PlayerTypes::Player, 2, 0, C::None, Gear::Type::Lamp);

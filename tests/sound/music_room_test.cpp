@@ -39,12 +39,16 @@ MstMusicRoomEntity Track(const std::string& label, const std::string& cue, int64
 }
 
 class MusicRoom : public ::testing::Test {
+ public:
+  // The game's installed tables, for the test's own tracks (the game never writes them).
+  static MstCard& Tables() { return const_cast<MstCard&>(*DB::Data()); }
+
  protected:
   void SetUp() override {
     ASSERT_TRUE(g.started());
-    saved_ = DB::Data()->MusicRoom;
+    saved_ = Tables().MusicRoom;
     // A piece that ends by itself before its length, one that loops by itself, one that ends.
-    DB::Data()->MusicRoom = {Track("1", "TestEnds", 8000), Track("2", "TestLoops", 6000), Track("3", "TestLast", 5000)};
+    Tables().MusicRoom = {Track("1", "TestEnds", 8000), Track("2", "TestLoops", 6000), Track("3", "TestLast", 5000)};
     engine::Audio& audio = SoundManager::Inst().audio();
     ASSERT_TRUE(audio.RegisterCue("TestEnds", Seconds(6)));
     engine::CueInfo loops{1000, 1, 4000, 1000, 3000, false};
@@ -58,7 +62,7 @@ class MusicRoom : public ::testing::Test {
     g.RunFrames(70);  // past the fade-in
     p = UIMusicPlayer::Inst();
   }
-  void TearDown() override { DB::Data()->MusicRoom = saved_; }
+  void TearDown() override { Tables().MusicRoom = saved_; }
   void Run(float seconds) { g.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
   bool Plays() { return SoundManager::Inst().BGMIsPlayingForSoundTest(); }
   std::string Cue() { return SoundManager::Inst().audio().CurrentCue(SoundManager::kBgm); }

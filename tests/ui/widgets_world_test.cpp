@@ -447,17 +447,18 @@ TEST_F(WidgetWorld, LabelSenderNamingNoTermShowsNothing) {
 namespace alpenglow {
 namespace {
 
-TEST_F(WidgetWorld, AutoGearCounterFollowsItsRecordAndAParryCopyGoesAway) {
+TEST_F(WidgetWorld, AutoGearCounterFollowsTheClimbersAndAParryCopyGoesAway) {
   MstAutoGearEntity walker;
   walker.Type = AutoGearType::Walker;
   walker.CounterType = Gear::Counter::Down;
-  walker.Counter = 3;
+  ps->SetAutoGearCounter(AutoGearType::Walker, 3);
   engine::GameObject& o = world->CreateObject("AutoGear", ui);
   UIAutoGear& a = o.AddComponent<UIAutoGear>();
   a.Set(&walker);
+  a.SetStatus(ps.get());
   Frames(1);
   EXPECT_EQ(a.text(), "3");
-  walker.Counter = 2;
+  ps->SetAutoGearCounter(AutoGearType::Walker, 2);
   Frames(1);
   EXPECT_EQ(a.text(), "2");
   walker.CounterType = Gear::Counter::None;

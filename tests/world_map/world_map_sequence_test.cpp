@@ -175,7 +175,7 @@ TEST(WorldMapScene, TheFiguresWalkTheRouteOrJumpWhenThereIsNone) {
   ASSERT_TRUE(g.RunUntil([&] { return player.state() == world_map::WorldMapCharacter::State::Stop; }, 600));
 
   // Without A00's route record the walk back has no way: the figures jump instead of hanging.
-  auto& routes = DB::Data()->WorldMapRoute;
+  auto& routes = FlowGame::Tables().WorldMapRoute;
   const auto saved = routes;
   std::erase_if(routes, [](const MstWorldMapRoute& r) { return r.Mountain1 == "A00"; });
   ASSERT_TRUE(map->Choose("Close"));

@@ -83,7 +83,7 @@ void CampSequence::Start() {
   if (ps != nullptr) {
     for (Gear::SpecialType s : {Gear::SpecialType::HealByCamp, Gear::SpecialType::HealBoost}) {
       if (!ps->HasGearEffect(s)) continue;
-      if (MstGearEntity* g = DB::Gear(s)) g->Activate = true;
+      ps->ActivateFirst(s);
     }
   }
   SetupPlayer();
@@ -194,12 +194,12 @@ void CampSequence::DecideRest() {
     const int rest = RestHP();
     if (AddMHP > 0) {
       ps->MHPUp(AddMHP, true);
-      if (MstGearEntity* g = DB::Gear(Gear::SpecialType::MHPPlusByCamp)) ps->Flash(*g);
+      ps->FlashFirst(Gear::SpecialType::MHPPlusByCamp);
     }
     if (AddMHP + rest > 0) {
       ps->Heal(AddMHP + rest, true, false);
       if (ps->HasGearEffect(Gear::SpecialType::HealByCamp)) {
-        if (MstGearEntity* g = DB::Gear(Gear::SpecialType::HealByCamp)) ps->Flash(*g);
+        ps->FlashFirst(Gear::SpecialType::HealByCamp);
       }
     }
   }

@@ -38,7 +38,7 @@ EndingSequence* EndingSequence::inst() { return Running().Get(); }
 
 bool EndingSequence::IsAllCleared(int iType) {
   PublicData* pd = PublicData::Inst();
-  MstCard* data = DB::Data();
+  const MstCard* data = DB::Data();
   if (pd == nullptr || data == nullptr) return false;
   const char prefix = iType == 0 ? 'A' : 'B';
   const std::vector<std::string>& cleared = pd->GetSaveData().mountain_cleared;

@@ -41,7 +41,7 @@ void BattleAutoGearView::Add(AutoGearType iType) {
   o.SetSize({64.0f, 64.0f});
   o.SetHitTarget(true);
   o.AddComponent<BattleAutoGearIcon>().Type = iType;
-  MstAutoGearEntity* rec = DB::IsLoaded() ? DB::AutoGear(iType) : nullptr;
+  const MstAutoGearEntity* rec = DB::IsLoaded() ? DB::AutoGear(iType) : nullptr;
   o.AddComponent<HoverHelpSender>().Set(rec);
   engine::GameObject& badge = w.CreateObject("Counter", &o);
   badge.SetLocalPosition({24.0f, 24.0f});

@@ -2,7 +2,7 @@
 // The auto gears standing in the battle, oldest first, as a row of icons above the climber's
 // panel: each shows its kind and its counter, and explains itself on a tap. The row follows the
 // driver's auto gear calls ("Built", "Released", "Cleared", "Back"; "Turn" needs nothing here,
-// the counters follow the records).
+// the counters follow the climber's).
 #include <string_view>
 #include <vector>
 
