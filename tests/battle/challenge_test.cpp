@@ -6,6 +6,7 @@
 #include "data/master_files.h"
 #include "data/save_enums.h"
 #include "rules_fixture.h"
+#include "test_paths.h"
 
 namespace alpenglow::testing {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(ChallengeTest, MountainHeightCountsTheLastRoundTwiceWithTheDoubleBoss) {
 // Challenge 8 and 9 scale by a rate and round, so small ranks and intensities stay as they are.
 // Their texts name the first value the rounding raises and what it becomes; both follow the rule.
 TEST_F(ChallengeTest, TheRoughAndWildTextsNameWhatTheRoundingRaises) {
-  const MasterBuildResult shipped = ImportMasterDir(ALPENGLOW_TEST_SOURCE_DIR "/assets/master");
+  const MasterBuildResult shipped = ImportMasterDir(TestSourceDir() + "/assets/master");
   ASSERT_TRUE(shipped.data);
   auto help = [&](HelpTextType t) -> const MstHelpEntity& {
     for (const MstHelpEntity& h : shipped.data->Help) {

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "data/master_files.h"
+#include "test_paths.h"
 
 namespace alpenglow::content {
 
 inline const MasterBuildResult& Shipped() {
-  static const MasterBuildResult result = ImportMasterDir(ALPENGLOW_TEST_SOURCE_DIR "/assets/master");
+  static const MasterBuildResult result = ImportMasterDir(TestSourceDir() + "/assets/master");
   return result;
 }
 

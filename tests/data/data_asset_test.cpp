@@ -5,13 +5,14 @@
 
 #include "data/master_files.h"
 #include "master_fixture.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
 
 std::vector<RawTable> GameTables() {
   DataErrors errors;
-  auto tables = ReadTablesFromDir(ALPENGLOW_TEST_SOURCE_DIR "/assets/master", errors);
+  auto tables = ReadTablesFromDir(TestSourceDir() + "/assets/master", errors);
   EXPECT_TRUE(errors.empty());
   return tables;
 }
@@ -20,7 +21,7 @@ TEST(DataAsset, RoundTripKeepsEveryRecord) {
   const std::string bytes = EncodeDataAsset(GameTables());
   MasterBuildResult loaded = LoadDataAssetBytes(bytes, "asset");
   ASSERT_TRUE(loaded.ok()) << loaded.errors[0].ToString();
-  MasterBuildResult direct = ImportMasterDir(ALPENGLOW_TEST_SOURCE_DIR "/assets/master");
+  MasterBuildResult direct = ImportMasterDir(TestSourceDir() + "/assets/master");
   ASSERT_EQ(loaded.data->Text.size(), direct.data->Text.size());
   for (size_t i = 0; i < direct.data->Text.size(); ++i) {
     EXPECT_EQ(loaded.data->Text[i].Label, direct.data->Text[i].Label);

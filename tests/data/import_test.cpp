@@ -7,6 +7,7 @@
 #include "data/help_enums.h"
 #include "data/master_files.h"
 #include "master_fixture.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
@@ -17,7 +18,7 @@ using testing::ErrorLines;
 using testing::MasterFixture;
 
 TEST(Import, TheGamesTablesPass) {
-  MasterBuildResult r = ImportMasterDir(ALPENGLOW_TEST_SOURCE_DIR "/assets/master");
+  MasterBuildResult r = ImportMasterDir(TestSourceDir() + "/assets/master");
   EXPECT_THAT(ErrorLines(r), ElementsAre());
   ASSERT_TRUE(r.data);
   EXPECT_FALSE(r.data->Text.empty());
@@ -114,7 +115,7 @@ TEST(Import, RuleAssumptions) {
 }
 
 TEST(Import, MissingAndStrayFilesInAFolder) {
-  const std::string dir = ALPENGLOW_TEST_BINARY_DIR "/import_test_folder";
+  const std::string dir = TestBinaryDir() + "/import_test_folder";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/Cards.csv") << "Type\n";

@@ -24,11 +24,12 @@
 #include "sim/sim_world.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
+#include "test_paths.h"
 
 namespace alpenglow::testing {
 
 inline std::string BattleFolder(const std::string& name) {
-  const std::string dir = std::string(ALPENGLOW_TEST_BINARY_DIR) + "/flow-tests/" + name;
+  const std::string dir = TestBinaryDir() + "/flow-tests/" + name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

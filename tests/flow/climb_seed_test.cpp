@@ -14,6 +14,7 @@
 #include "sim/sim_bot.h"
 #include "sim/sim_climb.h"
 #include "sim/sim_report.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
@@ -21,10 +22,10 @@ namespace {
 class ClimbSeed : public ::testing::Test {
  protected:
   void SetUp() override {
-    MasterBuildResult data = LoadDataAsset(std::string(ALPENGLOW_TEST_BINARY_DIR) + "/data/master.bin");
+    MasterBuildResult data = LoadDataAsset(TestBinaryDir() + "/data/master.bin");
     ASSERT_TRUE(data.ok());
     DB::Install(data.data);
-    folder = std::string(ALPENGLOW_TEST_BINARY_DIR) + "/flow-tests/climb-seed";
+    folder = TestBinaryDir() + "/flow-tests/climb-seed";
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {

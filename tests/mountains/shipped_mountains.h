@@ -9,12 +9,13 @@
 
 #include "data/db.h"
 #include "data/master_files.h"
+#include "test_paths.h"
 
 namespace alpenglow::mountains {
 
 inline const MasterBuildResult& Shipped() {
   static const MasterBuildResult result = [] {
-    MasterBuildResult r = ImportMasterDir(ALPENGLOW_TEST_SOURCE_DIR "/assets/master");
+    MasterBuildResult r = ImportMasterDir(TestSourceDir() + "/assets/master");
     // Lookups below go through DB exactly as the scenes do (first match wins).
     if (r.data) DB::Install(r.data);
     return r;

@@ -5,12 +5,13 @@
 
 #include "data/master_files.h"
 #include "presentation/place_catalogue.h"
+#include "test_paths.h"
 
 namespace alpenglow::presentation {
 namespace {
 
 const MasterBuildResult& Shipped() {
-  static const MasterBuildResult result = ImportMasterDir(ALPENGLOW_TEST_SOURCE_DIR "/assets/master");
+  static const MasterBuildResult result = ImportMasterDir(TestSourceDir() + "/assets/master");
   return result;
 }
 

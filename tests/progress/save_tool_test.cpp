@@ -9,6 +9,7 @@
 #include "progress/save_system.h"
 #include "save_sample_record.h"
 #include "save_test_folder.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
@@ -26,7 +27,7 @@ struct ToolRun {
 // Runs the tool with a shell command line tail; stderr is folded into `out`.
 ToolRun RunTool(const std::string& args) {
   ToolRun r;
-  const std::string cmd = std::string("'") + ALPENGLOW_SAVE_TOOL + "' " + args + " 2>&1";
+  const std::string cmd = std::string("'") + TestSaveTool() + "' " + args + " 2>&1";
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return r;
   char buf[4096];

@@ -8,11 +8,12 @@
 #include "app/game.h"
 #include "engine/app.h"
 #include "engine/world.h"
+#include "test_paths.h"
 
 namespace alpenglow::testing {
 
 inline std::string FreshFolder(const std::string& name) {
-  const std::string dir = std::string(ALPENGLOW_TEST_BINARY_DIR) + "/shell-tests/" + name;
+  const std::string dir = TestBinaryDir() + "/shell-tests/" + name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_runner.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
@@ -31,8 +32,9 @@ std::vector<std::string> ScriptBlocks(const std::string& markdown) {
 }
 
 TEST(ReadmeScripts, EveryExamplePlaysToItsEnd) {
-  std::ifstream file(ALPENGLOW_README);
-  ASSERT_TRUE(file) << "cannot read " << ALPENGLOW_README;
+  const std::string readme = TestSourceDir() + "/README.md";
+  std::ifstream file(readme);
+  ASSERT_TRUE(file) << "cannot read " << readme;
   std::stringstream text;
   text << file.rdbuf();
   const std::vector<std::string> blocks = ScriptBlocks(text.str());

@@ -16,6 +16,7 @@
 #include "sim/sim_climb.h"
 #include "sim/sim_jobs.h"
 #include "sim/sim_report.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
@@ -158,11 +159,11 @@ TEST(SimJobs, AJobThatDiesLeavesItsClimbsUnreportedAndIsNamed) {
 class SimClimbs : public ::testing::Test {
  protected:
   void SetUp() override {
-    MasterBuildResult data = LoadDataAsset(std::string(ALPENGLOW_TEST_BINARY_DIR) + "/data/master.bin");
+    MasterBuildResult data = LoadDataAsset(TestBinaryDir() + "/data/master.bin");
     ASSERT_TRUE(data.ok());
     DB::Install(data.data);
     FlowPresentation::Install(silent.Set());
-    folder = std::string(ALPENGLOW_TEST_BINARY_DIR) + "/flow-tests/sim";
+    folder = TestBinaryDir() + "/flow-tests/sim";
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {

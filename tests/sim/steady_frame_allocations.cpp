@@ -15,6 +15,7 @@
 #include "flow/flow_presentation.h"
 #include "sim/sim_bot.h"
 #include "sim/sim_climb.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -67,11 +68,11 @@ BattleMark Mark() {
 class SteadyFrames : public ::testing::Test {
  protected:
   void SetUp() override {
-    MasterBuildResult data = LoadDataAsset(std::string(ALPENGLOW_TEST_BINARY_DIR) + "/data/master.bin");
+    MasterBuildResult data = LoadDataAsset(TestBinaryDir() + "/data/master.bin");
     ASSERT_TRUE(data.ok());
     DB::Install(data.data);
     FlowPresentation::Install(silent.Set());
-    folder = std::string(ALPENGLOW_TEST_BINARY_DIR) + "/flow-tests/sim-alloc";
+    folder = TestBinaryDir() + "/flow-tests/sim-alloc";
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/master_files.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
@@ -44,7 +45,7 @@ TEST(CueCheck, MissingCuesAreListedWithEveryPlaceThatAsks) {
 }
 
 TEST(CueCheck, TheShippedTablesAskForTheirMusicAndAmbience) {
-  const MasterBuildResult master = ImportMasterDir(ALPENGLOW_TEST_SOURCE_DIR "/assets/master");
+  const MasterBuildResult master = ImportMasterDir(TestSourceDir() + "/assets/master");
   ASSERT_TRUE(master.ok());
   const std::vector<CueRequest> asked = CuesInTables(master);
   const std::vector<std::string> names = Names(asked);

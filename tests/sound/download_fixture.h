@@ -15,6 +15,7 @@
 #include "sound/download/external_data_manager.h"
 #include "sound/download/load_external_music_data.h"
 #include "sound/sound_manager.h"
+#include "test_paths.h"
 
 namespace alpenglow::testing {
 
@@ -30,7 +31,7 @@ inline std::vector<uint8_t> MusicBank(const std::string& cue) {
 class DownloadFixture {
  public:
   explicit DownloadFixture(const std::string& name)
-      : folder_(std::string(ALPENGLOW_TEST_BINARY_DIR) + "/sound-tests/" + name) {
+      : folder_(TestBinaryDir() + "/sound-tests/" + name) {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     for (const char* cue : {"Woods1", "Fuji1", "Stella1"}) {

@@ -10,14 +10,15 @@
 
 #include "sound/bank/bank_list.h"
 #include "sound/bank/sound_bank.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSound = ALPENGLOW_TEST_SOUND_DIR;
-const fs::path kMusic = ALPENGLOW_TEST_MUSIC_TREE;
+const fs::path kSound = TestSoundDir();
+const fs::path kMusic = TestMusicTree();
 
 std::vector<uint8_t> ReadAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
