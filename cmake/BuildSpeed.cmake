@@ -1,6 +1,7 @@
 # How long a build takes. Nothing here changes what the game does; it only changes how the same
 # sources are compiled.
-#   ALPENGLOW_CCACHE       compile through ccache when it is installed (default ON)
+#   ALPENGLOW_CCACHE       compile through ccache when it is installed, with the repository as
+#                          the base folder: clones at other paths share objects (default ON)
 #   ALPENGLOW_UNITY        compile each library's files in batches: a clean build in about half the
 #                          time, a small change recompiles its whole batch (default OFF; CI: ON)
 #   ALPENGLOW_DEBUG_INFO   `full` (-g) or `lines` (-g1: file and line of every address, enough for
@@ -12,12 +13,27 @@
 include_guard(GLOBAL)
 
 option(ALPENGLOW_CCACHE "Compile through ccache when it is installed" ON)
+get_filename_component(_alpenglow_repo "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 if(ALPENGLOW_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(ALPENGLOW_CCACHE_PROGRAM ccache)
   if(ALPENGLOW_CCACHE_PROGRAM)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${ALPENGLOW_CCACHE_PROGRAM})
+    # The cache keys name the repository's files relative to it (unless the caller chose a base
+    # folder), so two clones at different paths share their objects.
+    set(_launcher ${CMAKE_BINARY_DIR}/ccache-launcher)
+    file(CONFIGURE OUTPUT ${_launcher} @ONLY CONTENT [=[#!/bin/sh
+# Made by cmake/BuildSpeed.cmake: compiles through ccache with the repository as the base folder.
+: "${CCACHE_BASEDIR:=@_alpenglow_repo@}"
+export CCACHE_BASEDIR
+exec "@ALPENGLOW_CCACHE_PROGRAM@" "$@"
+]=])
+    file(CHMOD ${_launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+         WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
   endif()
 endif()
+# Debug information names the repository's files relative to it, as the cache keys do: an object
+# from the cache is the object this clone would have made.
+add_compile_options(-fdebug-prefix-map=${_alpenglow_repo}=.)
 
 option(ALPENGLOW_UNITY "Compile each library's files in batches (faster clean builds)" OFF)
 # A batch per library of about this many files: bigger batches gain little more and make a
