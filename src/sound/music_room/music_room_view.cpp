@@ -86,7 +86,7 @@ UIButton& IconButton(engine::World& w, GameObject& parent, const char* name, flo
                      std::function<void()> action, std::function<int()> sprite) {
   UIButton& b = UIButton::Create(parent, name, "", {x, 400.0f}, {104.0f, 92.0f}, std::move(action));
   b.SetLiteral(" ");
-  MusicIcon& icon = Place(w, b.object(), "Icon", {52.0f, 46.0f}, {104.0f, 92.0f}).AddComponent<MusicIcon>();
+  MusicIcon& icon = Place(w, b.object(), "Icon", {0.0f, 0.0f}, {104.0f, 92.0f}).AddComponent<MusicIcon>();
   icon.kind = kind;
   icon.sprite = std::move(sprite);
   return b;
@@ -181,6 +181,7 @@ void BuildMusicRoomView(engine::World& w, UIMusicPlayer& player) {
   GameObject& panel = w.CreateObject("UIMusicPlayer", ui);
   panel.SetLocalPosition(kPanelAt);
   panel.SetSize(kPanelSize);
+  panel.SetPivot({0.0f, 0.0f});  // children stand from its top left
   panel.AddComponent<MusicRoomPanel>().player = p;
   const float cx = kPanelSize.x * 0.5f;
 
@@ -189,10 +190,12 @@ void BuildMusicRoomView(engine::World& w, UIMusicPlayer& player) {
   sheet.SetDrawOrder(20000);
   sheet.SetLocalPosition({60.0f, 70.0f});
   sheet.SetSize({1800.0f, 940.0f});
+  sheet.SetPivot({0.0f, 0.0f});
   sheet.SetHitTarget(true);
   sheet.AddComponent<MusicListSheet>();
   engine::Handle<GameObject> sheet_h = sheet.handle();
-  const int n = static_cast<int>(player.entries().size());
+  const MstCard* data = DB::Data();
+  const int n = data != nullptr ? static_cast<int>(data->MusicRoom.size()) : 0;
   const int rows = (n + 2) / 3;
   for (int i = 0; i < n; ++i) {
     const int col = i / rows, row = i % rows;
@@ -248,11 +251,11 @@ void BuildMusicRoomView(engine::World& w, UIMusicPlayer& player) {
   GameObject& bgm = Place(w, panel, "UIBgmChange", {cx, 640.0f}, {620.0f, 84.0f});
   UIBgmChange& change = bgm.AddComponent<UIBgmChange>();
   engine::Handle<UIBgmChange> c = change.HandleAs<UIBgmChange>();
-  UIButton::Create(bgm, "ButtonL", "", {44.0f, 42.0f}, {80.0f, 76.0f}, [c] {
+  UIButton::Create(bgm, "ButtonL", "", {-270.0f, 0.0f}, {80.0f, 76.0f}, [c] {
     SoundManager::Inst().PlaySe("PickCard");
     if (UIBgmChange* b = c.Get()) b->BgmDown();
   }).SetLiteral("<");
-  UIButton::Create(bgm, "ButtonR", "", {576.0f, 42.0f}, {80.0f, 76.0f}, [c] {
+  UIButton::Create(bgm, "ButtonR", "", {270.0f, 0.0f}, {80.0f, 76.0f}, [c] {
     SoundManager::Inst().PlaySe("PickCard");
     if (UIBgmChange* b = c.Get()) b->BgmUp();
   }).SetLiteral(">");
