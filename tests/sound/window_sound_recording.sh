@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A scripted window run recorded through SDL's disk audio driver: the first launch with the
+# music download, the title, the first climb played by the bot to the world map, the deal and
+# the first battle of the next mountain. tools/sound/levels.py cuts the recording into scenes by
+# the game's log and checks that the scenes with music are heard and that effects stand out.
+set -euo pipefail
+game=$1
+out=$2
+levels=$3
+rm -rf "$out"
+mkdir -p "$out/data"
+cat > "$out/run.script" <<'SCRIPT'
+scene LanguageSelect
+element LangEn
+tap LangEn
+element Ok
+wait 0.4
+tap Ok
+scene LoadSound 20
+element Ok 20
+tap Ok
+element SoundLoad_Next 120
+tap SoundLoad_Next
+scene Title 20
+element Title_Start 10
+wait 4
+tap Title_Start
+scene GameMain 20
+bot greedy 0.3
+scene WorldMap 3000
+bot off
+wait 4
+element A01UI
+tap A01UI
+element MountainDecide
+tap MountainDecide
+scene GameDeal
+wait 3
+bot greedy 0.3
+scene GameMain 600
+wait 8
+quit
+SCRIPT
+export SDL_AUDIODRIVER=disk
+export SDL_DISKAUDIOFILE="$out/mix.raw"
+cmd=("$game" --data-dir "$out/data" --window 1280x720 --debug-log --script "$out/run.script" --frames 400000)
+if [ -n "${DISPLAY:-}" ]; then
+  "${cmd[@]}"
+else
+  xvfb-run -a -s "-screen 0 1920x1080x24" "${cmd[@]}"
+fi
+python3 "$levels" "$out/data/alpenglow.log" "$out/mix.raw" --check
