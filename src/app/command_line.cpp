@@ -43,6 +43,8 @@ const char* CommandLineHelp() {
          "  --font FILE         use this font file instead of the one found by fontconfig\n"
          "  --music-url URL     download the music banks from URL (http, https or file; a folder)\n"
          "  --asset FILE        the data asset to load\n"
+         "  --replay FILE       play a recorded climb again (in a window, or with --headless), say where\n"
+         "                      it ended and stop\n"
          "  --help              this text\n";
 }
 
@@ -139,6 +141,9 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
         error = "--music-url needs an http://, https:// or file:// URL, not \"" + out.music_url + "\"";
         return false;
       }
+    } else if (arg == "--replay") {
+      if (!value(v)) return false;
+      out.replay_file = v;
     } else if (arg == "--asset") {
       if (!value(v)) return false;
       out.asset_file = v;
@@ -146,6 +151,10 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
       error = "unknown option \"" + arg + "\" (see --help)";
       return false;
     }
+  }
+  if (!out.replay_file.empty() && (!out.climb.empty() || !out.script_file.empty())) {
+    error = "--replay plays its own climb: it goes with neither --climb nor --script";
+    return false;
   }
   return true;
 }

@@ -24,6 +24,7 @@ struct GameOptions {
   std::string asset_file;       // the data asset ("" = the built one)
   std::string font_file;        // a font to use instead of the one fontconfig finds
   std::string music_url;        // where the music banks are downloaded from ("" = the build's setting)
+  std::string replay_file;      // play this replay's climb back, then stop
   bool help = false;
 };
 

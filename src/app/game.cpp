@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "data/db.h"
 #include "data/lang.h"
 #include "engine/app.h"
+#include "engine/version.h"
 #include "flow/flow_scenes.h"
 #include "flow/views/install_flow_views.h"
 #include "progress/world_map/views/world_map_views.h"
@@ -22,7 +24,9 @@
 #include "progress/world_map/world_map_sequence.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
+#include "progress/replay/climb_recorder.h"
 #include "shell/scene_list.h"
+#include "sim/replay_player.h"
 #include "shell/util.h"
 #include "sound/download/external_data_manager.h"
 #include "sound/music_room/music_room_scene.h"
@@ -89,6 +93,10 @@ Game::~Game() {
   app_.reset();  // the world's objects go first, while the helpers they use still answer
   Util::Bind(nullptr);
   DB::Install(nullptr);
+  if (!replay_folder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(replay_folder_, ec);
+  }
   if (started_log_) {
     Log::Info(std::string("Alpenglow ") + ALPENGLOW_VERSION + " quitting");
     Log::CloseFile();
@@ -108,6 +116,7 @@ bool Game::Start(std::string& error) {
     return false;
   }
   DB::Install(data.data);
+  ClimbRecorder::Inst().SetIdentity(std::string(engine::AppVersion()), FileDigest(asset));
   // The licence notices are built beside the data asset.
   UILicenceWindow::SetSourceFile((std::filesystem::path(asset).parent_path() / "licences.txt").string());
 
@@ -182,7 +191,16 @@ bool Game::Start(std::string& error) {
       std::fflush(stdout);
     });
   }
-  PublicData::SetDataFolder(folder);
+  // A replay played back must never touch the player's save: its run state keeps its save in a
+  // folder of its own, removed at the end.
+  if (!options_.replay_file.empty()) {
+    replay_folder_ = (std::filesystem::temp_directory_path() / ("alpenglow-replay-" + std::to_string(getpid()))).string();
+    std::error_code ec;
+    std::filesystem::create_directories(replay_folder_, ec);
+  }
+  PublicData::SetDataFolder(replay_folder_.empty() ? folder : replay_folder_);
+  // Every climb's replay goes beside the save (a replay played back records nothing).
+  ClimbRecorder::Inst().SetFolder(options_.replay_file.empty() ? folder : "");
   // The offered resolutions are fractions of the display's largest mode.
   const auto modes = app_->platform().Resolutions();
   if (modes.empty()) {
@@ -217,6 +235,7 @@ bool Game::Start(std::string& error) {
     error = "--scene needs --climb (the climb whose scene it is)";
     return false;
   }
+  if (!options_.replay_file.empty()) return StartReplay(error);
   world.scenes().LoadNow("LanguageSelect");
   return true;
 }
@@ -274,6 +293,7 @@ bool Game::ShouldStop() {
 
 bool Game::Frame() {
   script_.BeforeFrame(*app_);
+  if (replay_) StepReplay();
   const bool last_by_count = options_.frames > 0 && app_->frames() + 1 >= options_.frames;
   const bool last_by_scene = until_reached_ && frames_after_until_ == 3;
   if ((last_by_count || last_by_scene) && !options_.screenshot_file.empty()) {
@@ -285,6 +305,8 @@ bool Game::Frame() {
   const bool go_on = app_->Frame();
   if (ShouldStop()) return false;
   if (options_.frames > 0 && app_->frames() >= options_.frames) return false;
+  // A replay stops a few seconds after its climb ended, once the result shows.
+  if (replay_frames_after_end_ >= kReplayFramesAfterEnd) return false;
   return go_on;
 }
 
@@ -295,7 +317,12 @@ int Game::Run() {
     std::fprintf(stderr, "%s\n", script_.failure().c_str());
     return 1;
   }
-  return 0;
+  if (replay_ && replay_frames_after_end_ < 0) {
+    std::printf("replay: stopped before the climb ended (%zu of %zu choices played)\n", replay_->played(),
+                replay_->total());
+    return 1;
+  }
+  return replay_differs_ ? 1 : 0;
 }
 
 }  // namespace alpenglow

@@ -12,6 +12,7 @@ namespace alpenglow {
 namespace engine {
 class App;
 }
+class ReplayPlayer;
 
 class Game {
  public:
@@ -31,6 +32,9 @@ class Game {
 
  private:
   bool StartClimb(std::string& error);
+  // --replay: the recorded climb started as it was, its choices played each frame, its end told.
+  bool StartReplay(std::string& error);
+  void StepReplay();
   bool ShouldStop();
 
   GameOptions options_;
@@ -41,6 +45,11 @@ class Game {
   int frames_after_until_ = 0;
   bool failed_ = false;
   bool started_log_ = false;  // the start was logged: the quit is too
+  static constexpr int kReplayFramesAfterEnd = 240;
+  std::unique_ptr<ReplayPlayer> replay_;
+  int replay_frames_after_end_ = -1;  // counting once the replayed climb has ended
+  bool replay_differs_ = false;
+  std::string replay_folder_;  // the run state's save folder while a replay plays
 };
 
 // The folder the game keeps its save and log in for these options (created when missing).

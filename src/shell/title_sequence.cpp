@@ -8,6 +8,7 @@
 #include "engine/input_state.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
+#include "progress/climb_replay.h"
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
 #include "shell/start_sequences.h"
@@ -88,6 +89,7 @@ void TitleSequence::ChooseNextScene() {
     // It counts as the first try of the first mountain, as a climb chosen on the map would: the
     // map then sends a second climb of it through the deal.
     pd->SetMountainLabel("A00");
+    StartClimbRecording(*pd);
     save.SetLastPlayMountain("A00");
     save.AddMountainTryCount("A00");
     save.SetFlag(SaveFlags::FirstPlayed);

@@ -18,7 +18,10 @@
 #include "sim/sim_world.h"
 #include "flow/reward/ui_branch.h"
 #include "flow/reward/ui_win.h"
+#include "progress/climb_replay.h"
 #include "progress/public_data.h"
+#include "progress/replay/climb_recorder.h"
+#include "sim/replay_player.h"
 #include "shell/util.h"
 
 namespace alpenglow {
@@ -85,6 +88,7 @@ SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot) : mOptions(o) {
   // As the world map starts a climb.
   pd.SetMountainLabel(o.mountain);
   pd.MountainReset();
+  StartClimbRecording(pd);
   const bool direct = o.mountain == "A00" && save.GetMountainTryCount(o.mountain) == 0;
   save.SetLastPlayMountain(o.mountain);
   save.AddMountainTryCount(o.mountain);
@@ -118,7 +122,7 @@ void SimClimb::Advance() {
 
 bool SimClimb::Answer() {
   if (mDone) return false;
-  const bool answered = mPlayer->Answer();
+  const bool answered = mOptions.replay != nullptr ? mOptions.replay->Answer() : mPlayer->Answer();
   BattleSequencer* b = BattleSequencer::Inst();
   if (b != nullptr && b->Mode() == Mode::Lose && !mScoredLoss) {
     if (ResultSequence* res = b->ResultScreen()) {
@@ -164,8 +168,26 @@ SimClimbResult SimClimb::Finish() {
     BattleSequencer* b = BattleSequencer::Inst();
     r.stuckMode = b != nullptr ? BattleSequencer::ModeName(b->Mode()) : mWorld->Scene();
     r.openWindows = mPlayer->OpenWindows();
+    std::string note = "stuck in " + r.stuckMode;
+    for (const std::string& w : r.openWindows) note += " " + w;
+    FinishClimbRecording(pd, ReplayEndKind::Stuck, r.score, note);
+    if (!mOptions.stuckReplayFolder.empty()) {
+      std::string error;
+      r.replayFile = WriteReplayFile(mOptions.stuckReplayFolder, ClimbRecorder::Inst().last(), 1000000, error);
+      if (r.replayFile.empty()) Log::Error("the stuck climb's replay was not written: " + error);
+    }
   }
   return r;
+}
+
+SimClimbOptions SimClimbOptionsOf(const Replay& iReplay) {
+  SimClimbOptions o;
+  o.mountain = iReplay.mountain;
+  o.climber = iReplay.climber;
+  o.challenge = iReplay.challenge;
+  o.seed = iReplay.seed;
+  o.save = iReplay.save;
+  return o;
 }
 
 SimClimbResult RunSimClimb(const SimClimbOptions& o, SimBot& iBot) {

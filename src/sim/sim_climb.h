@@ -22,6 +22,8 @@
 namespace alpenglow {
 
 class SimBot;
+class ReplayPlayer;
+struct Replay;
 
 struct SimClimbOptions {
   std::string mountain;  // label, e.g. "A03"
@@ -34,7 +36,15 @@ struct SimClimbOptions {
   std::string dataFolder;  // the run state's save folder (nothing is written there)
   bool skipIdle = true;    // skip the battle's idle spans (off: every frame runs)
   bool recordExchanges = false;  // keep a line per attack card in the result
+  // Plays this replay's choices instead of asking the bot (the options must be the replay's own:
+  // SimClimbOptionsOf).
+  ReplayPlayer* replay = nullptr;
+  // Where a climb that got stuck writes its replay ("": nowhere).
+  std::string stuckReplayFolder;
 };
+
+// The options that play a replay's climb again (its mountain, climber, level, seed and save).
+SimClimbOptions SimClimbOptionsOf(const Replay& iReplay);
 
 struct SimClimbResult {
   uint64_t seed = 0;
@@ -55,6 +65,8 @@ struct SimClimbResult {
   // With recordExchanges: the climb as it stood at every attack card (round, turn, life,
   // height, battery, the card, the hand and the deck), the same for the same draws.
   std::vector<std::string> exchanges;
+  // The climb's replay as recorded; for a stuck climb with a folder, the file written.
+  std::string replayFile;
 };
 
 class SimWorld;

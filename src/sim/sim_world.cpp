@@ -6,16 +6,19 @@
 #include "presentation/effect_system.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
+#include "progress/world_map/world_map_scene.h"
 #include "shell/scene_registry.h"
 #include "shell/util.h"
 
 namespace alpenglow {
 
-SimWorld::SimWorld(const std::string& iDataFolder) : world_(std::make_unique<engine::World>()) {
+SimWorld::SimWorld(const std::string& iDataFolder, Scenes iScenes) : world_(std::make_unique<engine::World>()) {
   Util::Bind(world_.get());
   PublicData::SetDataFolder(iDataFolder);
   ConfigSystem::SetScreenApplier(nullptr);
   InstallFlowSceneBuilders();
+  const bool withMap = iScenes == Scenes::WithMap;
+  if (withMap) InstallWorldMapScene();
   auto& scenes = world_->scenes();
   auto reg = [&scenes](Util::Scenes s, engine::SceneManager::Factory f) {
     const std::string name = Util::SceneName(s);
@@ -27,9 +30,19 @@ SimWorld::SimWorld(const std::string& iDataFolder) : world_(std::make_unique<eng
     reg(s, f ? f : empty);
   }
   reg(Util::Scenes::Title, empty);
-  reg(Util::Scenes::WorldMap, empty);
+  auto own = [&](Util::Scenes s) {
+    engine::SceneManager::Factory f = withMap ? SceneBuilder(s) : nullptr;
+    reg(s, f ? f : empty);
+  };
+  own(Util::Scenes::WorldMap);
   for (int i = static_cast<int>(Util::Scenes::Ending00); i <= static_cast<int>(Util::Scenes::Ending34); ++i) {
-    reg(static_cast<Util::Scenes>(i), empty);
+    own(static_cast<Util::Scenes>(i));
+  }
+  if (withMap) {
+    for (Util::Scenes s : {Util::Scenes::GameStaffRoll, Util::Scenes::AllCleared, Util::Scenes::FriendEntry,
+                           Util::Scenes::GrandEnding, Util::Scenes::GameEnding}) {
+      reg(s, empty);
+    }
   }
   engine::GameObject& pd = world_->CreateObject("PublicData");
   world_->MarkPersistent(&pd);

@@ -2,7 +2,9 @@
 // A headless world of its own with the run state and the climb's scenes, for playing climbs
 // without the game around them (the simulator, the benchmark, tests). The deal, battle and camp
 // scenes are the game's own; the world map and the endings are empty scenes that only tell
-// where a climb went. The master data must be installed before (DB::Install).
+// where a climb went, unless the world is made `WithMap`: then the world map and the endings are
+// the game's own too (a campaign goes on from climb to climb), and only the scenes a player
+// watches without choosing (title, staff roll, all-clear, the companion's arrival) stay empty. The master data must be installed before (DB::Install).
 //
 // One at a time per process: the game's helpers (Util's world, the run state, the master data
 // with its gear counters) are process-wide.
@@ -18,7 +20,8 @@ class PublicData;
 class SimWorld {
  public:
   // iDataFolder: where the run state's save store looks (no save file there: a fresh save).
-  explicit SimWorld(const std::string& iDataFolder);
+  enum class Scenes { ClimbOnly, WithMap };
+  explicit SimWorld(const std::string& iDataFolder, Scenes iScenes = Scenes::ClimbOnly);
   ~SimWorld();
   SimWorld(const SimWorld&) = delete;
   SimWorld& operator=(const SimWorld&) = delete;

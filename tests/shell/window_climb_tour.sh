@@ -5,10 +5,13 @@
 # every page of the first battle's tutorials.
 # A bot plays between the pictures (the script's `bot` step), so the climb is the real game.
 #
-#   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|deal|all]
+#   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|deal|map|all]
 #
-# `short` (the test) takes the first battle's pictures and the deal; `full` climbs on to the camp,
-# the branch and the summit (several minutes under a software renderer).
+# `short` (the test) takes the first battle's pictures, the deal and the world map; `full` climbs
+# on to the camp, the branch and the summit (several minutes under a software renderer). The world
+# map is photographed from saves made with `alpenglow-save pack` (beside GAME): a second launch
+# after the first climb, at 1920x1080 and 1280x720, and the companion's mountains once she has
+# joined.
 set -euo pipefail
 game=$1
 out=$2
@@ -18,13 +21,17 @@ parts=${5:-all}
 rm -rf "$out"
 mkdir -p "$out"
 
-play() {  # play NAME SCRIPT ARGS...
+play() {  # play NAME SCRIPT ARGS...  (WINDOW=WxH, SAVE=JSON for a save to start from)
   local name=$1 script=$2
   shift 2
   local data="$out/$name-data"
   mkdir -p "$data"
+  if [ -n "${SAVE:-}" ]; then
+    printf '%s\n' "$SAVE" > "$data/save.json"
+    "$(dirname "$game")/alpenglow-save" pack "$data/save.json" -o "$data/save.bytes"
+  fi
   printf '%s\n' "$script" > "$out/$name.script"
-  local cmd=("$game" --fast --seed 3 --data-dir "$data" --window 1920x1080 --script "$out/$name.script"
+  local cmd=("$game" --fast --seed 3 --data-dir "$data" --window "${WINDOW:-1920x1080}" --script "$out/$name.script"
              --frames 400000 "$@")
   if [ -n "${DISPLAY:-}" ]; then
     "${cmd[@]}"
@@ -189,19 +196,67 @@ quit"
   else play "$l-deal" "$s" --climb A04 --lang "$l"; fi
 }
 
+# The world map on a second launch: A00 cleared, A01 last played (the figures stand there); its
+# information window; then the companion's mountains after the switch.
+map_tour() {
+  local l=$1 size=$2 lang=1
+  [ "$l" = jp ] && lang=0
+  local base='"LanguageSelected":true,"config_setting":{"Language":'$lang'},"mountain_cleared":["A00"],"group_opened":["0"]'
+  local start="scene Title 30
+element Title_Start 20
+wait 1.5
+tap Title_Start"
+  local s="$start
+scene WorldMap 60
+element A01UI 60
+wait 1
+screenshot $out/$l-30-map-$size.png
+tap A01UI
+element MountainDecide 20
+wait 1.5
+screenshot $out/$l-31-map-info-$size.png
+quit"
+  WINDOW=$size SAVE='{'"$base"',"game_flags":[1],"last_play_mountain_label":"A01","mountain_try_count":{"m_keys":["A00","A01"],"m_values":[1,1]}}' \
+    play "$l-map-$size" "$s"
+  [ "$size" = 1920x1080 ] || return 0
+  s="$start
+scene WorldMap 60
+element ChangeFriendBtn 60
+wait 1
+tap ChangeFriendBtn
+element B00UI 20
+move 960 150
+wait 2.5
+screenshot $out/$l-32-map-companion.png
+quit"
+  SAVE='{'"${base%]}"',"10"],"game_flags":[1,2,4],"last_play_mountain_label":"A04"}' play "$l-map-companion" "$s"
+}
+
 for l in en jp; do
   [ "$langs" = both ] || [ "$langs" = "$l" ] || continue
   button=LangEn
   [ "$l" = jp ] && button=LangJp
-  [ "$parts" = deal ] || first_climb "$l" "$button"
-  [ "$parts" = first ] || deal_climb "$l"
+  [ "$parts" = deal ] || [ "$parts" = map ] || first_climb "$l" "$button"
+  [ "$parts" = first ] || [ "$parts" = map ] || deal_climb "$l"
+  if [ "$parts" = all ] || [ "$parts" = map ]; then
+    map_tour "$l" 1920x1080
+    map_tour "$l" 1280x720
+  fi
 done
 
 missing=0
 expected=""
-[ "$parts" = deal ] || expected="01-first-battle-tutorial 02-card-reward 04-card-picked-help
+first_pictures="01-first-battle-tutorial 02-card-reward 04-card-picked-help
   $(for i in 1 2 3 4 5 6; do echo "tutorial-0-$i tutorial-1-$i"; done)"
-[ "$parts" = first ] || expected="$expected 20-deal-talk 21-deal-offers 23-battle"
+case "$parts" in
+  first) expected="$first_pictures" ;;
+  deal) expected="20-deal-talk 21-deal-offers 23-battle" ;;
+  map) expected="" ;;
+  *) expected="$first_pictures 20-deal-talk 21-deal-offers 23-battle" ;;
+esac
+if [ "$parts" = all ] || [ "$parts" = map ]; then
+  expected="$expected 30-map-1920x1080 31-map-info-1920x1080 30-map-1280x720 31-map-info-1280x720 32-map-companion"
+fi
 for f in $expected; do
   for l in en jp; do
     [ "$langs" = both ] || [ "$langs" = "$l" ] || continue

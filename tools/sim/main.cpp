@@ -20,6 +20,10 @@
 #include "data/save_enums.h"
 #include "flow/flow_presentation.h"
 #include "sim/sim_bot.h"
+#include "engine/version.h"
+#include "progress/replay/climb_recorder.h"
+#include "sim/replay_player.h"
+#include "sim/sim_campaign.h"
 #include "sim/sim_climb.h"
 #include "progress/save_system.h"
 #include "sim/sim_jobs.h"
@@ -114,6 +118,67 @@ int Merge(const std::vector<std::string>& files) {
   return SimRunWentWrong(records) ? 1 : 0;
 }
 
+// Reads --save, when given, into `save`; "" or the problem.
+std::string ReadSave(const Options& o, std::optional<SaveData>& save) {
+  if (o.saveFile.empty()) return "";
+  SaveDecodeResult decoded = SaveSystem::ReadFile(o.saveFile);
+  if (!decoded) return "cannot use the save \"" + o.saveFile + "\": " + decoded.reason + " (" + decoded.detail + ")";
+  save = *decoded.data;
+  return "";
+}
+
+int RunCampaign(const Options& o) {
+  SimCampaignOptions c;
+  c.climbs = o.campaign;
+  c.climber = o.climber;
+  c.seed = o.seed;
+  c.frameBudget = o.frameBudget;
+  const std::string problem = ReadSave(o, c.save);
+  if (!problem.empty()) return Fail(problem);
+  // The map writes its save once a visit; it goes to a folder of our own.
+  TempFolder folder;
+  if (folder.path().empty()) return Fail("cannot make a temporary folder for the campaign's save");
+  c.dataFolder = folder.path();
+  std::unique_ptr<SimBot> bot = MakeSimBot(o.bot);
+  if (!bot) return Fail("unknown bot " + o.bot);
+  static SilentPresentation silent;
+  FlowPresentation::Install(silent.Set());
+  const auto start = std::chrono::steady_clock::now();
+  const SimCampaignResult r = RunSimCampaign(c, *bot);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (const SimCampaignClimb& climb : r.climbs) std::cout << SimCampaignLine(climb, o.json) << "\n";
+  std::cout.flush();
+  std::fprintf(stderr, "alpenglow-sim: a campaign of %zu climbs in %.3f s\n", r.climbs.size(), seconds);
+  return r.stuck ? 1 : 0;
+}
+
+int RunReplay(const Options& o) {
+  ReplayReadResult read = ReadReplayFile(o.replayFile);
+  if (!read) return Fail("cannot play the replay: " + read.error);
+  const Replay& r = *read.replay;
+  if (DB::Mountain(r.mountain) == nullptr) return Fail("the replay climbs \"" + r.mountain + "\", which the game data does not have");
+  const ClimbRecorder& rec = ClimbRecorder::Inst();
+  const std::string mismatch = ReplayMismatch(r, rec.version(), rec.data_digest());
+  if (!mismatch.empty()) std::cerr << "alpenglow-sim: the replay was " << mismatch << ": it may play differently\n";
+  TempFolder folder;
+  if (folder.path().empty()) return Fail("cannot make a temporary folder for the run state");
+  static SilentPresentation silent;
+  FlowPresentation::Install(silent.Set());
+  SimClimbOptions c = SimClimbOptionsOf(r);
+  c.frameBudget = o.frameBudget;
+  c.dataFolder = folder.path();
+  ReplayPlayer player(r);
+  c.replay = &player;
+  std::unique_ptr<SimBot> unused = MakeSimBot("greedy");
+  const SimClimbResult res = RunSimClimb(c, *unused);
+  const ReplayEnd played{res.stuck ? ReplayEndKind::Stuck : res.cleared ? ReplayEndKind::Cleared : ReplayEndKind::Lost,
+                         res.round, res.height, res.score, ""};
+  bool same = false;
+  std::cout << "replay " << r.mountain << " seed " << r.seed << ": " << DescribeReplayEnd(played, r, player.played(), same)
+            << "\n";
+  return same ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +205,10 @@ int main(int argc, char** argv) {
     return Fail(why);
   }
   DB::Install(data.data);
+
+  ClimbRecorder::Inst().SetIdentity(std::string(engine::AppVersion()), FileDigest(asset));
+  if (o.campaign > 0) return RunCampaign(o);
+  if (!o.replayFile.empty()) return RunReplay(o);
 
   std::vector<std::string> mountains;
   if (o.mountain == "all") {
@@ -199,11 +268,16 @@ int main(int argc, char** argv) {
     c.save = save;
     c.dataFolder = folder.path();
     c.skipIdle = o.skipIdle;
+    c.stuckReplayFolder = o.replayDir;
     std::unique_ptr<SimBot> bot = MakeSimBot(o.bot);
     SimClimbRecord r;
     r.index = index;
     r.challenge = o.challenge;
     r.result = RunSimClimb(c, *bot);
+    if (!r.result.replayFile.empty()) {
+      std::cerr << "alpenglow-sim: climb " << index << " of " << c.mountain << " got stuck; its replay: " << r.result.replayFile
+                << "\n";
+    }
     return EncodeClimbRecord(r);
   };
 

@@ -9,7 +9,14 @@ namespace alpenglow::sim {
 const char* const kUsage =
     "usage: alpenglow-sim --mountain LABEL|all [options]\n"
     "       alpenglow-sim merge SHARD_FILE...\n"
+    "       alpenglow-sim --campaign N [--climber C] [--seed S] [--bot B] [--save FILE] [--json]\n"
     "  --mountain LABEL|all    the mountain to climb (all: every mountain of the climber)\n"
+    "       alpenglow-sim --replay FILE [--frame-budget N]\n"
+    "  --replay FILE           play a replay again and check it ends as recorded (result, round,\n"
+    "                          height, score); says so when it was made by another version or data\n"
+    "  --replay-dir DIR        where a stuck climb writes its replay (default: this folder)\n"
+    "  --campaign N            N climbs one after another on one save, each mountain picked on the\n"
+    "                          world map as the bot does (the next one not cleared, else the last)\n"
     "  --climber player|friend the climber (default player)\n"
     "  --challenge 0..10       the challenge level played (default 0)\n"
     "  --climbs N              climbs per mountain (default 1)\n"
@@ -72,6 +79,15 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     } else if (a == "--mountain") {
       if (!(err = value(o.mountain)).empty()) return err;
       if (o.mountain.empty()) return "--mountain needs a label or all";
+    } else if (a == "--replay") {
+      if (!(err = value(o.replayFile)).empty()) return err;
+    } else if (a == "--replay-dir") {
+      if (!(err = value(o.replayDir)).empty()) return err;
+    } else if (a == "--campaign") {
+      if (!(err = value(v)).empty()) return err;
+      if (!Number(v, o.campaign) || o.campaign < 1 || o.campaign > 10000) {
+        return "--campaign must be a whole number from 1 to 10000, not \"" + v + "\"";
+      }
     } else if (a == "--climber") {
       if (!(err = value(v)).empty()) return err;
       if (v == "player") {
@@ -117,7 +133,11 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       return "unknown option \"" + a + "\"";
     }
   }
-  if (!o.help && o.mountain.empty()) return "--mountain is required";
+  if (!o.help && o.campaign > 0 && !o.mountain.empty()) return "--campaign picks its mountains: leave out --mountain";
+  if (!o.help && !o.replayFile.empty() && (o.campaign > 0 || !o.mountain.empty())) {
+    return "--replay plays the replay's own mountain: leave out --mountain and --campaign";
+  }
+  if (!o.help && o.campaign == 0 && o.mountain.empty() && o.replayFile.empty()) return "--mountain (or --campaign, or --replay) is required";
   return "";
 }
 

@@ -11,6 +11,9 @@ namespace alpenglow::sim {
 
 struct Options {
   std::string mountain;  // a label or "all"
+  std::string replayFile;  // play this replay again and check its end
+  std::string replayDir = ".";  // where stuck climbs write their replays
+  int campaign = 0;      // climbs of one campaign on one save (0: independent climbs instead)
   PlayerTypes climber = PlayerTypes::Player;
   int challenge = 0;
   int climbs = 1;

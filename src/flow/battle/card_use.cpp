@@ -23,6 +23,7 @@
 #include "flow/battle/search_dialog.h"
 #include "flow/reward/ui_win.h"
 #include "progress/public_data.h"
+#include "progress/replay/climb_recorder.h"
 #include "shell/util.h"
 #include "ui/ui_tutorial_rules.h"
 
@@ -113,6 +114,7 @@ bool BattleSequencer::DecideHandCard(int iIndex) {
   // The companion's gift binds no input, but the hand waits until it is answered.
   if (const UIWin* gift = GiftWindow(); gift != nullptr && !gift->IsDone) return false;
   Pd().DecideCard(iIndex, Ps().CardHand[static_cast<size_t>(iIndex)]);
+  ClimbRecorder::Inst().Note(ReplayPlace::Battle, "Card:" + std::to_string(iIndex));
   View().sound->PlaySe("DecideCard");
   return true;
 }

@@ -1,4 +1,5 @@
 #include "flow/battle/search_dialog.h"
+#include "progress/replay/climb_recorder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,6 +57,8 @@ SearchDialog* SearchDialog::CreateDialog(engine::World& iWorld, Type iType, cons
 
 void SearchDialog::Pick(int iIndex) {
   if (mClosed || iIndex < 0 || iIndex >= static_cast<int>(mCards.size())) return;
+  ClimbRecorder::Inst().Note(ReplayPlace::Search, "Pick:" + std::to_string(iIndex));
+  mPicked = true;
   Util::CallBackCard pick = std::move(mCbSetCard);
   mCbSetCard = {};
   if (pick) pick(mCards[static_cast<size_t>(iIndex)]);
@@ -64,6 +67,7 @@ void SearchDialog::Pick(int iIndex) {
 
 void SearchDialog::Close() {
   if (mClosed) return;
+  if (!mPicked) ClimbRecorder::Inst().Note(ReplayPlace::Search, "Close");
   mClosed = true;
   Util::CallBackDone done = std::move(mCbDone);
   mCbDone = {};

@@ -66,6 +66,7 @@ class SearchDialog : public engine::Component {
   Util::CallBackCard mCbSetCard;
   Util::CallBackDone mCbDone;
   bool mClosed = false;
+  bool mPicked = false;  // closed by a pick, not by the close button
 };
 
 }  // namespace alpenglow

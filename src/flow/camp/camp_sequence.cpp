@@ -1,4 +1,5 @@
 #include "flow/camp/camp_sequence.h"
+#include "progress/replay/climb_recorder.h"
 
 #include <algorithm>
 
@@ -166,6 +167,7 @@ CampBuyResult CampSequence::BuyGear(int iIndex) {
     Log::Info("CampSequence: gear " + EnumName(offer.Type) + " not bought: " + CampBuyResultName(r));
     return r;
   }
+  ClimbRecorder::Inst().Note(ReplayPlace::Camp, "Buy:" + std::to_string(iIndex));
   FlowPresentation::Current().sound->PlaySe("GetCoin");
   // The run state's purchase: the gear flies in from its button and the price is paid.
   FlowPresentation::Current().sound->PlaySe("DecideCard");
@@ -188,6 +190,7 @@ void CampSequence::DecideRest() {
     Log::Warning("CampSequence: already rested");
     return;
   }
+  ClimbRecorder::Inst().Note(ReplayPlace::Camp, "Rest");
   PlayerStatus* ps = Climber();
   if (ps != nullptr) {
     RefreshAddMHP();

@@ -6,6 +6,7 @@
 #include "flow/flow_presentation.h"
 #include "flow/companion/friend_companion.h"
 #include "progress/public_data.h"
+#include "progress/replay/climb_recorder.h"
 #include "shell/util.h"
 
 namespace alpenglow {
@@ -18,6 +19,7 @@ bool BattleSequencer::CanCallFriend() const {
 
 bool BattleSequencer::CallFriend() {
   if (!CanCallFriend()) return false;
+  ClimbRecorder::Inst().Note(ReplayPlace::Battle, "Friend");
   DoCallFriend();
   return true;
 }

@@ -1,4 +1,5 @@
 #include "flow/deal/deal_sequence.h"
+#include "progress/replay/climb_recorder.h"
 
 #include "battle/player_status.h"
 #include "core/log.h"
@@ -252,6 +253,7 @@ void DealSequence::Select(int iIndex) {
     return;
   }
   // A free offer while the deal is full stays as it is.
+  ClimbRecorder::Inst().Note(ReplayPlace::Deal, "Take:" + std::to_string(iIndex));
   ToggleDeal(mSelected, iIndex, mSelectLimit);
   UpdateText();
 }
@@ -274,6 +276,7 @@ void DealSequence::Close() {
     return;
   }
   mIsDecided = true;
+  ClimbRecorder::Inst().Note(ReplayPlace::Deal, "Depart");
   if (PublicData* pd = PublicData::Inst()) {
     PlayerStatus& ps = pd->GetPlayerStatus();
     const bool withCompanion = !ps.Context().IsFriend();

@@ -6,6 +6,7 @@
 #include "flow/result/game_result.h"
 #include "flow/result/ui_levelup.h"
 #include "flow/result/ui_unlock.h"
+#include "progress/climb_replay.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
 
@@ -33,6 +34,10 @@ ResultSequence* ResultSequence::Create(const CScoreCalculater& iScore) {
   if (w == nullptr) {
     Log::Error("ResultSequence: no world to show the result in");
     return nullptr;
+  }
+  // The climb is scored now: its replay ends here.
+  if (PublicData* pd = PublicData::Inst()) {
+    FinishClimbRecording(*pd, pd->IsAllCleared ? ReplayEndKind::Cleared : ReplayEndKind::Lost, iScore.TotalScore);
   }
   engine::GameObject& o = w->CreateObject("ResultSequence", Util::GetUIRoot());
   ResultSequence& r = o.AddComponent<ResultSequence>(iScore);

@@ -1,4 +1,5 @@
 #include "flow/reward/ui_branch.h"
+#include "progress/replay/climb_recorder.h"
 
 #include "core/log.h"
 #include "data/climb_enums.h"
@@ -55,6 +56,7 @@ void UIBranch::Setup(Gear::Type iGear) {
 void UIBranch::Selected(RouteDifficulty iDifficulty) {
   if (mState == State::Done) return;
   if (_isSelected && _selectedRoute == iDifficulty) {
+    ClimbRecorder::Inst().Note(ReplayPlace::Branch, iDifficulty == RouteDifficulty::Hard ? "Hard" : "Normal");
     mState = State::Done;
     Decided = iDifficulty;
     return;

@@ -13,6 +13,7 @@
 #include "flow/battle/battle_draw.h"
 #include "flow/flow_views.h"
 #include "progress/public_data.h"
+#include "progress/replay/climb_recorder.h"
 #include "ui/ui_button.h"
 
 namespace alpenglow {
@@ -150,6 +151,7 @@ void UIWin::Tap(int iIndex) {
     case Kind::Win:
       // The card flies to the deck; the battle takes it from the decided card.
       mPicked = true;
+      ClimbRecorder::Inst().Note(ReplayPlace::Reward, "Take:" + std::to_string(iIndex));
       if (PublicData* pd = PublicData::Inst()) pd->DecideCard(iIndex, static_cast<Card::Type>(it.Type));
       break;
     case Kind::Deal:
@@ -157,6 +159,7 @@ void UIWin::Tap(int iIndex) {
       break;
     case Kind::Friend: {
       mPicked = true;
+      ClimbRecorder::Inst().Note(ReplayPlace::Gift, "Take:" + std::to_string(iIndex));
       const Card::Type card = static_cast<Card::Type>(it.Type);
       if (PublicData* pd = PublicData::Inst()) {
         PlayerStatus& ps = pd->GetPlayerStatus();
@@ -180,6 +183,7 @@ void UIWin::PressButton() {
   // Copies first: the action may destroy this window.
   Util::CallBackDone action = mCb;
   const Kind kind = mKind;
+  if (kind == Kind::Win || kind == Kind::Friend) ClimbRecorder::Inst().Note(kind == Kind::Win ? ReplayPlace::Reward : ReplayPlace::Gift, "Button");
   if (kind == Kind::Friend) IsDone = true;
   if (action) action();
   // The deal's departure and the declined gift take the window away; the reward waits for its

@@ -1,0 +1,76 @@
+// `alpenglow --replay FILE`: the recorded climb played again, in a window or headless. The
+// climb starts as it started then (the save, climber, challenge level, mountain and seed of the
+// file), the file's choices are carried out as their windows open, and once the climb is scored
+// the game says how it ended against the recorded end and stops a few seconds later. Nothing is
+// saved and no new replay is written.
+#include <cstdio>
+
+#include "app/game.h"
+#include "core/log.h"
+#include "data/db.h"
+#include "data/lang.h"
+#include "engine/app.h"
+#include "engine/world.h"
+#include "progress/climb_replay.h"
+#include "progress/public_data.h"
+#include "progress/replay/climb_recorder.h"
+#include "progress/world_map/world_map_departure.h"
+#include "sim/replay_player.h"
+
+namespace alpenglow {
+
+bool Game::StartReplay(std::string& error) {
+  ReplayReadResult read = ReadReplayFile(options_.replay_file);
+  if (!read) {
+    error = "--replay: " + read.error;
+    return false;
+  }
+  const Replay& r = *read.replay;
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) {
+    error = "--replay: no run state";
+    return false;
+  }
+  if (DB::Mountain(r.mountain) == nullptr) {
+    error = "--replay: the replay climbs \"" + r.mountain + "\", which this game's data does not have";
+    return false;
+  }
+  ClimbRecorder& rec = ClimbRecorder::Inst();
+  const std::string mismatch = ReplayMismatch(r, rec.version(), rec.data_digest());
+  if (!mismatch.empty()) {
+    // It may still play the same; the end tells.
+    std::fprintf(stderr, "alpenglow: the replay was %s: it may play differently\n", mismatch.c_str());
+    Log::Warning("Replay " + options_.replay_file + " was " + mismatch);
+  }
+  pd->TitleReset();
+  ApplyReplayStart(*pd, r);
+  if (!options_.lang.empty()) Lang::Now = options_.lang == "en" ? Lang::Type::En : Lang::Type::Jp;
+  pd->MountainReset();
+  const Util::Scenes scene = world_map::DepartFor(*pd, r.mountain);
+  Log::Info("Replay of " + options_.replay_file + ": " + r.mountain + " with seed " + std::to_string(r.seed) +
+            ", " + std::to_string(r.choices.size()) + " choices");
+  replay_ = std::make_unique<ReplayPlayer>(r);
+  app_->world().scenes().LoadNow(Util::SceneName(scene));
+  return true;
+}
+
+void Game::StepReplay() {
+  // Once ended, the result screen stays as it is until the game stops.
+  if (replay_frames_after_end_ >= 0) {
+    ++replay_frames_after_end_;
+    return;
+  }
+  replay_->Answer();
+  ClimbRecorder& rec = ClimbRecorder::Inst();
+  if (rec.recording()) return;
+  // The climb was scored: its end against the recorded one.
+  bool same = false;
+  const std::string line = DescribeReplayEnd(rec.last().end, replay_->replay(), replay_->played(), same);
+  std::printf("replay: %s\n", line.c_str());
+  std::fflush(stdout);
+  Log::Info("Replay ended: " + line);
+  replay_differs_ = !same;
+  replay_frames_after_end_ = 0;
+}
+
+}  // namespace alpenglow

@@ -1,0 +1,26 @@
+#pragma once
+// The run state's side of replays: a climb's recording starts where the climb is decided (the
+// world map, the title's first climb, the `--climb` shortcut, the simulator) and ends where it is
+// scored (the result screen, after a loss or at the summit), which writes the file.
+#include <string>
+
+#include "progress/replay/replay.h"
+
+namespace alpenglow {
+
+class PublicData;
+
+// Starts recording the run's climb: its mountain, climber, challenge level, the seed its rules
+// started from (call after the climb reset) and the save as it stands (call before the try is
+// counted: a replay counts it again).
+void StartClimbRecording(const PublicData& iRun);
+
+// Ends the recording and writes the replay into the data folder's "replays" folder (when the
+// recorder has a folder); the log names the file. Returns the path ("" when none was written).
+std::string FinishClimbRecording(const PublicData& iRun, ReplayEndKind iKind, int iScore, const std::string& iNote = "");
+
+// A replay's start put into the run state: the save, climber and challenge level, the mountain,
+// and the seed of the next climb reset.
+void ApplyReplayStart(PublicData& ioRun, const Replay& iReplay);
+
+}  // namespace alpenglow

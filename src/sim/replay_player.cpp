@@ -1,0 +1,125 @@
+#include "sim/replay_player.h"
+
+#include <cstdlib>
+
+#include "flow/battle/battle_sequencer.h"
+#include "flow/battle/battle_tutorial.h"
+#include "flow/battle/search_dialog.h"
+#include "flow/camp/camp_sequence.h"
+#include "flow/deal/deal_sequence.h"
+#include "flow/result/result_sequence.h"
+#include "flow/reward/ui_branch.h"
+#include "flow/reward/ui_win.h"
+#include "shell/util.h"
+
+namespace alpenglow {
+namespace {
+
+int SlotOf(const std::string& name) { return std::atoi(name.c_str() + name.find(':') + 1); }
+
+}  // namespace
+
+bool ReplayPlayer::Answer() {
+  bool answered = AnswerPresses();
+  // Several choices can be ready in one frame (deal offers, camp purchases).
+  while (mNext < mReplay.choices.size() && Play(mReplay.choices[mNext])) {
+    ++mNext;
+    answered = true;
+  }
+  return answered;
+}
+
+bool ReplayPlayer::AnswerPresses() {
+  bool answered = false;
+  if (BattleSequencer* b = BattleSequencer::Inst()) {
+    if (BattleTutorialPage* t = b->Tutorial()) answered |= t->Choose("Next");
+  }
+  if (DealSequence* d = DealSequence::inst(); d != nullptr && d->seq() == DealSequence::Sequence::Talk) {
+    for (const FlowChoice& c : d->Choices()) {
+      if (c.enabled && c.name == "Talk") answered |= d->Choose("Talk");
+    }
+  }
+  if (ResultSequence* res = ResultSequence::Current()) {
+    for (const FlowChoice& c : res->Choices()) {
+      if (c.enabled) {
+        answered |= res->Choose(c.name);
+        break;
+      }
+    }
+  }
+  return answered;
+}
+
+bool ReplayPlayer::Play(const ReplayChoice& c) {
+  BattleSequencer* b = BattleSequencer::Inst();
+  switch (c.place) {
+    case ReplayPlace::Battle:
+      if (b == nullptr || !b->WaitingForCommand() || Util::IsModal()) return false;
+      if (const UIWin* gift = b->GiftWindow(); gift != nullptr && !gift->IsDone) return false;
+      return c.name == "Friend" ? b->CallFriend() : b->DecideHandCard(SlotOf(c.name));
+    case ReplayPlace::Gift: {
+      UIWin* g = b != nullptr ? b->GiftWindow() : nullptr;
+      return g != nullptr && !g->IsDone && g->Choose(c.name);
+    }
+    case ReplayPlace::Reward: {
+      UIWin* w = b != nullptr ? b->RewardWindow() : nullptr;
+      return w != nullptr && !w->Choices().empty() && w->Choose(c.name);
+    }
+    case ReplayPlace::Branch: {
+      UIBranch* br = b != nullptr ? b->BranchWindow() : nullptr;
+      return br != nullptr && !br->IsDone() && br->Choose(c.name);
+    }
+    case ReplayPlace::Search: {
+      SearchDialog* s = b != nullptr ? b->Dialog() : nullptr;
+      if (s == nullptr || s->closed()) return false;
+      if (c.name == "Close") {
+        s->Close();
+      } else {
+        s->Pick(SlotOf(c.name));
+      }
+      return true;
+    }
+    case ReplayPlace::Deal: {
+      DealSequence* d = DealSequence::inst();
+      if (d == nullptr || d->seq() != DealSequence::Sequence::Select || d->IsDecided()) return false;
+      if (c.name == "Depart") {
+        d->Close();
+      } else {
+        d->Select(SlotOf(c.name));
+      }
+      return true;
+    }
+    case ReplayPlace::Camp: {
+      CampSequence* camp = CampSequence::inst();
+      if (camp == nullptr || !camp->CanDecideGear()) return false;
+      if (c.name == "Rest") {
+        camp->DecideRest();
+        return true;
+      }
+      return camp->BuyGear(SlotOf(c.name)) == CampBuyResult::Bought;
+    }
+    case ReplayPlace::GiveUp:
+      // Giving up is recorded for the climbs that offer it; nothing to carry out here yet.
+      return true;
+  }
+  return false;
+}
+
+std::string DescribeReplayEnd(const ReplayEnd& p, const Replay& r, size_t iChoicesPlayed, bool& same) {
+  auto text = [](const ReplayEnd& e) {
+    return std::string(ReplayEndName(e.kind)) + " at round " + std::to_string(e.round) + ", height " +
+           std::to_string(e.height) + ", score " + std::to_string(e.score);
+  };
+  const ReplayEnd& e = r.end;
+  same = p.kind == e.kind && p.round == e.round && p.height == e.height && p.score == e.score &&
+         iChoicesPlayed == r.choices.size();
+  std::string s = text(p) + ": ";
+  if (same) return s + "as recorded";
+  s += "recorded " + text(e);
+  if (iChoicesPlayed != r.choices.size()) {
+    s += " (" + std::to_string(iChoicesPlayed) + " of " + std::to_string(r.choices.size()) + " choices played)";
+  }
+  return s;
+}
+
+}  // namespace alpenglow

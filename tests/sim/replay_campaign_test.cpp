@@ -1,0 +1,170 @@
+// Replays played back through the drivers, and campaigns: a climb recorded while a bot plays it
+// (random bot: every kind of window) plays again to the same end from its file, a stuck climb's
+// replay stops at the same place, and a campaign goes on from climb to climb on one save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/data_asset.h"
+#include "data/db.h"
+#include "flow/flow_presentation.h"
+#include "progress/replay/climb_recorder.h"
+#include "sim/replay_player.h"
+#include "sim/sim_bot.h"
+#include "sim/sim_campaign.h"
+#include "sim/sim_climb.h"
+
+namespace alpenglow {
+namespace {
+
+class SimReplays : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MasterBuildResult data = LoadDataAsset(std::string(ALPENGLOW_TEST_BINARY_DIR) + "/data/master.bin");
+    ASSERT_TRUE(data.ok());
+    DB::Install(data.data);
+    FlowPresentation::Install(silent.Set());
+    // A folder per test: CTest runs them side by side.
+    folder = std::string(ALPENGLOW_TEST_BINARY_DIR) + "/flow-tests/sim-replay-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    FlowPresentation::Install({});
+    DB::Install(nullptr);
+  }
+  SimClimbOptions Options(const std::string& mountain, uint64_t seed) const {
+    SimClimbOptions o;
+    o.mountain = mountain;
+    o.seed = seed;
+    o.dataFolder = folder;
+    return o;
+  }
+  // Plays the replay from its file's text, as `alpenglow-sim --replay` does.
+  SimClimbResult PlayBack(const std::string& text, long long budget, size_t& played, Replay& read) {
+    ReplayReadResult r = ReplayFromText(text);
+    EXPECT_TRUE(r) << r.error;
+    read = r.replay.value_or(Replay{});
+    SimClimbOptions o = SimClimbOptionsOf(read);
+    o.dataFolder = folder;
+    o.frameBudget = budget;
+    ReplayPlayer player(read);
+    o.replay = &player;
+    std::unique_ptr<SimBot> unused = MakeSimBot("greedy");
+    const SimClimbResult res = RunSimClimb(o, *unused);
+    played = player.played();
+    return res;
+  }
+  static ReplayEnd EndOf(const SimClimbResult& r) {
+    return {r.stuck ? ReplayEndKind::Stuck : r.cleared ? ReplayEndKind::Cleared : ReplayEndKind::Lost, r.round,
+            r.height, r.score, ""};
+  }
+  SilentPresentation silent;
+  std::string folder;
+};
+
+TEST_F(SimReplays, ARecordedClimbPlaysAgainToTheSameEndFromItsFile) {
+  struct Case {
+    const char* mountain;
+    uint64_t seed;
+    const char* bot;
+  };
+  // The deal, rewards, branches, camps and deck lists all come up on these.
+  for (const Case& c : {Case{"A04", 11, "random"}, Case{"A07", 5, "greedy"}, Case{"A02", 3, "random"}}) {
+    std::unique_ptr<SimBot> bot = MakeSimBot(c.bot);
+    const SimClimbResult first = RunSimClimb(Options(c.mountain, c.seed), *bot);
+    ASSERT_FALSE(first.stuck) << c.mountain;
+    Replay rec = ClimbRecorder::Inst().current();
+    ASSERT_GT(rec.choices.size(), 5u) << c.mountain;
+    rec.end = EndOf(first);
+    size_t played = 0;
+    Replay read;
+    const SimClimbResult again = PlayBack(ReplayToText(rec), 400000, played, read);
+    bool same = false;
+    const std::string line = DescribeReplayEnd(EndOf(again), read, played, same);
+    EXPECT_TRUE(same) << c.mountain << " " << c.bot << ": " << line;
+    // The playback made the same choices, recorded afresh.
+    EXPECT_EQ(ClimbRecorder::Inst().current().choices, rec.choices) << c.mountain;
+  }
+}
+
+TEST_F(SimReplays, AStuckClimbWritesItsReplayAndPlayingItStopsAtTheSamePlace) {
+  SimClimbOptions o = Options("A03", 21);
+  o.frameBudget = 200;
+  o.stuckReplayFolder = folder + "/stuck";
+  std::unique_ptr<SimBot> bot = MakeSimBot("greedy");
+  const SimClimbResult stuck = RunSimClimb(o, *bot);
+  ASSERT_TRUE(stuck.stuck);
+  ASSERT_FALSE(stuck.replayFile.empty());
+  const ReplayReadResult file = ReadReplayFile(stuck.replayFile);
+  ASSERT_TRUE(file) << file.error;
+  EXPECT_EQ(file.replay->end.kind, ReplayEndKind::Stuck);
+  EXPECT_NE(file.replay->end.note.find("stuck in"), std::string::npos);
+  size_t played = 0;
+  Replay read;
+  std::ifstream in(stuck.replayFile);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const SimClimbResult again = PlayBack(text, 200, played, read);
+  bool same = false;
+  const std::string line = DescribeReplayEnd(EndOf(again), read, played, same);
+  EXPECT_TRUE(same) << line;
+}
+
+TEST_F(SimReplays, OnlyTheNewestReplaysAreKept) {
+  Replay r;
+  r.mountain = "A01";
+  std::string error;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 7; ++i) {
+    r.seed = static_cast<uint64_t>(i);
+    paths.push_back(WriteReplayFile(folder + "/kept", r, 4, error));
+    ASSERT_FALSE(paths.back().empty()) << error;
+  }
+  int left = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder + "/kept")) left += e.path().extension() == ".replay";
+  EXPECT_EQ(left, 4);
+  EXPECT_TRUE(std::filesystem::exists(paths.back()));
+  EXPECT_FALSE(std::filesystem::exists(paths.front()));
+}
+
+TEST_F(SimReplays, ACampaignGoesOnFromClimbToClimbOnOneSave) {
+  SimCampaignOptions o;
+  o.climbs = 4;
+  o.seed = 7;
+  o.dataFolder = folder;
+  std::unique_ptr<SimBot> bot = MakeSimBot("greedy");
+  const SimCampaignResult r = RunSimCampaign(o, *bot);
+  ASSERT_FALSE(r.stuck);
+  ASSERT_EQ(r.climbs.size(), 4u);
+  // The very first climb is A00; every climb is counted as a try, and the levels only go up.
+  EXPECT_EQ(r.climbs[0].mountain, "A00");
+  int level = 0;
+  for (const SimCampaignClimb& c : r.climbs) {
+    EXPECT_GE(c.tries, 1) << c.number;
+    EXPECT_GE(c.level, level) << c.number;
+    level = c.level;
+    // The next one is the first mountain not cleared yet, or the same again after a loss.
+    if (c.number > 1) {
+      const SimCampaignClimb& before = r.climbs[static_cast<size_t>(c.number - 2)];
+      if (before.cleared) {
+        EXPECT_NE(c.mountain, before.mountain) << c.number;
+      } else {
+        EXPECT_EQ(c.mountain, before.mountain) << c.number;
+      }
+    }
+  }
+  EXPECT_GT(r.climbs.back().level, 0);
+  EXPECT_TRUE(r.save.IsClearedMountain("A00") == r.climbs[0].cleared);
+  // The same options give the same campaign.
+  const SimCampaignResult again = RunSimCampaign(o, *bot);
+  ASSERT_EQ(again.climbs.size(), r.climbs.size());
+  for (size_t i = 0; i < r.climbs.size(); ++i) {
+    EXPECT_EQ(SimCampaignLine(again.climbs[i], false), SimCampaignLine(r.climbs[i], false));
+  }
+}
+
+}  // namespace
+}  // namespace alpenglow
