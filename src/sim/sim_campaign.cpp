@@ -45,14 +45,6 @@ void Tally(SimCampaignClimb& c, const SaveData& save, PlayerTypes climber) {
 
 SimCampaignResult RunSimCampaign(const SimCampaignOptions& o, SimBot& iBot) {
   SimCampaignResult out;
-  // The master data as it was before any campaign of this process (gear counters and flags).
-  static SimMasterState pristine;
-  static const MstCard* captured = nullptr;
-  if (captured != DB::Data()) {
-    pristine.Capture();
-    captured = DB::Data();
-  }
-  pristine.Restore();
   Random::Looks().Seed(o.seed);
   SimWorld w(o.dataFolder, SimWorld::Scenes::WithMap);
   PublicData& pd = w.pd();

@@ -11,6 +11,7 @@
 #include "progress/save_data.h"
 #include "progress/save_system.h"
 #include "ui/ui_button.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
@@ -20,7 +21,7 @@ using Credit = StaffRollSequence::Credit;
 
 // The save file of a FlowGame named so.
 std::string SaveFile(const std::string& name) {
-  return std::string(ALPENGLOW_TEST_BINARY_DIR) + "/shell-tests/flow_" + name + "/save.bytes";
+  return TestBinaryDir() + "/shell-tests/flow_" + name + "/save.bytes";
 }
 
 TEST(EndScroll, EachEntryTakesTheClimbersNextMountainAndNeverTheOthers) {

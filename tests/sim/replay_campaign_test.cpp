@@ -15,6 +15,7 @@
 #include "sim/sim_bot.h"
 #include "sim/sim_campaign.h"
 #include "sim/sim_climb.h"
+#include "test_paths.h"
 
 namespace alpenglow {
 namespace {
@@ -22,12 +23,12 @@ namespace {
 class SimReplays : public ::testing::Test {
  protected:
   void SetUp() override {
-    MasterBuildResult data = LoadDataAsset(std::string(ALPENGLOW_TEST_BINARY_DIR) + "/data/master.bin");
+    MasterBuildResult data = LoadDataAsset(TestBinaryDir() + "/data/master.bin");
     ASSERT_TRUE(data.ok());
     DB::Install(data.data);
     FlowPresentation::Install(silent.Set());
     // A folder per test: CTest runs them side by side.
-    folder = std::string(ALPENGLOW_TEST_BINARY_DIR) + "/flow-tests/sim-replay-" +
+    folder = TestBinaryDir() + "/flow-tests/sim-replay-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);

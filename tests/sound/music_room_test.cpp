@@ -67,7 +67,9 @@ class MusicRoom : public ::testing::Test {
   bool Plays() { return SoundManager::Inst().BGMIsPlayingForSoundTest(); }
   std::string Cue() { return SoundManager::Inst().audio().CurrentCue(SoundManager::kBgm); }
 
-  GameRunner g{FreshFolder("music_room")};
+  // A folder per test: ctest runs these side by side.
+  GameRunner g{FreshFolder(std::string("music_room_") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name())};
   UIMusicPlayer* p = nullptr;
   std::vector<MstMusicRoomEntity> saved_;
 };

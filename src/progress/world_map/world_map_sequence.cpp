@@ -579,7 +579,7 @@ void WorldMapSequence::PlayMusicOnce() {
   PublicData* pd = PublicData::Inst();
   const bool allA = pd != nullptr && pd->GetSaveData().GetFlag(SaveFlags::AllCleared_A);
   SoundManager& sound = SoundManager::Inst();
-  sound.PlayBgm(allA && Random::Global().Value() <= 0.4f ? "MyRoom" : "WorldMap");
+  sound.PlayBgm(allA && Random::Looks().Value() <= 0.4f ? "MyRoom" : "WorldMap");
   sound.PlayEnv("EnvWind", 0.25f);
 }
 
