@@ -22,15 +22,6 @@ constexpr float kW = 1920.0f;
 constexpr float kH = 1080.0f;
 constexpr int kColumns = 96;  // ridge outline samples across the screen
 
-float Hash01(uint32_t seed, uint32_t i) {
-  uint32_t h = seed ^ (i * 0x9E3779B9u);
-  h ^= h >> 16;
-  h *= 0x7feb352du;
-  h ^= h >> 15;
-  h *= 0x846ca68bu;
-  h ^= h >> 16;
-  return static_cast<float>(h >> 8) / 16777216.0f;
-}
 
 SkyLook DefaultSky() { return SkyLook{}; }
 

@@ -12,6 +12,16 @@ namespace alpenglow::presentation {
 using engine::Color;
 using engine::Vec2;
 
+float Hash01(uint32_t seed, uint32_t salt) {
+  uint32_t h = seed ^ (salt * 0x9E3779B9u);
+  h ^= h >> 16;
+  h *= 0x7feb352du;
+  h ^= h >> 15;
+  h *= 0x846ca68bu;
+  h ^= h >> 16;
+  return static_cast<float>(h >> 8) / 16777216.0f;
+}
+
 Color Mix(Color a, Color b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t + 0.5f); };

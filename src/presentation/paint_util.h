@@ -1,5 +1,6 @@
 #pragma once
 // Small colour and shape helpers shared by the painters.
+#include <cstdint>
 #include <vector>
 
 #include "engine/color.h"
@@ -10,6 +11,9 @@ class Renderer;
 }
 
 namespace alpenglow::presentation {
+
+// A value in [0, 1) from a seed and a salt: the painters' repeatable scatter.
+float Hash01(uint32_t seed, uint32_t salt);
 
 engine::Color Mix(engine::Color a, engine::Color b, float t);
 // Multiplies a colour by a light tint (alpha kept).

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "presentation/paint_util.h"
+
 namespace alpenglow::presentation {
 namespace {
 
@@ -13,22 +15,6 @@ bool Has(std::string_view name, std::string_view word) {
   auto it = std::search(name.begin(), name.end(), word.begin(), word.end(),
                         [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
   return it != name.end();
-}
-
-Color MixOpaque(Color a, Color b, float t) {
-  auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5f); };
-  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
-}
-
-// A value in [0, 1) from the seed and a salt.
-float SaltedHash01(uint32_t seed, uint32_t salt) {
-  uint32_t h = seed ^ (salt * 0x9E3779B9u);
-  h ^= h >> 16;
-  h *= 0x7feb352du;
-  h ^= h >> 15;
-  h *= 0x846ca68bu;
-  h ^= h >> 16;
-  return static_cast<float>(h >> 8) / 16777216.0f;
 }
 
 }  // namespace
@@ -46,7 +32,7 @@ TerrainLook TerrainFor(std::string_view scene, bool winter) {
   TerrainLook t;
   t.name = std::string(scene);
   t.seed = NameSeed(scene);
-  float v = SaltedHash01(t.seed, 1);
+  float v = Hash01(t.seed, 1);
   // Base families, then the words of the name.
   struct Family { Color ground, near, far; float rough; bool trees; };
   static const Family kFamilies[] = {
@@ -61,8 +47,8 @@ TerrainLook TerrainFor(std::string_view scene, bool winter) {
   t.far = f.far;
   t.roughness = f.rough;
   t.trees = f.trees;
-  t.rise = 0.12f + 0.14f * SaltedHash01(t.seed, 2);
-  t.rocks = SaltedHash01(t.seed, 3) > 0.5f;
+  t.rise = 0.12f + 0.14f * Hash01(t.seed, 2);
+  t.rocks = Hash01(t.seed, 3) > 0.5f;
 
   if (Has(scene, "forest") || Has(scene, "wood")) {
     t.trees = true;
@@ -93,9 +79,9 @@ TerrainLook TerrainFor(std::string_view scene, bool winter) {
   if (winter || Has(scene, "snow") || Has(scene, "winter") || Has(scene, "ice")) {
     t.snowcaps = true;
     t.snowfield = winter || Has(scene, "snow");
-    t.ground = t.snowfield ? Color{232, 238, 246, 255} : MixOpaque(t.ground, {230, 236, 244, 255}, 0.5f);
-    t.near = MixOpaque(t.near, {200, 210, 226, 255}, 0.55f);
-    t.far = MixOpaque(t.far, {220, 228, 240, 255}, 0.4f);
+    t.ground = t.snowfield ? Color{232, 238, 246, 255} : Mix(t.ground, {230, 236, 244, 255}, 0.5f);
+    t.near = Mix(t.near, {200, 210, 226, 255}, 0.55f);
+    t.far = Mix(t.far, {220, 228, 240, 255}, 0.4f);
   }
   return t;
 }
@@ -104,11 +90,11 @@ SkyLook SkyFor(std::string_view sky) {
   SkyLook s;
   s.name = std::string(sky);
   uint32_t seed = NameSeed(sky);
-  float v = SaltedHash01(seed, 7);
+  float v = Hash01(seed, 7);
   // A day sky whose blue and cloud cover vary with the name.
-  s.top = MixOpaque({58, 118, 206, 255}, {96, 150, 220, 255}, v);
-  s.horizon = MixOpaque({182, 212, 236, 255}, {214, 226, 236, 255}, SaltedHash01(seed, 8));
-  s.clouds = 0.15f + 0.5f * SaltedHash01(seed, 9);
+  s.top = Mix({58, 118, 206, 255}, {96, 150, 220, 255}, v);
+  s.horizon = Mix({182, 212, 236, 255}, {214, 226, 236, 255}, Hash01(seed, 8));
+  s.clouds = 0.15f + 0.5f * Hash01(seed, 9);
   if (Has(sky, "morning") || Has(sky, "dawn") || Has(sky, "sunrise")) {
     s.top = {92, 110, 176, 255};
     s.horizon = {252, 190, 150, 255};
@@ -129,7 +115,7 @@ SkyLook SkyFor(std::string_view sky) {
     s.horizon = {255, 164, 170, 255};
     s.sun = {255, 190, 170, 255};
   }
-  if (Has(sky, "afternoon")) s.horizon = MixOpaque(s.horizon, {250, 232, 200, 255}, 0.4f);
+  if (Has(sky, "afternoon")) s.horizon = Mix(s.horizon, {250, 232, 200, 255}, 0.4f);
   if (Has(sky, "cloud") || Has(sky, "overcast") || Has(sky, "gray") || Has(sky, "grey") || Has(sky, "rain")) {
     s.top = {118, 128, 142, 255};
     s.horizon = {176, 182, 190, 255};
@@ -164,8 +150,8 @@ LightLook LightFor(std::string_view light) {
   l.name = std::string(light);
   if (light.empty()) return l;
   uint32_t seed = NameSeed(light);
-  l.sun_angle = 20.0f + 40.0f * SaltedHash01(seed, 11);
-  l.tint = MixOpaque({255, 250, 236, 255}, {236, 244, 255, 255}, SaltedHash01(seed, 12));
+  l.sun_angle = 20.0f + 40.0f * Hash01(seed, 11);
+  l.tint = Mix({255, 250, 236, 255}, {236, 244, 255, 255}, Hash01(seed, 12));
   if (Has(light, "morning") || Has(light, "dawn")) l.tint = {255, 226, 196, 255};
   if (Has(light, "evening") || Has(light, "sunset")) l.tint = {255, 190, 150, 255}, l.sun_angle = 10.0f;
   if (Has(light, "alpenglow")) l.tint = {255, 206, 210, 255}, l.sun_angle = 8.0f;

@@ -34,15 +34,6 @@ const Color kRock{132, 120, 118, 255};
 const Color kRockShade{88, 80, 86, 255};
 const Color kSnow{246, 248, 252, 255};
 
-float Hash01(uint32_t seed, uint32_t i) {
-  uint32_t h = seed ^ (i * 0x9E3779B9u);
-  h ^= h >> 16;
-  h *= 0x7feb352du;
-  h ^= h >> 15;
-  h *= 0x846ca68bu;
-  h ^= h >> 16;
-  return static_cast<float>(h >> 8) / 16777216.0f;
-}
 
 Vec2 Screen(const MapProjection& v, Vec2 ground, float height = 0.0f) { return v.ToScreen({ground.x, height, ground.y}); }
 
