@@ -15,7 +15,7 @@
 namespace alpenglow {
 namespace {
 
-constexpr float kFrame = engine::kMaxStepSeconds;
+constexpr float kCampaignFrame = engine::kMaxStepSeconds;
 
 uint64_t ClimbSeed(uint64_t iSeed, int iNumber) {
   uint64_t x = iSeed ^ (0x5eedull * static_cast<uint64_t>(iNumber) + 0x9e3779b97f4a7c15ull);
@@ -74,9 +74,9 @@ SimCampaignResult RunSimCampaign(const SimCampaignOptions& o, SimBot& iBot) {
     BattleSequencer* b = BattleSequencer::Inst();
     if (b != nullptr) {
       const float idle = b->IdleSeconds();
-      if (idle > kFrame) b->SkipSeconds(idle - kFrame * 0.5f);
+      if (idle > kCampaignFrame) b->SkipSeconds(idle - kCampaignFrame * 0.5f);
     }
-    w.Frame(kFrame);
+    w.Frame(kCampaignFrame);
     ++frames;
     const std::string& scene = w.Scene();
     if (!climbing && IsClimbScene(scene)) {

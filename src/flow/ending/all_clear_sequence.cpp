@@ -11,17 +11,17 @@
 
 namespace alpenglow {
 namespace {
-engine::Handle<AllClearSequence>& Running() {
+engine::Handle<AllClearSequence>& RunningAllClear() {
   static engine::Handle<AllClearSequence> h;
   return h;
 }
 }  // namespace
 
-AllClearSequence* AllClearSequence::inst() { return Running().Get(); }
+AllClearSequence* AllClearSequence::inst() { return RunningAllClear().Get(); }
 
 void AllClearSequence::Start() {
   FlowPresentation::Current().stage->SettingsButton(false);
-  Running() = HandleAs<AllClearSequence>();
+  RunningAllClear() = HandleAs<AllClearSequence>();
   _elapsed = 0.0f;
   _state = State::FadeIn;
   PublicData* pd = PublicData::Inst();
@@ -85,7 +85,7 @@ void AllClearSequence::Draw(engine::DrawContext& context) {
 }
 
 void AllClearSequence::OnDestroy() {
-  if (Running().Get() == this) Running() = {};
+  if (RunningAllClear().Get() == this) RunningAllClear() = {};
 }
 
 }  // namespace alpenglow

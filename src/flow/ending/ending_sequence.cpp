@@ -19,7 +19,7 @@
 namespace alpenglow {
 namespace {
 
-engine::Handle<EndingSequence>& Running() {
+engine::Handle<EndingSequence>& RunningEnding() {
   static engine::Handle<EndingSequence> h;
   return h;
 }
@@ -34,7 +34,7 @@ bool DecideHeld(const engine::InputState& in) {
 
 }  // namespace
 
-EndingSequence* EndingSequence::inst() { return Running().Get(); }
+EndingSequence* EndingSequence::inst() { return RunningEnding().Get(); }
 
 bool EndingSequence::IsAllCleared(int iType) {
   PublicData* pd = PublicData::Inst();
@@ -54,7 +54,7 @@ bool EndingSequence::IsAllCleared(int iType) {
 }
 
 void EndingSequence::Start() {
-  Running() = HandleAs<EndingSequence>();
+  RunningEnding() = HandleAs<EndingSequence>();
   FlowPresentation::Current().stage->SettingsButton(false);
   mIsPlayedBGM = mIsResultRunned = mIsFading = false;
   mCanSkipToResult = true;
@@ -128,7 +128,7 @@ void EndingSequence::EndOfEnding() {
 
 void EndingSequence::OnDestroy() {
   CloseHoverHelp();
-  if (Running().Get() == this) Running() = {};
+  if (RunningEnding().Get() == this) RunningEnding() = {};
 }
 
 }  // namespace alpenglow

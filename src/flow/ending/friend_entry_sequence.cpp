@@ -11,18 +11,18 @@
 
 namespace alpenglow {
 namespace {
-engine::Handle<FriendEntrySequence>& Running() {
+engine::Handle<FriendEntrySequence>& RunningFriendEntry() {
   static engine::Handle<FriendEntrySequence> h;
   return h;
 }
 }  // namespace
 
-FriendEntrySequence* FriendEntrySequence::inst() { return Running().Get(); }
+FriendEntrySequence* FriendEntrySequence::inst() { return RunningFriendEntry().Get(); }
 
 void FriendEntrySequence::Start() {
   FlowPresentation::Current().stage->SettingsButton(false);
   _mode = Mode::FadeIn;
-  Running() = HandleAs<FriendEntrySequence>();
+  RunningFriendEntry() = HandleAs<FriendEntrySequence>();
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
   fs->SetColor(engine::Color::White());
   fs->FadeIn(kFadeInTime);
@@ -75,7 +75,7 @@ void FriendEntrySequence::Draw(engine::DrawContext& context) {
 }
 
 void FriendEntrySequence::OnDestroy() {
-  if (Running().Get() == this) Running() = {};
+  if (RunningFriendEntry().Get() == this) RunningFriendEntry() = {};
 }
 
 }  // namespace alpenglow

@@ -12,17 +12,17 @@
 
 namespace alpenglow {
 namespace {
-engine::Handle<GrandEndingSequence>& Running() {
+engine::Handle<GrandEndingSequence>& RunningGrandEnding() {
   static engine::Handle<GrandEndingSequence> h;
   return h;
 }
 }  // namespace
 
-GrandEndingSequence* GrandEndingSequence::inst() { return Running().Get(); }
+GrandEndingSequence* GrandEndingSequence::inst() { return RunningGrandEnding().Get(); }
 
 void GrandEndingSequence::Start() {
   FlowPresentation::Current().stage->SettingsButton(false);
-  Running() = HandleAs<GrandEndingSequence>();
+  RunningGrandEnding() = HandleAs<GrandEndingSequence>();
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
   fs->SetColor(engine::Color::White());
   fs->FadeIn(kFadeInTime);
@@ -98,7 +98,7 @@ void GrandEndingSequence::Draw(engine::DrawContext& context) {
 }
 
 void GrandEndingSequence::OnDestroy() {
-  if (Running().Get() == this) Running() = {};
+  if (RunningGrandEnding().Get() == this) RunningGrandEnding() = {};
 }
 
 }  // namespace alpenglow

@@ -16,7 +16,7 @@
 namespace alpenglow {
 namespace {
 
-engine::Handle<StaffRollSequence>& Running() {
+engine::Handle<StaffRollSequence>& RunningStaffRoll() {
   static engine::Handle<StaffRollSequence> h;
   return h;
 }
@@ -34,7 +34,7 @@ const char* WalkerModel(size_t iAlready) {
 
 }  // namespace
 
-StaffRollSequence* StaffRollSequence::inst() { return Running().Get(); }
+StaffRollSequence* StaffRollSequence::inst() { return RunningStaffRoll().Get(); }
 
 void StaffRollSequence::BuildCredits() {
   _credits.clear();
@@ -75,7 +75,7 @@ void StaffRollSequence::BuildCredits() {
 
 void StaffRollSequence::Start() {
   FlowPresentation::Current().stage->SettingsButton(false);
-  Running() = HandleAs<StaffRollSequence>();
+  RunningStaffRoll() = HandleAs<StaffRollSequence>();
   PublicData* pd = PublicData::Inst();
   _friendClimbs = pd != nullptr && pd->GetSaveData().PlayerType == PlayerTypes::Friend;
   if (pd != nullptr) pd->SetMountainLabel(kPlaceLabel);
@@ -186,7 +186,7 @@ void StaffRollSequence::StartLastFadeOut(bool iSkip) {
 }
 
 void StaffRollSequence::OnDestroy() {
-  if (Running().Get() == this) Running() = {};
+  if (RunningStaffRoll().Get() == this) RunningStaffRoll() = {};
 }
 
 }  // namespace alpenglow

@@ -8,22 +8,22 @@
 
 namespace alpenglow {
 namespace {
-SoundLoadSequence*& Current() {
+SoundLoadSequence*& CurrentSoundLoad() {
   static SoundLoadSequence* inst = nullptr;
   return inst;
 }
 }  // namespace
 
-SoundLoadSequence* SoundLoadSequence::inst() { return Current(); }
+SoundLoadSequence* SoundLoadSequence::inst() { return CurrentSoundLoad(); }
 
 void SoundLoadSequence::Start() {
   LoadExternalMusicData::Inst().Reset();
   LoadExternalMusicData::Inst().MountExternalBGM();
-  Current() = this;
+  CurrentSoundLoad() = this;
 }
 
 void SoundLoadSequence::OnDestroy() {
-  if (Current() == this) Current() = nullptr;
+  if (CurrentSoundLoad() == this) CurrentSoundLoad() = nullptr;
   // The mount belongs to this scene.
   if (_state == State::WaitMount) LoadExternalMusicData::Inst().Stop();
 }

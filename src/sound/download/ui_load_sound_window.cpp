@@ -10,7 +10,7 @@
 
 namespace alpenglow {
 namespace {
-engine::Handle<UILoadSoundWindow>& Current() {
+engine::Handle<UILoadSoundWindow>& CurrentLoadWindow() {
   static engine::Handle<UILoadSoundWindow> inst;
   return inst;
 }
@@ -23,11 +23,11 @@ UILoadSoundWindow* UILoadSoundWindow::Create(Mode iMode) {
   auto& window = o.AddComponent<UILoadSoundWindow>();
   window._mode = iMode;
   window._state = State::Init;
-  Current() = window.HandleAs<UILoadSoundWindow>();
+  CurrentLoadWindow() = window.HandleAs<UILoadSoundWindow>();
   return &window;
 }
 
-UILoadSoundWindow* UILoadSoundWindow::Inst() { return Current().Get(); }
+UILoadSoundWindow* UILoadSoundWindow::Inst() { return CurrentLoadWindow().Get(); }
 
 UIConfirmDialog* UILoadSoundWindow::dialog() const { return _dialog.Get(); }
 
@@ -35,7 +35,7 @@ void UILoadSoundWindow::OnDestroy() {
   // The download belongs to the window: it stops with it.
   if (loading_) LoadExternalMusicData::Inst().Stop();
   RemoveDialog();
-  if (Current().Get() == this) Current() = {};
+  if (CurrentLoadWindow().Get() == this) CurrentLoadWindow() = {};
 }
 
 void UILoadSoundWindow::RemoveDialog() {

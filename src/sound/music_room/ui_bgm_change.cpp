@@ -14,13 +14,13 @@
 
 namespace alpenglow {
 namespace {
-UIBgmChange*& Current() {
+UIBgmChange*& CurrentBgmChange() {
   static UIBgmChange* inst = nullptr;
   return inst;
 }
 }  // namespace
 
-UIBgmChange* UIBgmChange::Inst() { return Current(); }
+UIBgmChange* UIBgmChange::Inst() { return CurrentBgmChange(); }
 
 std::string UIBgmChange::BgmName(int iType) {
   if (iType <= 0) return DB::Text("Bgm_Normal");
@@ -40,11 +40,11 @@ void UIBgmChange::Start() {
     return;
   }
   Refresh();
-  Current() = this;
+  CurrentBgmChange() = this;
 }
 
 void UIBgmChange::OnDestroy() {
-  if (Current() == this) Current() = nullptr;
+  if (CurrentBgmChange() == this) CurrentBgmChange() = nullptr;
 }
 
 void UIBgmChange::Step(int by) {

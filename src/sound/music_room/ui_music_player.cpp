@@ -10,13 +10,13 @@
 
 namespace alpenglow {
 namespace {
-UIMusicPlayer*& Current() {
+UIMusicPlayer*& CurrentMusicPlayer() {
   static UIMusicPlayer* inst = nullptr;
   return inst;
 }
 }  // namespace
 
-UIMusicPlayer* UIMusicPlayer::Inst() { return Current(); }
+UIMusicPlayer* UIMusicPlayer::Inst() { return CurrentMusicPlayer(); }
 
 std::string UIMusicPlayer::EntryText(int i, const std::string& name) {
   char number[16];
@@ -30,7 +30,7 @@ const std::vector<MstMusicRoomEntity>* UIMusicPlayer::Records() const {
 }
 
 void UIMusicPlayer::Start() {
-  Current() = this;
+  CurrentMusicPlayer() = this;
   entries_.clear();
   if (const auto* records = Records()) {
     for (size_t i = 0; i < records->size(); ++i) entries_.push_back(EntryText(static_cast<int>(i), (*records)[i].GetDispName()));
@@ -42,7 +42,7 @@ void UIMusicPlayer::Start() {
 }
 
 void UIMusicPlayer::OnDestroy() {
-  if (Current() == this) Current() = nullptr;
+  if (CurrentMusicPlayer() == this) CurrentMusicPlayer() = nullptr;
 }
 
 void UIMusicPlayer::OnMusicSelected(int iIndex) {
