@@ -20,7 +20,6 @@ add_library(alpenglow_ui_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/player_status_panel_icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/player_status_panel_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/touch_input_item.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/touch_input_system.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_balloon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_balloon_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_card_button.cpp

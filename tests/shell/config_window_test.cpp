@@ -70,7 +70,7 @@ void WriteStartedSave(const std::string& folder, const std::function<void(SaveDa
   ASSERT_TRUE(store.Save(s).ok);
 }
 
-SaveData ReadSave(const std::string& folder) {
+SaveData ReadConfigSave(const std::string& folder) {
   SaveDecodeResult r = SaveSystem::ReadFile(folder + "/save.bytes");
   EXPECT_TRUE(r.data) << r.reason;
   return r.data.value_or(SaveData{});
@@ -209,7 +209,7 @@ TEST(SettingsWindow, CloseSavesTheChangesAndCloseCancelLeavesTheRecord) {
   // The record is as it was; what was applied stays until the next title.
   EXPECT_FLOAT_EQ(pd->GetSaveData().config_setting.MasterVolume, 0.8f);
   EXPECT_FLOAT_EQ(SoundManager::Inst().MasterVolume(), 0.3f);
-  EXPECT_FLOAT_EQ(ReadSave(t.folder).config_setting.MasterVolume, 0.8f);
+  EXPECT_FLOAT_EQ(ReadConfigSave(t.folder).config_setting.MasterVolume, 0.8f);
 
   w = UIConfigWindow::Create();
   ASSERT_NE(w, nullptr);
@@ -223,7 +223,7 @@ TEST(SettingsWindow, CloseSavesTheChangesAndCloseCancelLeavesTheRecord) {
   EXPECT_EQ(ConfigSystem::FlowSpeed(), 2.0f);
   w->Close();
   t.game->RunFrames(1);
-  const SaveData::ConfigSetting saved = ReadSave(t.folder).config_setting;
+  const SaveData::ConfigSetting saved = ReadConfigSave(t.folder).config_setting;
   EXPECT_FLOAT_EQ(saved.MasterVolume, 0.45f);
   EXPECT_EQ(saved.QualityIndex, 0);
   EXPECT_TRUE(saved.FastMode);
@@ -252,8 +252,8 @@ TEST(SettingsWindow, AStoredIndexPastTheListShowsAndAppliesTheLastEntry) {
   EXPECT_EQ(applied.back(), "1279x719 window");
   w->Close();
   t.game->RunFrames(1);
-  EXPECT_FALSE(ReadSave(t.folder).config_setting.IsFullScreen);
-  EXPECT_EQ(ReadSave(t.folder).config_setting.ResolutionIndex, 1);
+  EXPECT_FALSE(ReadConfigSave(t.folder).config_setting.IsFullScreen);
+  EXPECT_EQ(ReadConfigSave(t.folder).config_setting.ResolutionIndex, 1);
   ConfigSystem::SetScreenApplier(nullptr);
 }
 
@@ -276,7 +276,7 @@ TEST(SettingsWindow, DeletingTheSaveKeepsTheSettingsAndAsksForTheLanguageAgain) 
   UIConfirmDialog::Inst()->yes_button()->Click();
   // The black wipe, then the language question.
   ASSERT_TRUE(t.game->RunUntilScene("LanguageSelect", 400)) << t.game->game().scene_trace();
-  const SaveData s = ReadSave(t.folder);
+  const SaveData s = ReadConfigSave(t.folder);
   EXPECT_TRUE(s.mountain_cleared.empty());
   EXPECT_FALSE(s.GetFlag(SaveFlags::FujiCleared_A));
   EXPECT_FALSE(s.LanguageSelected);
