@@ -92,9 +92,11 @@ TEST(WorldMapScene, DecidingActsOnceAndLeadsToTheDealOrForTheVeryFirstClimbToThe
     ASSERT_TRUE(map->Choose("Decide"));
     EXPECT_FALSE(map->Choose("Decide")) << "a second decision is refused";
     ASSERT_TRUE(g.RunUntil([&] { return map->state() == State::Done; }, 200));
-    // Long frames run several update steps in one frame: still one departure.
-    g.runner().world().Tick(0.35f);
     EXPECT_EQ(map->departures(), 1);
+    // Long frames run several update steps in one frame: still one departure, which the try
+    // count shows. The map may be gone after this tick (the next scene has started).
+    g.runner().world().Tick(0.35f);
+    map = nullptr;
     EXPECT_EQ(g.save().GetMountainTryCount(c.mountain), c.triesBefore + 1);
     EXPECT_EQ(g.save().last_play_mountain_label, c.mountain);
     EXPECT_EQ(g.pd().MountainLabel(), c.mountain);
