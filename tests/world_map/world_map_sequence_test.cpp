@@ -92,7 +92,6 @@ TEST(WorldMapScene, DecidingActsOnceAndLeadsToTheDealOrForTheVeryFirstClimbToThe
     ASSERT_TRUE(map->Choose("Decide"));
     EXPECT_FALSE(map->Choose("Decide")) << "a second decision is refused";
     ASSERT_TRUE(g.RunUntil([&] { return map->state() == State::Done; }, 200));
-    EXPECT_EQ(map->departures(), 1);
     // Long frames run several update steps in one frame: still one departure, which the try
     // count shows. The map may be gone after this tick (the next scene has started).
     g.runner().world().Tick(0.35f);

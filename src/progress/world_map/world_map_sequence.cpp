@@ -454,7 +454,6 @@ void WorldMapSequence::Depart() {
   mDone = true;
   PublicData* pd = PublicData::Inst();
   if (pd == nullptr) return;
-  ++mDepartures;
   Util::ChangeScene(world_map::DepartFor(*pd, mDecidedMountain));
 }
 

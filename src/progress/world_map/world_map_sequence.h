@@ -106,7 +106,6 @@ class WorldMapSequence : public engine::Component {
   // Where a map point shows on screen now.
   engine::Vec2 ScreenOf(engine::Vec2 iGround, float iHeight = 0.0f) const;
   // How often the decision has been carried out (once at most).
-  int departures() const { return mDepartures; }
   const std::string& decided_mountain() const { return mDecidedMountain; }
   // The mountain the keys point at ("" before any).
   std::string focused_mountain() const;
@@ -165,7 +164,6 @@ class WorldMapSequence : public engine::Component {
   PlayerTypes mShownClimber = PlayerTypes::Player;
   bool mDecideStarted = false;
   bool mDone = false;
-  int mDepartures = 0;
   int mKeyFocus = -1;
   bool mChoosePrompt = true;
   bool mLastSaveOk = true;
