@@ -268,6 +268,8 @@ bool Game::StartClimb(std::string& error) {
       error = "--scene: there is no scene \"" + options_.scene + "\"";
       return false;
     }
+    // An ending is reached from the summit: the climb counts as climbed to the top.
+    if (options_.scene.rfind("Ending", 0) == 0) pd->IsAllCleared = true;
     app_->world().scenes().LoadNow(options_.scene);
     return true;
   }
