@@ -14,7 +14,10 @@
 #include "shell/start_sequences.h"
 #include "shell/title_backdrop.h"
 #include "shell/util.h"
+#include "sound/download/load_external_music_data.h"
+#include "sound/download/ui_load_sound_window.h"
 #include "sound/sound_manager.h"
+#include "ui/config/config_place.h"
 #include "ui/config/ui_config_button.h"
 #include "ui/ui_button.h"
 #include "ui/ui_style.h"
@@ -64,10 +67,19 @@ void TitleSequence::Start() {
   StartButton = start.HandleAs<UIButton>();
   if (UIConfigButton* b = UIConfigButton::Inst()) b->Hide();
   g_title = HandleAs<TitleSequence>();
+  // The title's settings offer the music download while some bank is missing.
+  ConfigHooks& hooks = ConfigHooks::Get();
+  hooks.music_missing = [] { return LoadExternalMusicData::Inst().BanksMissing(); };
+  hooks.open_download = []() -> engine::Component* {
+    return UILoadSoundWindow::Create(UILoadSoundWindow::Mode::TitleConfig);
+  };
 }
 
 void TitleSequence::OnDestroy() {
   if (g_title.Get() == this) g_title = {};
+  ConfigHooks& hooks = ConfigHooks::Get();
+  hooks.music_missing = nullptr;
+  hooks.open_download = nullptr;
 }
 
 void TitleSequence::GameStart() {

@@ -4,8 +4,11 @@
 
 #include "../shell/game_runner.h"
 #include "download_fixture.h"
+#include "progress/save_system.h"
+#include "shell/util.h"
 #include "sound/download/sound_load_sequence.h"
 #include "sound/download/ui_load_sound_window.h"
+#include "ui/config/ui_config_window.h"
 #include "ui/confirm_dialog.h"
 #include "ui/ui_button.h"
 
@@ -137,6 +140,53 @@ TEST(LoadWindow, ARetryAfterTheServerIsBackFinishesTheDownload) {
   Yes(g, "SoundLoad_Done");
   EXPECT_TRUE(g.RunUntilScene("BeforeTitle", 300));
   EXPECT_FALSE(LoadExternalMusicData::Inst().BanksMissing());
+}
+
+TEST(LoadWindow, TheTitleSettingsOfferTheDownloadOnlyWhileBanksAreMissing) {
+  using Button = UIConfigWindow::Button;
+  const std::string folder = FreshFolder("load_window_settings");
+  SaveData started;
+  started.LanguageSelected = true;
+  started.SetFlag(SaveFlags::FirstPlayed);
+  ASSERT_TRUE(SaveSystem(folder).Save(started).ok);
+  GameRunner g(folder);
+  ASSERT_TRUE(g.started()) << g.error();
+  ASSERT_TRUE(g.RunUntilScene("Title", 2000));
+  // Headless lists no banks: nothing is missing, nothing offered.
+  UIConfigWindow* w = UIConfigWindow::Create();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->GetButton(Button::DownLoad), nullptr);
+  w->CloseCancel();
+  g.RunFrames(1);
+
+  DownloadFixture f("load_window_settings");
+  w = UIConfigWindow::Create();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->GetButton(Button::DownLoad), nullptr);
+  w->GetButton(Button::DownLoad)->Click();
+  ASSERT_NE(UILoadSoundWindow::Inst(), nullptr);
+  EXPECT_EQ(UILoadSoundWindow::Inst()->mode(), UILoadSoundWindow::Mode::TitleConfig);
+  Yes(g, "SoundLoad_Notice");
+  // Escape belongs to the download's questions while they are open, not to the settings.
+  g.world().input().PressKey(engine::KeyFromName("Escape"));
+  g.RunFrames(1);
+  g.world().input().ReleaseKey(engine::KeyFromName("Escape"));
+  EXPECT_EQ(UIConfigWindow::Inst(), w);
+  Yes(g, "SoundLoad_Done");
+  ASSERT_TRUE(g.RunUntil([] { return UILoadSoundWindow::Inst() == nullptr; }, 300)) << "it goes once answered";
+  EXPECT_TRUE(LoadExternalMusicData::Inst().IsLoaded());
+  g.RunFrames(2);
+  // Every bank is there now: the open window drops the button, a new one has none.
+  ASSERT_EQ(UIConfigWindow::Inst(), w);
+  EXPECT_EQ(w->GetButton(Button::DownLoad), nullptr);
+  EXPECT_NE(w->GetButton(Button::Close), nullptr);
+  w->CloseCancel();
+  g.RunFrames(1);
+  w = UIConfigWindow::Create();
+  EXPECT_EQ(w->GetButton(Button::DownLoad), nullptr);
+  w->CloseCancel();
+  g.RunFrames(1);
+  EXPECT_EQ(g.scene(), "Title");
 }
 
 }  // namespace

@@ -141,6 +141,9 @@ void UILoadSoundWindow::Update() {
       break;
     case State::Exit:
       IsDone = true;
+      // The start-up scene reads IsDone and goes on; from the settings nobody waits for it,
+      // so it goes by itself and the settings window takes the keys again.
+      if (_mode == Mode::TitleConfig) world().Destroy(&object());
       break;
   }
 }

@@ -4,7 +4,7 @@
 // notice, the no-sound question, the retry suggestion and the error question with retry or
 // no sound. It runs the download pass while it loads (the pass stops when the window goes).
 // Opened by the start-up scene when banks are missing and by the settings window's download
-// button on the title screen.
+// button on the title screen; opened from there it removes itself once done.
 #include "engine/component.h"
 #include "engine/handle.h"
 

@@ -6,6 +6,10 @@
 
 namespace alpenglow {
 
+namespace engine {
+class Component;
+}
+
 enum class ConfigPlace { Other, Title, Battle, WorldMap, Music };
 
 // The place of the scene running now (by the scene list's names).
@@ -16,8 +20,9 @@ struct ConfigHooks {
   std::function<void()> give_up;
   // True while some music bank is not mounted: the title then offers the download.
   std::function<bool()> music_missing;
-  // Opens the music load window in its settings mode.
-  std::function<void()> open_download;
+  // Opens the music load window in its settings mode; the settings window waits while it is
+  // there (null: none opened).
+  std::function<engine::Component*()> open_download;
   // Stops the music room's own work before the window leaves it.
   std::function<void()> music_exit;
 

@@ -278,11 +278,9 @@ void UIConfigWindow::BuildButtons() {
   for (Button b : kOrder) {
     if (IsShown(b)) shown.push_back(b);
   }
-  const float total = static_cast<float>(shown.size()) * kButtonSize.x + static_cast<float>(shown.size() - 1) * kButtonGap;
-  float x = -total * 0.5f + kButtonSize.x * 0.5f;
   engine::GameObject& panel = *_panel.Get();
   for (Button b : shown) {
-    UIButton& button = UIButton::Create(panel, ButtonName(b), ButtonTextKey(b), {x, kButtonY}, kButtonSize, [this, b] {
+    UIButton& button = UIButton::Create(panel, ButtonName(b), ButtonTextKey(b), {0.0f, kButtonY}, kButtonSize, [this, b] {
       switch (b) {
         case Button::Close:
         case Button::MusicClose: Close(); break;
@@ -323,9 +321,19 @@ void UIConfigWindow::BuildButtons() {
     if (b == Button::Close || b == Button::MusicClose) button.SetColors(ui_style::kAccent, {246, 140, 126, 255});
     button_[static_cast<int>(b)] = button.HandleAs<UIButton>();
     buttons_.push_back(button.HandleAs<UIButton>());
+  }
+  LayoutButtons();
+  world().CreateObject("FocusRing", &panel).AddComponent<ConfigFocusRing>(*this);
+}
+
+// The shown buttons side by side, centred under the rows.
+void UIConfigWindow::LayoutButtons() {
+  const float n = static_cast<float>(buttons_.size());
+  float x = -(n * kButtonSize.x + (n - 1.0f) * kButtonGap) * 0.5f + kButtonSize.x * 0.5f;
+  for (auto& h : buttons_) {
+    if (UIButton* b = h.Get()) b->object().SetLocalPosition({x, kButtonY});
     x += kButtonSize.x + kButtonGap;
   }
-  world().CreateObject("FocusRing", &panel).AddComponent<ConfigFocusRing>(*this);
 }
 
 void UIConfigWindow::Confirm(const std::string& iTitle, std::function<void()> iYes) {
@@ -461,7 +469,24 @@ void UIConfigWindow::CreateLicence() {
 }
 
 void UIConfigWindow::CreateDownLoad() {
-  if (auto open = ConfigHooks::Get().open_download) open();
+  auto open = ConfigHooks::Get().open_download;
+  engine::Component* window = open ? open() : nullptr;
+  if (window != nullptr) _dialog = window->HandleAs<engine::Component>();
+}
+
+void UIConfigWindow::DropButtonsNoLongerShown() {
+  bool dropped = false;
+  for (int i = 0; i < static_cast<int>(Button::kCount); ++i) {
+    UIButton* b = button_[i].Get();
+    if (b == nullptr || IsShown(static_cast<Button>(i))) continue;
+    std::erase_if(buttons_, [b](const engine::Handle<UIButton>& h) { return h.Get() == b; });
+    world().Destroy(&b->object());
+    button_[i] = {};
+    dropped = true;
+  }
+  if (!dropped) return;
+  focus_ = std::min(focus_, static_cast<int>(rows_.size() + buttons_.size()) - 1);
+  LayoutButtons();
 }
 
 void UIConfigWindow::SetControlsEnabled(bool on) {
@@ -530,8 +555,10 @@ void UIConfigWindow::Update() {
   for (size_t i = 0; i < rows_.size(); ++i) {
     if (UIConfigRow* r = rows_[i].Get()) r->SetFocused(static_cast<int>(i) == focus_);
   }
-  // A dialog or the licences over the window take the keys; nothing during the wipe.
+  // A dialog, the licences or the download over the window take the keys; nothing during the wipe.
   if (wiping_ || closed_ || _dialog.Get() != nullptr) return;
+  // The download may have mounted every bank: its button goes.
+  DropButtonsNoLongerShown();
   Keys();
 }
 

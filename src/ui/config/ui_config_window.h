@@ -67,7 +67,8 @@ class UIConfigWindow : public engine::Component {
   void CreateLicence();
   void CreateDownLoad();
 
-  // Which buttons this window shows (decided at set-up by the place it was opened in).
+  // Which buttons this window shows: by the place it was opened in (and, for the download,
+  // whether some music bank is still missing).
   bool IsShown(Button b) const;
   UIButton* GetButton(Button b) const;
   bool LanguageUsable() const { return place_ == ConfigPlace::Title; }
@@ -96,6 +97,9 @@ class UIConfigWindow : public engine::Component {
   SaveData::ConfigSetting* Config() const;
   void BuildRows();
   void BuildButtons();
+  void LayoutButtons();
+  // A button whose reason went while the window was open (the banks were downloaded).
+  void DropButtonsNoLongerShown();
   void Confirm(const std::string& iTitle, std::function<void()> iYes);
   void MoveFocus(int dir);
   void Keys();
