@@ -33,7 +33,10 @@ UIButton& UIButton::Create(engine::GameObject& parent, const std::string& name, 
   return b;
 }
 
-std::string UIButton::ShownText() const { return literal_.empty() ? DB::Text(text_key_) : literal_; }
+std::string UIButton::ShownText() const {
+  if (text_source_) return text_source_();
+  return literal_.empty() ? DB::Text(text_key_) : literal_;
+}
 
 void UIButton::Awake() {
   // Touching another element disarms a button waiting for its confirming tap.

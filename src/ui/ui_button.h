@@ -24,6 +24,9 @@ class UIButton : public engine::Component {
   const std::string& text_key() const { return text_key_; }
   // A text shown as it is (no lookup); replaces the key.
   void SetLiteral(std::string text) { literal_ = std::move(text); }
+  // A text made each time it is shown (names and counts in the current language); before the
+  // key and the literal.
+  void SetTextSource(std::function<std::string()> source) { text_source_ = std::move(source); }
   void SetOnClick(std::function<void()> on_click) { on_click_ = std::move(on_click); }
   void SetInteractable(bool on) { interactable_ = on; }
   bool interactable() const { return interactable_; }
@@ -54,6 +57,7 @@ class UIButton : public engine::Component {
  private:
   std::string text_key_;
   std::string literal_;
+  std::function<std::string()> text_source_;
   std::function<void()> on_click_;
   bool interactable_ = true;
   bool hover_state_ = false;

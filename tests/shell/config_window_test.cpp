@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/card_enums.h"
 #include "data/db.h"
 #include "data/lang.h"
 #include "engine/quality.h"
 #include "engine/world.h"
+#include "flow/challenge/challenge_picker.h"
+#include "flow/reward/ui_win.h"
 #include "game_runner.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
@@ -156,11 +159,28 @@ std::vector<std::string> ShownTexts() {
     out.push_back(r->ShownValue());
   }
   for (UIConfirmDialog* d : w.FindObjectsOfType<UIConfirmDialog>()) out.push_back(DB::Text(d->title_key()));
+  for (UIWin* win : w.FindObjectsOfType<UIWin>()) {
+    out.push_back(win->title());
+    out.push_back(win->button_text());
+  }
+  for (UIChallenge* c : w.FindObjectsOfType<UIChallenge>()) {
+    out.push_back(c->ChallengeText());
+    out.push_back(c->ChallengeName());
+  }
   return out;
 }
 
 TEST(SettingsWindow, SwitchingTheLanguageSwitchesEveryTextOfTheOpenWindowsAtOnce) {
   AtTitle t("config_language_switch");
+  // Under it, windows that are set up once: the deal's choice window (its item buttons show the
+  // offered cards' names) and the challenge picker.
+  UIWin* deal = UIWin::Create();
+  ASSERT_NE(deal, nullptr);
+  const std::vector<DealOffer> offers = {{DealCategory::Card, static_cast<int>(Card::Type::Walk)},
+                                         {DealCategory::Card, static_cast<int>(Card::Type::Food)}};
+  deal->SetupDeal(offers, 2, [](int) {}, [] {});
+  ASSERT_NE(UIChallenge::Create(*Util::World()), nullptr);
+  t.game->RunFrames(1);
   UIConfigWindow* w = UIConfigWindow::Create();
   ASSERT_NE(w, nullptr);
   // The window and, over it, the question that deleting the save asks.
@@ -173,13 +193,13 @@ TEST(SettingsWindow, SwitchingTheLanguageSwitchesEveryTextOfTheOpenWindowsAtOnce
     w->OnLanguageChanged(lang);
     t.game->RunFrames(1);
     const std::vector<std::string> texts = ShownTexts();
-    EXPECT_GT(texts.size(), 12u);
+    EXPECT_GT(texts.size(), 18u);
     int in_japanese = 0;
     for (const std::string& s : texts) {
       if (!japanese) EXPECT_FALSE(HasJapanese(s)) << s;
       in_japanese += HasJapanese(s) ? 1 : 0;
     }
-    if (japanese) EXPECT_GT(in_japanese, 10);
+    if (japanese) EXPECT_GT(in_japanese, 16);
   }
   w->CloseCancel();
   t.game->RunFrames(1);

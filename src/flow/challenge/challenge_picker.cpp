@@ -92,17 +92,21 @@ bool UIChallenge::CanUp() const {
 bool UIChallenge::CanDown() const { return CurrentLevel() > 0; }
 
 void UIChallenge::Refresh() {
-  const int level = CurrentLevel();
-  Msg::Set(0, level);
-  mChallengeText = Msg::Get(DB::Text("Challenge_Level"));
-  mHelpLabel = "Challenge_" + std::to_string(level);
-  mChallengeName.clear();
-  if (std::optional<HelpTextType> t = ParseEnum<HelpTextType>(mHelpLabel)) {
-    if (const MstHelpEntity* h = DB::Help(*t)) mChallengeName = h->GetName();
-  }
+  mHelpLabel = HoverHelpLabel();
   if (UIButton* b = ButtonDown.Get()) b->SetInteractable(CanDown());
   if (UIButton* b = ButtonUp.Get()) b->SetInteractable(CanUp());
   if (mOnRefresh) mOnRefresh();
+}
+
+std::string UIChallenge::ChallengeText() const {
+  Msg::Set(0, CurrentLevel());
+  return Msg::Get(DB::Text("Challenge_Level"));
+}
+
+std::string UIChallenge::ChallengeName() const {
+  const std::optional<HelpTextType> t = ParseEnum<HelpTextType>(HoverHelpLabel());
+  const MstHelpEntity* h = t ? DB::Help(*t) : nullptr;
+  return h != nullptr ? h->GetName() : std::string();
 }
 
 void UIChallenge::Change(int iDelta) {
@@ -160,14 +164,14 @@ void UIChallenge::Draw(engine::DrawContext& c) {
     t.alpha = a;
     t.align = engine::TextAlign::Center;
     t.pivot = {0.5f, 0.0f};
-    c.text->Draw(g, mChallengeText, {r.x + r.w * 0.5f, r.y + 18.0f}, t);
+    c.text->Draw(g, ChallengeText(), {r.x + r.w * 0.5f, r.y + 18.0f}, t);
     t.size = 26;
     t.bold = false;
     t.color = engine::Color{236, 228, 240, 255};
     t.max_width = r.w - 300.0f;
     t.pivot = {0.5f, 0.5f};
     // Between the two buttons.
-    c.text->Draw(g, mChallengeName, {r.x + r.w * 0.5f, r.y + r.h * 0.5f + 70.0f - 0.0f}, t);
+    c.text->Draw(g, ChallengeName(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f + 70.0f - 0.0f}, t);
   }
   // One mark per level: played, opened, still closed.
   const float step = 40.0f;

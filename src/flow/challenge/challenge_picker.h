@@ -39,8 +39,9 @@ class UIChallenge : public engine::Component {
   // What the world map does after every refresh (its group display).
   void SetOnRefresh(std::function<void()> iOnRefresh) { mOnRefresh = std::move(iOnRefresh); }
 
-  const std::string& ChallengeText() const { return mChallengeText; }
-  const std::string& ChallengeName() const { return mChallengeName; }
+  // The texts of the level played next, in the current language (looked up when read).
+  std::string ChallengeText() const;
+  std::string ChallengeName() const;
   const std::string& HelpLabel() const { return mHelpLabel; }
 
   FlowChoices Choices() const;
@@ -55,8 +56,6 @@ class UIChallenge : public engine::Component {
  private:
   void Change(int iDelta);
 
-  std::string mChallengeText;
-  std::string mChallengeName;
   std::string mHelpLabel;
   std::function<void()> mOnRefresh;
   engine::Handle<UIButton> ButtonUp;

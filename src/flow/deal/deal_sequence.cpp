@@ -262,12 +262,8 @@ void DealSequence::UpdateText() {
   UIWin* w = mWin.Get();
   if (w == nullptr || !w->HasButton()) return;
   const int stones = GetStoneNum();
-  std::string bonus;
-  if (stones > 0) {
-    Msg::Set(0, stones);
-    bonus = Msg::Get(DB::Text("FirstDeal_AddStone"));
-  }
-  w->SetBtnText(DB::Text("FirstDeal_Departure"), bonus);
+  const TextRef bonus = stones > 0 ? TextRef::Key("FirstDeal_AddStone", {std::to_string(stones)}) : TextRef{};
+  w->SetBtnText(TextRef::Key("FirstDeal_Departure"), bonus);
 }
 
 void DealSequence::Close() {

@@ -6,7 +6,6 @@
 #include "core/log.h"
 #include "data/card_enums.h"
 #include "data/db.h"
-#include "data/msg.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -65,9 +64,9 @@ void UIWin::SetupWin(const std::vector<Card::Type>& iCards, Util::CallBackDone i
   mKind = Kind::Win;
   mItems = CardItems(iCards);
   mCb = std::move(iCb);
-  mTitle = DB::Text("PickOne");
-  mBtnText = DB::Text("NoPick");
-  mBonusText = DB::Text("NoPickBonus");
+  mTitle = TextRef::Key("PickOne");
+  mBtnText = TextRef::Key("NoPick");
+  mBonusText = TextRef::Key("NoPickBonus");
   Build();
 }
 
@@ -79,10 +78,9 @@ void UIWin::SetupDeal(const std::vector<DealOffer>& iList, int iLimit, Util::Cal
   mCbGo = std::move(iCbGo);
   mCb = std::move(iCb);
   mIsTaken = std::move(iIsTaken);
-  Msg::Set(0, iLimit);
-  mTitle = Msg::Get(DB::Text("FirstDeal_Choice"));
-  mBtnText = DB::Text("FirstDeal_Departure");
-  mBonusText.clear();
+  mTitle = TextRef::Key("FirstDeal_Choice", {std::to_string(iLimit)});
+  mBtnText = TextRef::Key("FirstDeal_Departure");
+  mBonusText = {};
   Build();
 }
 
@@ -90,16 +88,24 @@ void UIWin::SetupFriend(const std::vector<Card::Type>& iCards, Util::CallBackCar
   mKind = Kind::Friend;
   mItems = CardItems(iCards);
   mCbCard = std::move(iCb);
-  mTitle = DB::Text("PickOne");
-  mBtnText = DB::Text("NoPick");
-  mBonusText.clear();
+  mTitle = TextRef::Key("PickOne");
+  mBtnText = TextRef::Key("NoPick");
+  mBonusText = {};
   Build();
 }
 
 void UIWin::SetBtnText(const std::string& iBase, const std::string& iBonus) {
-  mBtnText = iBase;
-  mBonusText = iBonus;
-  if (UIButton* b = mButton.Get()) b->SetLiteral(iBase);
+  SetBtnText(TextRef::Literal(iBase), TextRef::Literal(iBonus));
+}
+
+void UIWin::SetBtnText(TextRef iBase, TextRef iBonus) {
+  mBtnText = std::move(iBase);
+  mBonusText = std::move(iBonus);
+}
+
+std::function<std::string()> UIWin::ButtonText() {
+  engine::Handle<UIWin> self = HandleAs<UIWin>();
+  return [self] { return self.Get() != nullptr ? self.Get()->button_text() : std::string(); };
 }
 
 bool UIWin::HasButton() const { return mButton.Get() != nullptr && !mButtonUsed; }
@@ -116,7 +122,7 @@ void UIWin::Build() {
     // In a window the items are the real card and gear widgets of the view.
     UIButton& btn = UIButton::Create(self, "WinButton", "", {kWinWindowSize.x * 0.5f, 560.0f}, {460.0f, 100.0f},
                                      [this] { PressButton(); });
-    btn.SetLiteral(mBtnText);
+    btn.SetTextSource(ButtonText());
     // Declining and setting off cannot be taken back: a second press confirms.
     btn.SetNeedsConfirm(true);
     mButton = btn.HandleAs<UIButton>();
@@ -131,12 +137,13 @@ void UIWin::Build() {
     UIButton& b = UIButton::Create(self, "WinItem" + std::to_string(i), "",
                                    {first_x + kItemSpacing * static_cast<float>(i), 300.0f}, kItemSize,
                                    [this, i] { Tap(i); });
-    b.SetLiteral(ItemName(i));
+    engine::Handle<UIWin> self = HandleAs<UIWin>();
+    b.SetTextSource([self, i] { return self.Get() != nullptr ? self.Get()->ItemName(i) : std::string(); });
     mItemButtons.push_back(b.HandleAs<UIButton>());
   }
   UIButton& btn = UIButton::Create(self, "WinButton", "", {kWinWindowSize.x * 0.5f, 560.0f}, {460.0f, 100.0f},
                                    [this] { PressButton(); });
-  btn.SetLiteral(mBtnText);
+  btn.SetTextSource(ButtonText());
   mButton = btn.HandleAs<UIButton>();
 }
 
@@ -224,8 +231,8 @@ bool UIWin::Choose(const std::string& iName) {
 void UIWin::Draw(engine::DrawContext& c) {
   if (mHasView) return;  // the view paints the window
   std::vector<std::string> lines(8);
-  lines.push_back(mBonusText);
-  DrawBattlePanel(c, object().WorldRect(), mTitle, lines);
+  lines.push_back(mBonusText.Get());
+  DrawBattlePanel(c, object().WorldRect(), mTitle.Get(), lines);
 }
 
 }  // namespace alpenglow

@@ -19,6 +19,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "shell/util.h"
+#include "ui/text_ref.h"
 
 namespace alpenglow {
 
@@ -63,7 +64,9 @@ class UIWin : public engine::Component {
   // The companion's gift: the picked card is appended to the deck and recorded as picked, then
   // iCb runs with it and the window goes. The button closes it without a card.
   void SetupFriend(const std::vector<Card::Type>& iCards, Util::CallBackCard iCb = {});
+  // The button's text and the bonus line under it; the keyed form follows a language switch.
   void SetBtnText(const std::string& iBase, const std::string& iBonus);
+  void SetBtnText(TextRef iBase, TextRef iBonus);
 
   // A tap on item iIndex: the first focuses it, the second acts by the window's kind. Taps
   // outside the list and taps after the window closed do nothing.
@@ -85,9 +88,10 @@ class UIWin : public engine::Component {
   const std::vector<Item>& Items() const { return mItems; }
   int focused() const { return mFocus; }
   bool Taken(int iIndex) const { return mIsTaken && mIsTaken(iIndex); }
-  const std::string& title() const { return mTitle; }
-  const std::string& button_text() const { return mBtnText; }
-  const std::string& bonus_text() const { return mBonusText; }
+  // The texts in the current language, looked up when read.
+  std::string title() const { return mTitle.Get(); }
+  std::string button_text() const { return mBtnText.Get(); }
+  std::string bonus_text() const { return mBonusText.Get(); }
   std::string ItemName(int iIndex) const;
 
   bool IsDone = false;
@@ -96,6 +100,8 @@ class UIWin : public engine::Component {
 
  private:
   void Build();
+  // What the window's button shows, read each time it is drawn.
+  std::function<std::string()> ButtonText();
 
   Kind mKind = Kind::None;
   std::vector<Item> mItems;
@@ -103,7 +109,7 @@ class UIWin : public engine::Component {
   Util::CallBackIndex mCbGo;
   Util::CallBackCard mCbCard;
   std::function<bool(int)> mIsTaken;
-  std::string mTitle, mBtnText, mBonusText;
+  TextRef mTitle, mBtnText, mBonusText;
   int mFocus = -1;
   bool mButtonUsed = false;
   bool mPicked = false;
