@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "app/climb_scene.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -259,6 +260,8 @@ bool Game::StartClimb(std::string& error) {
   SaveData& save = pd->MutableSaveData();
   save.LanguageSelected = true;
   save.SetOpenedGroup(m->Group, true);
+  // The climber whose mountain it is, as the map's climber switch would choose.
+  save.PlayerType = ClimberOf(*m);
   pd->MountainReset();
   const Util::Scenes scene = world_map::DepartFor(*pd, m->Label);
   pd->SetRound(options_.round);
@@ -268,8 +271,7 @@ bool Game::StartClimb(std::string& error) {
       error = "--scene: there is no scene \"" + options_.scene + "\"";
       return false;
     }
-    // An ending is reached from the summit: the climb counts as climbed to the top.
-    if (options_.scene.rfind("Ending", 0) == 0) pd->IsAllCleared = true;
+    if (!PrepareClimbScene(*pd, *m, options_.scene, error)) return false;
     app_->world().scenes().LoadNow(options_.scene);
     return true;
   }
