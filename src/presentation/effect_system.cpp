@@ -78,6 +78,9 @@ void EffectSystem::RegisterTemplates(engine::Resources& res) {
   res.RegisterTemplate(base + "HealTextMax", Number({255, 220, 90, 255}, 5, 1.0f));
   res.RegisterTemplate(base + "Pop", Effect(EffectLook::Pop, {255, 240, 160, 255}, 0.5f));
   res.RegisterTemplate(base + "Info", Effect(EffectLook::Pop, {160, 220, 255, 255}, 0.5f));
+  // An auto gear's turn step and its release.
+  res.RegisterTemplate(base + "ETF_AutogearTurn", Effect(EffectLook::Ring, {130, 230, 255, 255}, 0.6f));
+  res.RegisterTemplate(base + "ETF_AutogearRelease", Effect(EffectLook::Burst, {255, 236, 150, 255}, 0.8f));
   // Every hazard kind's ready glow, strike and hit, named as the hazard records name them.
   for (int i = 0; i < EnumCount<EnemyAttack::Type>(); ++i) {
     auto type = static_cast<EnemyAttack::Type>(i);

@@ -30,6 +30,16 @@ Stage::Stage() : setter_(env_) {
   camera_.Interporate = 2.0f;
   bucket_.SetRandom([this](float a, float b) { return a + (b - a) * random_.Value(); });
   bucket_.SetGround([this](float x) { return Ground(x); });
+  AutoGear::Hooks h;
+  h.effect = [](std::string_view name, Vec3 at) {
+    if (EffectSystem::IsReady()) EffectSystem::Create(std::string(EffectSystem::EffectPath) + std::string(name), at);
+  };
+  h.step = [](Vec3 at) {
+    if (EffectSystem::IsReady()) EffectSystem::Create(EffectiveType::Step, at);
+  };
+  h.ground = [this](float x) { return Ground(x); };
+  h.random = [this](float a, float b) { return a + (b - a) * random_.Value(); };
+  auto_gears_.SetHooks(std::move(h));
 }
 
 Stage::~Stage() {
@@ -151,6 +161,7 @@ void Stage::Update() {
   auto ground = [this](float x) { return Ground(x); };
   if (hazard_ && climber_) hazard_->Update(dt, climber_->position(), ground);
   if (climber_) bucket_.Update(dt, climber_->position());
+  if (climber_) auto_gears_.Update(dt, climber_->position(), modal);
   std::optional<Vec3> a, b;
   if (climber_) a = climber_->position();
   if (hazard_ && !hazard_->cleared()) b = hazard_->position();
@@ -211,6 +222,7 @@ void Stage::Draw(engine::DrawContext& context) {
   if (env_.camp_fire && climber_) PaintCampFire(r, frame, LandingPos(climber_->position() + Vec3{1.2f, 0.0f, 0.3f}));
   if (hazard_) hazard_->Draw(r, view, light, time_);
   bucket_.Draw(r, view, light);
+  auto_gears_.Draw(r, view, light);
   if (companion_) companion_->Draw(r, view, light);
   if (climber_) climber_->Draw(r, view, light);
   m.End(StageDrawStats::Figures);

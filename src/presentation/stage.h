@@ -18,6 +18,7 @@
 #include "data/climb_enums.h"
 #include "data/records.h"
 #include "engine/component.h"
+#include "presentation/auto_gear_manager.h"
 #include "presentation/game_camera.h"
 #include "presentation/particle_field.h"
 #include "presentation/place_setter.h"
@@ -72,6 +73,8 @@ class Stage : public engine::Component {
   StageHazard* Hazard() { return hazard_.get(); }
   void ClearHazard() { hazard_.reset(); }
   StoneBucket& Bucket() { return bucket_; }
+  // The built auto gears that follow the climber.
+  AutoGearManager& AutoGears() { return auto_gears_; }
   GameCamera& Camera() { return camera_; }
   StageProjection projection() const;
 
@@ -116,6 +119,7 @@ class Stage : public engine::Component {
   std::unique_ptr<StageCharacter> companion_;
   std::unique_ptr<StageHazard> hazard_;
   StoneBucket bucket_;
+  AutoGearManager auto_gears_;
   Random random_{0xA1FE};
   engine::GameObject* effects_ = nullptr;
   std::function<void()> step_sound_;

@@ -5,6 +5,7 @@
 #include "battle_fixture.h"
 #include "data/card_enums.h"
 #include "data/condition_enums.h"
+#include "data/gear_enums.h"
 #include "flow/battle/search_dialog.h"
 #include "flow/reward/ui_win.h"
 
@@ -273,6 +274,43 @@ TEST_F(BattleCardUse, ASearchClosedWithoutAPickPutsTheSlotAway) {
   ASSERT_TRUE(RunUntil([&] { return b().WaitingForCommand(); }));
   EXPECT_FALSE(b().HandActive()[static_cast<size_t>(slot)]);
   EXPECT_EQ(b().ActiveHandNum(), 2);
+}
+
+// ---- Auto gears ---------------------------------------------------------------------------
+
+TEST_F(BattleCardUse, AnAutoGearAppearsWithItsSoundActsEachTurnAndLeavesWithItsOwn) {
+  MstAutoGearEntity walker;
+  walker.Type = AutoGearType::Walker;
+  walker.Card = C::FWalker;
+  walker.AutoType = Gear::SpecialType::DefTempByTurn;
+  walker.AutoValue1 = 2;
+  data->AutoGear.push_back(walker);
+  MstCardEntity& build = CardRec(C::FWalker);
+  build.Category = Card::Category::Item;
+  build.Walker = 1;
+  MstCardEntity& release = CardRec(C::FRelease);
+  release.Category = Card::Category::Item;
+  release.Release = 1;
+  StartBattleOrdered({C::FWalker, C::Walk, C::Walk, C::Walk, C::FRelease, C::Walk, C::Walk, C::Walk});
+  ASSERT_TRUE(ToCommand());
+  rec.Clear();
+  UseItem(Slot(C::FWalker));
+  const int built = rec.Find("stage:AutoGear Built Walker");
+  ASSERT_GE(built, 0);
+  EXPECT_EQ(rec.Find("sound:se SE2_AGUp", built), built + 1);
+  EXPECT_EQ(rec.Count("sound:se SE2_AGBack"), 0);
+  // Its turn step shows on the stage at the next command phase.
+  PlayAttack(C::Walk);
+  rec.Clear();
+  ASSERT_TRUE(ToCommand());
+  ASSERT_EQ(ps().AutoGears.size(), 1u);
+  EXPECT_EQ(rec.Count("stage:AutoGear Turn None"), 1);
+  rec.Clear();
+  UseItem(Slot(C::FRelease));
+  const int released = rec.Find("stage:AutoGear Released Walker");
+  ASSERT_GE(released, 0);
+  EXPECT_EQ(rec.Find("sound:se SE2_AGBack", released), released + 1);
+  EXPECT_EQ(rec.Count("sound:se SE2_AGUp"), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/climb_enums.h"
+#include "data/gear_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/views/battle_view_presentation.h"
@@ -149,7 +150,29 @@ TEST_F(StageViewFixture, EveryCallIsSafeWithoutStageOrPanels) {
   view.Bucket("New");
   view.Bucket("ForceLanding");
   view.MountainHidden();
+  for (const char* what : {"Built", "Turn", "Released", "Back", "Cleared"}) view.AutoGear(what, AutoGearType::Walker);
   SUCCEED();
+}
+
+TEST_F(StageViewFixture, AutoGearCallsStandTheMachinesOnTheStage) {
+  BattleViewPresentation view = MakeView();
+  using A = AutoGearType;
+  view.AutoGear("Built", A::Walker);  // no climber yet: nothing to follow, nothing stands
+  EXPECT_EQ(stage->AutoGears().size(), 0);
+  view.SetupPlayers(false);
+  view.AutoGear("Built", A::Walker);
+  view.AutoGear("Built", A::Charger);
+  ASSERT_EQ(stage->AutoGears().size(), 2);
+  EXPECT_EQ(stage->AutoGears().gears()[1]->type(), A::Charger);
+  view.AutoGear("Released", A::Walker);  // the oldest leaves the row, still folding away
+  ASSERT_EQ(stage->AutoGears().size(), 1);
+  EXPECT_EQ(stage->AutoGears().gears()[0]->type(), A::Charger);
+  EXPECT_EQ(stage->AutoGears().alive(), 2);
+  const float facing = stage->AutoGears().gears()[0]->facing();
+  view.AutoGear("Back", A::None);
+  EXPECT_EQ(stage->AutoGears().gears()[0]->facing(), -facing);
+  view.AutoGear("Cleared", A::None);  // a won round: all gone at once
+  EXPECT_EQ(stage->AutoGears().alive(), 0);
 }
 
 TEST_F(StageViewFixture, TheViewIsInstalledWhileTheSceneLivesAndTheDefaultComesBack) {

@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
+#include "data/gear_enums.h"
 #include "data/master_files.h"
+#include "presentation/auto_gear_painter.h"
 #include "presentation/place_catalogue.h"
 #include "test_paths.h"
 
@@ -23,6 +25,13 @@ TEST(ShippedPlaces, EveryWeatherNameHasALook) {
         EXPECT_TRUE(ParticleFor(*name).has_value()) << r.Label << ": " << *name;
       }
     }
+  }
+}
+
+TEST(ShippedPlaces, EveryAutoGearModelHasALookOfItsOwn) {
+  ASSERT_TRUE(Shipped().data);
+  for (const MstAutoGearEntity& r : Shipped().data->AutoGear) {
+    EXPECT_TRUE(AutoGearLookFor(r.Prefab, r.Move == AutoGearMoveType::Fly).known) << r.Prefab;
   }
 }
 

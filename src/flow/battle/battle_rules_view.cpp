@@ -36,7 +36,10 @@ void BattleRulesView::OpenFriendGift(const std::vector<Card::Type>& cards) {
   }
 }
 
-void BattleRulesView::AutoGearBuilt(AutoGearType type) { FlowPresentation::Current().stage->AutoGear("Built", type); }
+void BattleRulesView::AutoGearBuilt(AutoGearType type) {
+  FlowPresentation::Current().stage->AutoGear("Built", type);
+  FlowPresentation::Current().sound->PlaySe("SE2_AGUp");
+}
 void BattleRulesView::AutoGearReleased(AutoGearType type) {
   FlowPresentation::Current().stage->AutoGear("Released", type);
   FlowPresentation::Current().sound->PlaySe("SE2_AGBack");

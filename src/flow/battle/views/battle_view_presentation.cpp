@@ -258,6 +258,23 @@ void BattleViewPresentation::PenaltiesIntoDeck(const std::vector<Card::Type>& ca
 
 void BattleViewPresentation::AutoGear(std::string_view what, AutoGearType type) {
   if (BattleAutoGearView* a = mHand.autoGears.Get()) a->Call(what, type);
+  // The machines themselves on the stage, following the climber.
+  Stage* s = TheStage();
+  if (s == nullptr) return;
+  presentation::AutoGearManager& row = s->AutoGears();
+  if (what == "Built") {
+    if (s->Climber() == nullptr) return;
+    const MstAutoGearEntity* rec = DB::IsLoaded() ? DB::AutoGear(type) : nullptr;
+    row.Build(type, rec, s->Climber()->position());
+  } else if (what == "Released") {
+    row.ReleaseOldest(/*silent=*/false);
+  } else if (what == "Turn") {
+    row.TurnEffects();
+  } else if (what == "Cleared") {
+    row.DeleteAll();
+  } else if (what == "Back") {
+    row.MoveBack();
+  }
 }
 
 void BattleViewPresentation::HoverHelpClosed() {

@@ -1,6 +1,11 @@
 #include "flow/camp/views/camp_view_scene.h"
 
+#include <algorithm>
+
 #include "battle/player_status.h"
+#include "data/db.h"
+#include "data/master_data.h"
+#include "data/records.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -12,6 +17,28 @@
 #include "shell/util.h"
 
 namespace alpenglow {
+
+namespace {
+
+// The camp shows the machine of every auto gear card in the deck, standing past the fire; they
+// appear quietly (no effect, no sound).
+constexpr float kCampAutoGearFirstX = 2.1f;
+constexpr float kCampAutoGearStepX = 0.55f;
+
+void StandCampAutoGears(presentation::Stage& iStage, const std::vector<Card::Type>& iDeck) {
+  const MstCard* data = DB::Data();
+  presentation::StageCharacter* climber = iStage.Climber();
+  if (data == nullptr || climber == nullptr) return;
+  int placed = 0;
+  for (const MstAutoGearEntity& rec : data->AutoGear) {
+    if (std::find(iDeck.begin(), iDeck.end(), rec.Card) == iDeck.end()) continue;
+    presentation::AutoGear& g = iStage.AutoGears().Build(rec.Type, &rec, climber->position(), /*silent=*/true);
+    g.ForceOffsetX(kCampAutoGearFirstX + kCampAutoGearStepX * static_cast<float>(placed++));
+    g.ForceMove(climber->position(), iStage.AutoGears());
+  }
+}
+
+}  // namespace
 
 void BuildCampView(engine::World& iWorld) {
   engine::App* app = engine::App::Current();
@@ -30,6 +57,7 @@ void BuildCampView(engine::World& iWorld) {
   }
   stage.environment().camp_fire = true;
   stage.PlaceAtStart();
+  if (PublicData* pd = PublicData::Inst()) StandCampAutoGears(stage, pd->GetPlayerStatus().Deck);
 
   // The director on the stage: a made gear is cheered for. It takes itself out when the scene goes.
   BattleStageDirector::Source ds;

@@ -1,0 +1,70 @@
+#pragma once
+// The row of auto gears that follow the climber, one per stage (`Inst()` is the first alive).
+// The row keeps the built machines oldest first and gives each its place; machines that were
+// released leave the row at once and finish their leaving animation on their own.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "data/gear_enums.h"
+#include "engine/keyed_curve.h"
+#include "presentation/auto_gear.h"
+
+namespace alpenglow::presentation {
+
+class AutoGearManager {
+ public:
+  // The row's first place behind the climber by the row's length (1, 2, 3, 4, 5 or more): past
+  // the stone bucket, and a little nearer for a longer row so it stays in the picture.
+  static constexpr std::array<float, 5> OFFSET_X_BASE{-1.1f, -1.0f, -0.95f, -0.9f, -0.85f};
+  static constexpr float OFFSET_X = -0.5f;  // between two places of the row
+  // Flying machines float this high over the climber's feet: our climber stands one unit tall,
+  // so this keeps them just over her head (two would put them up among the forecast icons).
+  static constexpr float OFFSET_Y = 1.3f;
+
+  AutoGearManager();
+  ~AutoGearManager();
+  AutoGearManager(const AutoGearManager&) = delete;
+  AutoGearManager& operator=(const AutoGearManager&) = delete;
+  static AutoGearManager* Inst() { return inst_; }
+
+  // The bobbing of flying machines over time (loops every CurveOffsetY's last key).
+  engine::KeyedCurve CurveOffsetY;
+
+  // The row: Add appends and renumbers, Remove takes one out and renumbers, Clear empties it.
+  void Add(AutoGear& gear);
+  void Remove(AutoGear& gear);
+  void Clear();
+  float GetOffsetX(int index) const;
+  float GetOffsetY(float t) const;
+  const std::vector<AutoGear*>& gears() const { return _gears; }
+  int size() const { return static_cast<int>(_gears.size()); }
+
+  // What the stage does with the row.
+  void SetHooks(AutoGear::Hooks hooks) { hooks_ = std::move(hooks); }
+  // A new machine of a kind at the climber, in the row (the record gives its look and gait).
+  AutoGear& Build(AutoGearType type, const MstAutoGearEntity* mst, Vec3 climber, bool silent = false);
+  // The oldest leaves the row and plays its leaving animation (unless silent, with its effect).
+  void ReleaseOldest(bool silent);
+  // Every machine goes at once, without animation, effect or sound (a won round).
+  void DeleteAll();
+  // Every machine in the row shows the turn effect.
+  void TurnEffects();
+  // Every machine in the row turns round and runs.
+  void MoveBack();
+  // Machines alive, leaving ones included.
+  int alive() const { return static_cast<int>(models_.size()); }
+
+  void Update(float dt, Vec3 climber, bool modal);
+  void Draw(engine::Renderer& r, const StageProjection& view, engine::Color light) const;
+
+ private:
+  void Renumber();
+
+  static AutoGearManager* inst_;
+  std::vector<AutoGear*> _gears;
+  std::vector<std::unique_ptr<AutoGear>> models_;
+  AutoGear::Hooks hooks_;
+};
+
+}  // namespace alpenglow::presentation
