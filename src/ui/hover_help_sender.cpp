@@ -9,6 +9,7 @@
 #include "data/records.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "progress/public_data.h"
 #include "ui/hover_help_system.h"
 #include "ui/touch_input_system.h"
 
@@ -72,6 +73,17 @@ void HoverHelpSender::OnTap() {
     h->Set(*t, OffsetTarget, OffsetType);
   }
   h->OnEnter();
+}
+
+void HoverHelpSenderPlayer::Start() {
+  HoverHelpSender::Start();
+  bool isFriend = false;
+  if (IsFriendClimber) {
+    isFriend = IsFriendClimber();
+  } else if (PublicData* pd = PublicData::Inst()) {
+    isFriend = pd->Climb().IsFriend();
+  }
+  SentHelpLabel = LabelFor(isFriend);
 }
 
 HelpTextType FriendButtonHelp(bool iIsFriendClimber, int iHandChangeMax, int iRestHandChange) {

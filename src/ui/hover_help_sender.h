@@ -46,6 +46,18 @@ class HoverHelpSender : public engine::Component {
   UITapDetector tap_;
 };
 
+// The climber's own panel: it explains who climbs (the main climber or the companion).
+class HoverHelpSenderPlayer : public HoverHelpSender {
+ public:
+  // Whose panel it is; unset: the run state's climber.
+  std::function<bool()> IsFriendClimber;
+  // "PlayerName" or "FriendName".
+  static const char* LabelFor(bool iIsFriendClimber) { return iIsFriendClimber ? "FriendName" : "PlayerName"; }
+
+ protected:
+  void Start() override;
+};
+
 // The button that calls the companion: the help tells how many calls remain.
 class HoverHelpSenderFriend : public HoverHelpSender {
  public:

@@ -181,6 +181,8 @@ void HoverHelpSystem::Place() {
   position_ = HoverHelpPlace(in);
 }
 
+float HoverHelpSystem::SubPanelAlpha(float iElapsed) const { return std::clamp(Alpha.Evaluate(iElapsed), 0.0f, 1.0f); }
+
 void HoverHelpSystem::Draw(engine::DrawContext& context) {
   if (!content_.Visible()) return;
   const engine::Color back = CFontColor::ColorOf(CFontColor::Type::HelpWindow);
@@ -208,9 +210,8 @@ void HoverHelpSystem::Draw(engine::DrawContext& context) {
   k = 0;
   for (const HoverHelpPanel& p : content_.Sub()) {
     if (p.IsFree() || k >= columns_.SubPos.size()) continue;
-    // Sub panels fade in over a quarter second each time they show a new term.
-    const float fade = std::clamp(p.Elapsed / 0.25f, 0.0f, 1.0f);
-    draw_panel(p, columns_.SubPos[k], sub_sizes_[k], context.alpha * fade);
+    // Sub panels come in along their curve each time they show a new term.
+    draw_panel(p, columns_.SubPos[k], sub_sizes_[k], context.alpha * SubPanelAlpha(p.Elapsed));
     ++k;
   }
 }

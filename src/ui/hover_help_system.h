@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/handle.h"
+#include "engine/keyed_curve.h"
 #include "ui/hover_help_content.h"
 #include "ui/hover_help_layout.h"
 
@@ -49,6 +50,10 @@ class HoverHelpSystem : public engine::Component {
   engine::Vec2 position() const { return position_; }
   engine::Vec2 TotalSize() const { return columns_.TotalSize; }
   engine::Vec2 ShowOffset{24.0f, 0.0f};
+  // A sub panel's opacity over the time since it took its term: it waits a moment, so the eye
+  // reads the main panel first, then comes in softly. Held at its last value afterwards.
+  engine::KeyedCurve Alpha = engine::KeyedCurve::Smooth({{0.0f, 0.0f}, {0.12f, 0.0f}, {0.3f, 0.75f}, {0.45f, 1.0f}});
+  float SubPanelAlpha(float iElapsed) const;
 
   void Draw(engine::DrawContext& context) override;
 

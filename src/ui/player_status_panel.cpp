@@ -12,13 +12,16 @@
 #include "data/help_enums.h"
 #include "data/records.h"
 #include "engine/draw_context.h"
+#include "engine/easing.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
+#include "engine/tween_runner.h"
 #include "engine/world.h"
 #include "progress/public_data.h"
 #include "ui/c_font_color.h"
+#include "ui/hover_help_sender.h"
 #include "ui/pictures.h"
 #include "ui/player_status_panel_icons.h"
 #include "ui/ui_style.h"
@@ -59,6 +62,18 @@ float PunchFactor(float t) {
 
 }  // namespace
 
+float GuardPunchScale(float t) {
+  // One swing out to a third larger and back, with no swing past the base size.
+  t = std::clamp(t, 0.0f, 1.0f);
+  return 1.0f + 0.333f * std::sin(t * 3.14159265f);
+}
+
+engine::Rect UIPlayerStatus::GuardRect(float iScale) {
+  const engine::Rect base{1480.0f, 560.0f, 200.0f, 110.0f};
+  const engine::Vec2 c = base.Center();
+  return {c.x - base.w * 0.5f * iScale, c.y - base.h * 0.5f * iScale, base.w * iScale, base.h * iScale};
+}
+
 UIPlayerStatus* UIPlayerStatus::inst() { return g_panel; }
 
 UIPlayerStatus& UIPlayerStatus::Create(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 gearsAt) {
@@ -68,6 +83,9 @@ UIPlayerStatus& UIPlayerStatus::Create(engine::GameObject& parent, engine::Vec2 
   o.SetSize(kSize);
   o.SetLocalPosition(position);
   UIPlayerStatus& p = o.AddComponent<UIPlayerStatus>();
+  // A tap on the panel tells who climbs.
+  o.SetHitTarget(true);
+  o.AddComponent<HoverHelpSenderPlayer>();
   p.gears_root_ = &w.CreateObject("GearsRoot", &parent);
   p.gears_root_->SetLocalPosition(gearsAt);
   p.modifier_root_ = &w.CreateObject("StatusModifierRoot", &o);
@@ -208,14 +226,36 @@ void UIPlayerStatus::UpdateGuard() {
   const Card::Type t = pd != nullptr ? pd->DecidedCard.CardType : Card::Type::None;
   const MstCardEntity* c = ps->CardRecord(t);
   if (c == nullptr) return;
-  guard_value_ = ps->GetTotalDefence(*c, false);
-  guard_attack_ = ps->GetTotalAttack(*c);
+  ShowGuard(ps->GetTotalDefence(*c, false), ps->GetTotalAttack(*c));
+}
+
+void UIPlayerStatus::ShowGuard(int iGuard, int iAttack) {
+  _tweenerGuardScale.Kill();
+  _tweenerGuardAlpha.Kill();
+  guard_value_ = iGuard;
+  guard_attack_ = iAttack;
   guard_alpha_ = 1.0f;
+  guard_scale_ = 1.0f;
 }
 
 void UIPlayerStatus::ClearGuard(bool iIsFullGuard) {
-  // A full guard holds a moment before it fades; otherwise it fades at once.
-  world().tweens().Float(&object(), 1.0f, 0.0f, 1.0f, [this](float v) { guard_alpha_ = v; }).SetDelay(iIsFullGuard ? 0.5f : 0.0f);
+  // A new exit stops the running one and starts from the base size.
+  _tweenerGuardScale.Kill();
+  _tweenerGuardAlpha.Kill();
+  guard_scale_ = 1.0f;
+  if (guard_alpha_ <= 0.0f) return;
+  engine::TweenRunner& tw = world().tweens();
+  auto alpha = [this](float v) { guard_alpha_ = v; };
+  if (iIsFullGuard) {
+    // The guard held: it swells once (a punch of a third, no swing back), holds, then fades.
+    _tweenerGuardScale =
+        tw.Float(&object(), 0.0f, 1.0f, 0.5f, [this](float t) { guard_scale_ = GuardPunchScale(t); }).SetEase(engine::Ease::Linear);
+    _tweenerGuardAlpha = tw.Float(&object(), 1.0f, 0.0f, 1.0f, alpha).SetDelay(0.5f);
+  } else {
+    // Broken through: it shrinks away while it fades.
+    _tweenerGuardScale = tw.Float(&object(), 1.0f, 0.0f, 0.75f, [this](float v) { guard_scale_ = v; });
+    _tweenerGuardAlpha = tw.Float(&object(), 1.0f, 0.0f, 1.0f, alpha);
+  }
 }
 
 void UIPlayerStatus::Draw(engine::DrawContext& context) {
@@ -243,13 +283,16 @@ void UIPlayerStatus::Draw(engine::DrawContext& context) {
   if (guard_alpha_ > 0.0f) {
     // The played card's guard and climb, above the hand on the right.
     const float ga = a * guard_alpha_;
-    const engine::Rect gr{1480.0f, 560.0f, 200.0f, 110.0f};
-    g.FillRoundedRect(gr, 16, engine::Color{30, 34, 52, 220}.Faded(ga));
-    DrawMotif(g, Motif::Shield, {gr.x + 10, gr.y + 10, 50, 50}, engine::Color{140, 180, 240, 255}.Faded(ga));
-    DrawMotif(g, Motif::Bolt, {gr.x + 10, gr.y + 58, 46, 46}, engine::Color{240, 170, 70, 255}.Faded(ga));
+    const engine::Rect gr = GuardRect(guard_scale_);
+    if (gr.w < 1.0f) return;
+    const float k = guard_scale_;
+    g.FillRoundedRect(gr, 16 * k, engine::Color{30, 34, 52, 220}.Faded(ga));
+    DrawMotif(g, Motif::Shield, {gr.x + 10 * k, gr.y + 10 * k, 50 * k, 50 * k}, engine::Color{140, 180, 240, 255}.Faded(ga));
+    DrawMotif(g, Motif::Bolt, {gr.x + 10 * k, gr.y + 58 * k, 46 * k, 46 * k}, engine::Color{240, 170, 70, 255}.Faded(ga));
     engine::DrawContext gc{context.renderer, context.text, context.object, context.transform, ga};
-    Label(gc, std::to_string(guard_value_), {gr.x + 70, gr.y + 35}, 40, engine::Color::White());
-    Label(gc, std::to_string(guard_attack_), {gr.x + 70, gr.y + 82}, 40, engine::Color::White());
+    const int size = std::max(1, static_cast<int>(std::lround(40 * k)));
+    Label(gc, std::to_string(guard_value_), {gr.x + 70 * k, gr.y + 35 * k}, size, engine::Color::White());
+    Label(gc, std::to_string(guard_attack_), {gr.x + 70 * k, gr.y + 82 * k}, size, engine::Color::White());
   }
 }
 

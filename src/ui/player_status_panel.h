@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/geometry.h"
+#include "engine/tween.h"
 #include "ui/player_status_panel_model.h"
 
 namespace alpenglow {
@@ -29,6 +30,8 @@ class UIPlayerStatus : public engine::Component {
   void UpdateStatusModifier();
   void ResetGearActivate();
   void UpdateGuard();
+  // The guard display with these numbers (UpdateGuard takes them from the decided card).
+  void ShowGuard(int iGuard, int iAttack);
   void ClearGuard(bool iIsFullGuard);
   void ForceUpdateHP();
 
@@ -50,6 +53,10 @@ class UIPlayerStatus : public engine::Component {
   const std::vector<UIGear*>& gears() const { return _Gears; }
   const std::vector<UIPlayerStatusModifier*>& modifiers() const { return mStatusModifiers; }
   bool guard_shown() const { return guard_alpha_ > 0.0f; }
+  float guard_alpha() const { return guard_alpha_; }
+  float guard_scale() const { return guard_scale_; }
+  // Where the guard display stands at a scale (it scales about its centre).
+  static engine::Rect GuardRect(float iScale);
 
   void Draw(engine::DrawContext& context) override;
 
@@ -74,11 +81,16 @@ class UIPlayerStatus : public engine::Component {
   std::string life_text_, attack_text_, def_text_, money_text_, battery_text_;
   int guard_value_ = 0, guard_attack_ = 0;
   float guard_alpha_ = 0.0f;
+  float guard_scale_ = 1.0f;
+  engine::TweenHandle _tweenerGuardScale, _tweenerGuardAlpha;
   float hp_punch_ = -1.0f;
   float money_punch_ = -1.0f;
   bool mIsInitialized = false;
   bool shown_from_status_ = false;
 };
+
+// The guard display's size while a held guard swells (t 0..1 of the swell).
+float GuardPunchScale(float t);
 
 // The battery cells beside the player panel; cells flash as they charge.
 class UIBattery : public engine::Component {
