@@ -3,10 +3,14 @@
 #include "data/save_enums.h"
 #include "ui/card_layers.h"
 #include <algorithm>
+#include <cmath>
 
 #include "battle/player_status.h"
 #include "data/db.h"
+#include "data/msg.h"
 #include "data/records.h"
+#include "engine/game_time.h"
+#include "engine/tween_runner.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
@@ -17,6 +21,8 @@
 #include "progress/save_data.h"
 #include "shell/util.h"
 #include "ui/binder.h"
+#include "ui/ending_animation.h"
+#include "ui/player_status_panel.h"
 #include "ui/hover_help_system.h"
 #include "ui/ui_button.h"
 #include "ui/ui_card_button.h"
@@ -143,9 +149,27 @@ void UIDeckCards::Open(Type iType, std::function<void(Card::Type)> iCbSetCard, s
       break;
     case Type::ResultDeck: {
       const std::vector<Card::Type> cards = PickedStillInDeck(ps->Deck_Picked, ps->Deck);
-      Setup(cards, true);
       spacing_ = ResultListSpacing(static_cast<int>(cards.size()));
-      Layout();
+      Setup(cards, true);
+      // The climb's lines: its challenge level (none at level 0), its mountain, its score.
+      const int level = static_cast<int>(ps->Context().ChallengeLevel());
+      _challange.clear();
+      if (level > 0) {
+        Msg::Set(0, level);
+        _challange = Msg::Get(DB::Text("WatchChallenge"));
+      }
+      const PublicData* pd = PublicData::Inst();
+      const MstMountainEntity* m = pd != nullptr ? DB::Mountain(pd->MountainLabel()) : nullptr;
+      _mountain = m != nullptr ? m->GetName() : std::string();
+      // Over the summit: the panel's gears come back up to date and the list sparkles.
+      ending_scene_ = UIEndingAnimation::Find(world()) != nullptr;
+      if (ending_scene_) {
+        if (UIPlayerStatus* panel = UIPlayerStatus::inst()) panel->UpdateGears();
+      }
+      // The result list comes in slowly.
+      world().tweens().KillAll(&object());
+      object().SetAlpha(0.0f);
+      world().tweens().FadeTo(object(), 1.0f, kResultFadeSeconds);
       break;
     }
     case Type::View: break;
@@ -178,18 +202,22 @@ void UIDeckCards::SetupGears(const std::vector<Gear::Type>& iGears) {
   Layout();
 }
 
+void UIDeckCards::SetResultScore(int iScore) { _memory = std::to_string(iScore); }
+
 void UIDeckCards::Layout() {
-  // Cards fill a grid between the title and the button; a long list shrinks its cards.
-  const float top = 150.0f, bottom = 930.0f;
+  // Cards fill a grid between the title and the button; a long list shrinks its cards. A
+  // climb's result list keeps its small cards below its lines.
+  const bool result = _type == Type::ResultDeck;
+  const float top = result ? 330.0f : 150.0f, bottom = 930.0f;
   const int n = static_cast<int>(mCards.size());
   if (n > 0) {
-    float scale = 1.0f;
+    float scale = result ? kResultScale : 1.0f;
     int per_row = 1;
-    for (; scale > 0.4f; scale -= 0.05f) {
+    for (; scale > 0.4f || result; scale -= 0.05f) {
       const float w = UICardButton::kSize.x * scale + spacing_;
       per_row = std::max(1, static_cast<int>((1800.0f + spacing_) / w));
       const int rows = (n + per_row - 1) / per_row;
-      if (static_cast<float>(rows) * (UICardButton::kSize.y * scale + 14.0f) <= bottom - top) break;
+      if (result || static_cast<float>(rows) * (UICardButton::kSize.y * scale + 14.0f) <= bottom - top) break;
     }
     const float cw = UICardButton::kSize.x * scale + spacing_, ch = UICardButton::kSize.y * scale + 14.0f;
     const int cols = std::min(per_row, n);
@@ -231,7 +259,17 @@ void UIDeckCards::Close() {
 }
 
 void UIDeckCards::Update() {
-  if (input().key_down("Escape")) Close();
+  elapsed_ += time().delta;
+  if (input().key_down("Escape")) {
+    Close();
+    return;
+  }
+  // Over the summit the pointer plays the ending's animation back and forth.
+  if (_type == Type::ResultDeck && ending_scene_) {
+    if (UIEndingAnimation* a = UIEndingAnimation::Find(world())) {
+      a->SetTime(EndingAnimationShare(input().pointer_position().x, 1.0f) * a->Duration);
+    }
+  }
 }
 
 void UIDeckCards::Draw(engine::DrawContext& context) {
@@ -247,6 +285,38 @@ void UIDeckCards::Draw(engine::DrawContext& context) {
   std::string title = DB::Text(title_key_);
   if (_type != Type::ResultDeck) title += "  (" + std::to_string(mCards.size() + mGears.size()) + ")";
   context.text->Draw(context.renderer, title, {960, 92}, o);
+  if (_type == Type::ResultDeck) DrawResult(context);
+}
+
+void UIDeckCards::DrawResult(engine::DrawContext& context) {
+  // The climb's lines under the title: the mountain large, the challenge and the score beside.
+  engine::TextDrawOptions o;
+  o.alpha = context.alpha;
+  o.pivot = {0.5f, 0.5f};
+  o.align = engine::TextAlign::Center;
+  o.bold = true;
+  o.size = 54;
+  o.color = engine::Color{255, 236, 190, 255};
+  if (!_mountain.empty()) context.text->Draw(context.renderer, _mountain, {960, 180}, o);
+  o.size = 36;
+  o.bold = false;
+  o.color = engine::Color{200, 214, 240, 255};
+  std::string line = _challange;
+  if (!_memory.empty()) {
+    if (!line.empty()) line += "    ";
+    line += DB::Text("Result_Total") + " " + _memory;
+  }
+  if (!line.empty()) context.text->Draw(context.renderer, line, {960, 250}, o);
+  if (!ending_scene_) return;
+  // Over the summit a few sparks twinkle round the lines.
+  for (int i = 0; i < 14; ++i) {
+    const float k = static_cast<float>(i);
+    const float phase = std::fmod(elapsed_ * 0.6f + k * 0.37f, 1.0f);
+    const float x = 960.0f + std::cos(k * 2.1f) * (380.0f + 60.0f * std::sin(k));
+    const float y = 215.0f + std::sin(k * 1.7f) * 70.0f - phase * 30.0f;
+    const float a = std::sin(phase * 3.14159f) * context.alpha;
+    context.renderer.FillCircle({x, y}, 4.0f + 3.0f * a, engine::Color{255, 240, 170, 255}.Faded(a));
+  }
 }
 
 }  // namespace alpenglow

@@ -37,6 +37,15 @@ class UIDeckCards : public engine::Component {
   void Close();
 
   void SetStatus(PlayerStatus* iStatus) { status_ = iStatus; }
+  // A climb's result list: the climb's total score for its score line.
+  void SetResultScore(int iScore);
+  // The result list's cards stand at this size.
+  static constexpr float kResultScale = 0.4f;
+  static constexpr float kResultFadeSeconds = 1.0f;
+  const std::string& challenge_text() const { return _challange; }
+  const std::string& mountain_text() const { return _mountain; }
+  const std::string& score_text() const { return _memory; }
+  bool ending_scene() const { return ending_scene_; }
   const std::vector<UICardButton*>& cards() const { return mCards; }
   const std::vector<UIGearButton*>& gear_buttons() const { return mGears; }
   const std::string& title_key() const { return title_key_; }
@@ -50,6 +59,7 @@ class UIDeckCards : public engine::Component {
  private:
   PlayerStatus* Status() const;
   void Layout();
+  void DrawResult(engine::DrawContext& context);
 
   Type _type = Type::View;
   std::string title_key_;
@@ -62,6 +72,10 @@ class UIDeckCards : public engine::Component {
   PlayerStatus* status_ = nullptr;
   float spacing_ = 12.0f;
   bool closing_ = false;
+  // The result list's lines: the challenge level, the mountain, the score.
+  std::string _challange, _mountain, _memory;
+  bool ending_scene_ = false;
+  float elapsed_ = 0.0f;
 };
 
 // Opens the list windows by kind: the searches, the trash choice and a climb's result list.

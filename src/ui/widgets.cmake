@@ -7,6 +7,7 @@ add_library(alpenglow_ui_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/card_tap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/deck_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/deck_view_pile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ending_animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hover_help_content.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hover_help_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hover_help_sender.cpp

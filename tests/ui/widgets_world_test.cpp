@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "ui/card_hand_keys.h"
 #include "ui/deck_view.h"
+#include "ui/ending_animation.h"
 #include "ui/hover_help_sender.h"
 #include "ui/hover_help_system.h"
 #include "ui/mountain_panel.h"
@@ -365,6 +366,89 @@ TEST(ResultList, SpacingAndPickedCards) {
   EXPECT_EQ(PickedStillInDeck({T::Run, T::Food, T::Walk}, {T::Walk, T::Run, T::Walk}), (std::vector<T>{T::Run, T::Walk}));
 }
 
+TEST_F(WidgetWorld, AClimbsResultListShowsItsLinesAtItsSizeAndComesInSlowly) {
+  Text("WatchChallenge", "Challenge {0}");
+  Card(Card::Type::Walk, 3, 2);
+  Card(Card::Type::Run, 7, 0);
+  ps->Deck = {Card::Type::Run, Card::Type::Walk, Card::Type::Walk};
+  ps->Deck_Picked = {Card::Type::Walk, Card::Type::Run};
+  for (int level : {0, 3}) {
+    SaveData::Difficulty d;
+    d.Current = static_cast<ChallengeLevels>(level);
+    save.player_difficulty[save.PlayerType] = d;
+    UIDeckCards& list = UIDeckCards::Create(*world);
+    list.SetStatus(ps.get());
+    list.Open(UIDeckCards::Type::ResultDeck, {}, {});
+    list.SetResultScore(1234);
+    ASSERT_EQ(list.cards().size(), 2u);
+    EXPECT_EQ(list.cards()[0]->CardType(), Card::Type::Walk) << "in picking order";
+    EXPECT_EQ(list.challenge_text(), level > 0 ? "Challenge 3" : "");
+    EXPECT_EQ(list.score_text(), "1234");
+    EXPECT_FALSE(list.ending_scene());
+    for (const UICardButton* c : list.cards()) EXPECT_FLOAT_EQ(c->object().local_scale().x, UIDeckCards::kResultScale);
+    // The fade takes a second, not the search list's blink.
+    Frames(30);
+    EXPECT_GT(list.object().alpha(), 0.3f);
+    EXPECT_LT(list.object().alpha(), 0.9f);
+    Frames(40);
+    EXPECT_FLOAT_EQ(list.object().alpha(), 1.0f);
+    list.Close();
+    Frames(1);
+  }
+}
+
+TEST_F(WidgetWorld, OverTheSummitThePointerPlaysTheEndingAnimation) {
+  float shown = -1.0f;
+  UIEndingAnimation::Create(*world, 4.0f, [&](float t) { shown = t; });
+  ps->Deck = {};
+  UIDeckCards& list = UIDeckCards::Create(*world);
+  list.SetStatus(ps.get());
+  list.Open(UIDeckCards::Type::ResultDeck, {}, {});
+  EXPECT_TRUE(list.ending_scene());
+  const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {320.0f, 0.0f}, {960.0f, 2.0f}, {1600.0f, 3.96f}, {1920.0f, 3.96f}};
+  for (auto [x, t] : cases) {
+    world->input().MovePointer({x, 500.0f});
+    Frames(1);
+    EXPECT_NEAR(shown, t, 1e-4f) << x;
+  }
+  // Outside a result list the pointer plays nothing.
+  list.Close();
+  Frames(1);
+  shown = -1.0f;
+  UIDeckCards& search = UIDeckCards::Create(*world);
+  search.SetStatus(ps.get());
+  search.Open(UIDeckCards::Type::SearchDeck, {}, {});
+  Frames(2);
+  EXPECT_EQ(shown, -1.0f);
+}
+
+TEST_F(WidgetWorld, TheGuardSwellsWhenItHoldsAndShrinksWhenBrokenThroughThenGoes) {
+  UIPlayerStatus& panel = UIPlayerStatus::Create(*ui, {24.0f, 24.0f}, {1880.0f, 60.0f});
+  panel.SetStatus(ps.get());
+  struct Case {
+    bool full;
+    float lowAt025, highAt025;  // the size a quarter second into the exit
+    bool shownAt075;
+  };
+  for (const Case c : {Case{true, 1.25f, 1.34f, true}, Case{false, 0.2f, 0.9f, true}}) {
+    panel.UpdateGuard();  // no decided card: nothing to show
+    EXPECT_FALSE(panel.guard_shown());
+    panel.ShowGuard(5, 3);
+    ASSERT_TRUE(panel.guard_shown());
+    panel.ClearGuard(c.full);
+    Frames(15);
+    EXPECT_GT(panel.guard_scale(), c.lowAt025) << c.full;
+    EXPECT_LT(panel.guard_scale(), c.highAt025) << c.full;
+    Frames(30);
+    EXPECT_EQ(panel.guard_shown(), c.shownAt075) << c.full;
+    Frames(60);
+    EXPECT_FALSE(panel.guard_shown()) << c.full;
+  }
+  EXPECT_FLOAT_EQ(GuardPunchScale(0.0f), 1.0f);
+  EXPECT_FLOAT_EQ(GuardPunchScale(1.0f), 1.0f);
+  EXPECT_NEAR(GuardPunchScale(0.5f), 1.333f, 1e-4f);
+}
+
 TEST_F(WidgetWorld, BalloonTypesThenShowsAllThenTurnsThePage) {
   Text("Talk_0", "0123456789");
   Text("Talk_1", "next");
@@ -425,6 +509,35 @@ TEST_F(WidgetWorld, FriendButtonCallsOnceOnTwoTapsWithinThreeSeconds) {
   f.OnTap();
   f.OnTap();
   EXPECT_EQ(calls, 2);
+}
+
+TEST_F(WidgetWorld, TheClimbersPanelExplainsWhoClimbs) {
+  HoverHelpSystem& help = HoverHelpSystem::Create(*world);
+  for (bool isFriend : {false, true}) {
+    engine::GameObject& o = world->CreateObject("Panel", ui);
+    HoverHelpSenderPlayer& s = o.AddComponent<HoverHelpSenderPlayer>();
+    s.IsFriendClimber = [isFriend] { return isFriend; };
+    Frames(1);
+    s.OnTap();
+    ASSERT_TRUE(help.content().Visible()) << isFriend;
+    EXPECT_EQ(help.content().Main()[0].Type, isFriend ? HelpTextType::FriendName : HelpTextType::PlayerName);
+    world->Destroy(&o);
+    Frames(1);
+  }
+}
+
+TEST_F(WidgetWorld, SubPanelsComeInAlongTheirCurveAfterTheMainPanel) {
+  HoverHelpSystem& help = HoverHelpSystem::Create(*world);
+  EXPECT_FLOAT_EQ(help.SubPanelAlpha(0.0f), 0.0f);
+  float last = 0.0f;
+  for (float t = 0.0f; t <= 0.6f; t += 0.02f) {
+    const float a = help.SubPanelAlpha(t);
+    EXPECT_GE(a, last - 1e-4f) << t;
+    EXPECT_LE(a, 1.0f);
+    last = a;
+  }
+  EXPECT_FLOAT_EQ(help.SubPanelAlpha(help.Alpha.LastTime()), 1.0f);
+  EXPECT_FLOAT_EQ(help.SubPanelAlpha(30.0f), 1.0f) << "held once in";
 }
 
 TEST_F(WidgetWorld, LabelSenderNamingNoTermShowsNothing) {

@@ -15,6 +15,7 @@
 #include "engine/app.h"
 #include "engine/input_state.h"
 #include "flow/result/result_levels.h"
+#include "flow/result/result_sequence.h"
 #include "progress/save_data.h"
 #include "shell/util.h"
 #include "ui/deck_view.h"
@@ -55,6 +56,7 @@ UILevelUp* UILevelUp::Create(int iGetExp) {
     });
     list.SetTitle("Deck");
     list.SetButton("Ok");
+    if (const ResultSequence* r = ResultSequence::Current()) list.SetResultScore(r->Score().TotalScore);
   });
   l._activates = {next.object().handle(), deck.object().handle()};
   l.Setup(iGetExp);

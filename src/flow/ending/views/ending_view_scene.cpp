@@ -6,12 +6,16 @@
 #include "engine/world.h"
 #include "presentation/stage.h"
 #include "progress/public_data.h"
+#include "ui/ending_animation.h"
 
 namespace alpenglow {
 
 namespace {
 // The summit is the place of the mountain's last round.
 constexpr int kSummitRound = 9;
+// The result list's sweep over the summit: its length and how far the view travels (stage units).
+constexpr float kSummitSweepSeconds = 4.0f;
+constexpr float kSummitSweepWidth = 2.4f;
 }  // namespace
 
 void BuildEndingView(engine::World& iWorld) {
@@ -27,6 +31,12 @@ void BuildEndingView(engine::World& iWorld) {
   stage.Camera().IsWin = true;
   if (presentation::StageCharacter* c = stage.Climber()) c->Play("Clear");
   if (presentation::StageCharacter* c = stage.Companion()) c->Play("Clear");
+  // While the climb's result list is open the pointer sweeps the view across the summit.
+  engine::Handle<presentation::Stage> seen = stage.HandleAs<presentation::Stage>();
+  const float baseX = stage.Camera().WinOffset.x;
+  UIEndingAnimation::Create(iWorld, kSummitSweepSeconds, [seen, baseX](float t) {
+    if (presentation::Stage* s = seen.Get()) s->Camera().WinOffset.x = baseX + (t / kSummitSweepSeconds - 0.5f) * kSummitSweepWidth;
+  });
 }
 
 }  // namespace alpenglow
