@@ -24,6 +24,7 @@
 #include "ui/hover_help_sender.h"
 #include "ui/pictures.h"
 #include "ui/player_status_panel_icons.h"
+#include "ui/ui_mover.h"
 #include "ui/ui_style.h"
 
 namespace alpenglow {
@@ -68,12 +69,6 @@ float GuardPunchScale(float t) {
   return 1.0f + 0.333f * std::sin(t * 3.14159265f);
 }
 
-engine::Rect UIPlayerStatus::GuardRect(float iScale) {
-  const engine::Rect base{1480.0f, 560.0f, 200.0f, 110.0f};
-  const engine::Vec2 c = base.Center();
-  return {c.x - base.w * 0.5f * iScale, c.y - base.h * 0.5f * iScale, base.w * iScale, base.h * iScale};
-}
-
 UIPlayerStatus* UIPlayerStatus::inst() { return g_panel; }
 
 UIPlayerStatus& UIPlayerStatus::Create(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 gearsAt) {
@@ -86,6 +81,17 @@ UIPlayerStatus& UIPlayerStatus::Create(engine::GameObject& parent, engine::Vec2 
   // A tap on the panel tells who climbs.
   o.SetHitTarget(true);
   o.AddComponent<HoverHelpSenderPlayer>();
+  // The played card's guard, above the hand on the right; it hops there from the card.
+  p.guard_root_ = &w.CreateObject("GuardRoot", &parent);
+  p.guard_root_->SetPivot({0.5f, 0.5f});
+  p.guard_root_->SetSize({kGuardRect.w, kGuardRect.h});
+  p.guard_root_->SetLocalPosition(kGuardRect.Center());
+  p.hop_ = &p.guard_root_->AddComponent<UIMoverHop>();
+  p.simple_ = &p.guard_root_->AddComponent<UIMoverSimple>();
+  p.hop_->MoveTime = 0.35f;
+  p.hop_->HopOffsetYScale = 160.0f;
+  UIMoverSimple* flourish = p.simple_;
+  p.hop_->CallBack = [flourish](engine::Vec2 at) { flourish->Setup(at); };
   p.gears_root_ = &w.CreateObject("GearsRoot", &parent);
   p.gears_root_->SetLocalPosition(gearsAt);
   p.modifier_root_ = &w.CreateObject("StatusModifierRoot", &o);
@@ -229,6 +235,15 @@ void UIPlayerStatus::UpdateGuard() {
   ShowGuard(ps->GetTotalDefence(*c, false), ps->GetTotalAttack(*c));
 }
 
+void UIPlayerStatus::HopGuardFrom(engine::Vec2 iFrom) {
+  if (guard_root_ == nullptr) return;
+  hop_->Stop();
+  simple_->Stop();
+  guard_root_->SetLocalPosition(kGuardRect.Center());
+  guard_root_->SetLocalScale({1.0f, 1.0f});
+  hop_->Setup(iFrom);
+}
+
 void UIPlayerStatus::ShowGuard(int iGuard, int iAttack) {
   _tweenerGuardScale.Kill();
   _tweenerGuardAlpha.Kill();
@@ -283,9 +298,13 @@ void UIPlayerStatus::Draw(engine::DrawContext& context) {
   if (guard_alpha_ > 0.0f) {
     // The played card's guard and climb, above the hand on the right.
     const float ga = a * guard_alpha_;
-    const engine::Rect gr = GuardRect(guard_scale_);
+    // Where its movers have it, at its exit's size about its centre.
+    const engine::Rect at = guard_root_ != nullptr ? guard_root_->WorldRect() : kGuardRect;
+    const engine::Vec2 mid = at.Center();
+    const engine::Rect gr{mid.x - at.w * 0.5f * guard_scale_, mid.y - at.h * 0.5f * guard_scale_, at.w * guard_scale_,
+                          at.h * guard_scale_};
     if (gr.w < 1.0f) return;
-    const float k = guard_scale_;
+    const float k = gr.w / kGuardRect.w;
     g.FillRoundedRect(gr, 16 * k, engine::Color{30, 34, 52, 220}.Faded(ga));
     DrawMotif(g, Motif::Shield, {gr.x + 10 * k, gr.y + 10 * k, 50 * k, 50 * k}, engine::Color{140, 180, 240, 255}.Faded(ga));
     DrawMotif(g, Motif::Bolt, {gr.x + 10 * k, gr.y + 58 * k, 46 * k, 46 * k}, engine::Color{240, 170, 70, 255}.Faded(ga));

@@ -32,6 +32,12 @@ class UIPlayerStatus : public engine::Component {
   void UpdateGuard();
   // The guard display with these numbers (UpdateGuard takes them from the decided card).
   void ShowGuard(int iGuard, int iAttack);
+  // An attack card was played from `iFrom`: the guard display hops from there to its place,
+  // then gives its small flourish.
+  void HopGuardFrom(engine::Vec2 iFrom);
+  engine::GameObject* guard_root() const { return guard_root_; }
+  UIMoverHop* guard_hop() const { return hop_; }
+  UIMoverSimple* guard_flourish() const { return simple_; }
   void ClearGuard(bool iIsFullGuard);
   void ForceUpdateHP();
 
@@ -55,8 +61,8 @@ class UIPlayerStatus : public engine::Component {
   bool guard_shown() const { return guard_alpha_ > 0.0f; }
   float guard_alpha() const { return guard_alpha_; }
   float guard_scale() const { return guard_scale_; }
-  // Where the guard display stands at a scale (it scales about its centre).
-  static engine::Rect GuardRect(float iScale);
+  // Where the guard display stands at rest.
+  static constexpr engine::Rect kGuardRect{1480.0f, 560.0f, 200.0f, 110.0f};
 
   void Draw(engine::DrawContext& context) override;
 
@@ -71,6 +77,9 @@ class UIPlayerStatus : public engine::Component {
 
   PlayerStatus* status_ = nullptr;
   engine::GameObject* gears_root_ = nullptr;
+  engine::GameObject* guard_root_ = nullptr;
+  UIMoverHop* hop_ = nullptr;
+  UIMoverSimple* simple_ = nullptr;
   engine::GameObject* modifier_root_ = nullptr;
   std::vector<UIGear*> _Gears;
   std::vector<UIPlayerStatusModifier*> mStatusModifiers;

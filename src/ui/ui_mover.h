@@ -59,6 +59,8 @@ class UIMoverHop : public engine::Component {
 
   // From `start` to where the target stands now (world coordinates).
   void Setup(engine::Vec2 start);
+  void Stop() { running_ = false; }
+  bool running() const { return running_; }
 
  protected:
   void Update() override;
@@ -80,6 +82,8 @@ class UIMoverSimple : public engine::Component {
   std::function<void(engine::Vec2)> CallBack;
 
   void Setup(engine::Vec2 start);
+  void Stop() { running_ = false; }
+  bool running() const { return running_; }
 
  protected:
   void Update() override;

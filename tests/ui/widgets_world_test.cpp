@@ -444,6 +444,19 @@ TEST_F(WidgetWorld, TheGuardSwellsWhenItHoldsAndShrinksWhenBrokenThroughThenGoes
     Frames(60);
     EXPECT_FALSE(panel.guard_shown()) << c.full;
   }
+  // A played attack card: its numbers hop from the card to their place, then flourish there.
+  const engine::Vec2 home = UIPlayerStatus::kGuardRect.Center();
+  panel.ShowGuard(5, 3);
+  panel.HopGuardFrom({900.0f, 950.0f});
+  Frames(1);
+  EXPECT_LT(panel.guard_root()->WorldPosition().x, home.x - 200.0f) << "still near the card";
+  EXPECT_TRUE(panel.guard_hop()->running());
+  Frames(30);
+  EXPECT_FALSE(panel.guard_hop()->running());
+  Frames(40);
+  EXPECT_FALSE(panel.guard_flourish()->running());
+  EXPECT_NEAR(panel.guard_root()->WorldPosition().x, home.x, 0.5f);
+  EXPECT_NEAR(panel.guard_root()->WorldPosition().y, home.y, 0.5f);
   EXPECT_FLOAT_EQ(GuardPunchScale(0.0f), 1.0f);
   EXPECT_FLOAT_EQ(GuardPunchScale(1.0f), 1.0f);
   EXPECT_NEAR(GuardPunchScale(0.5f), 1.333f, 1e-4f);

@@ -6,6 +6,7 @@
 #include "data/db.h"
 #include "presentation/effect_system.h"
 #include "presentation/stage.h"
+#include "progress/public_data.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/views/battle_auto_gear_view.h"
@@ -16,6 +17,7 @@
 #include "ui/mountain_panel.h"
 #include "ui/player_status_panel.h"
 #include "ui/ui_balloon.h"
+#include "ui/ui_card_button.h"
 
 namespace alpenglow {
 
@@ -45,7 +47,14 @@ void BattleViewPresentation::PlayerModifiers() {
   if (UIPlayerStatus* p = mPlayer.Get()) p->UpdateStatusModifier();
 }
 void BattleViewPresentation::PlayerGuard() {
-  if (UIPlayerStatus* p = mPlayer.Get()) p->UpdateGuard();
+  UIPlayerStatus* p = mPlayer.Get();
+  if (p == nullptr) return;
+  p->UpdateGuard();
+  // The attack card's numbers hop up from the card to their place.
+  const PublicData* pd = PublicData::Inst();
+  BattleHandView* hand = mHand.hand.Get();
+  if (pd == nullptr || hand == nullptr) return;
+  if (const UICardButton* card = hand->Card(pd->DecidedCard.Index)) p->HopGuardFrom(card->object().WorldRect().Center());
 }
 void BattleViewPresentation::PlayerClearGuard(bool fullGuard) {
   if (UIPlayerStatus* p = mPlayer.Get()) p->ClearGuard(fullGuard);
