@@ -5,13 +5,14 @@
 # every page of the first battle's tutorials.
 # A bot plays between the pictures (the script's `bot` step), so the climb is the real game.
 #
-#   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|deal|map|all]
+#   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|deal|map|companion|all]
 #
 # `short` (the test) takes the first battle's pictures, the deal and the world map; `full` climbs
 # on to the camp, the branch and the summit (several minutes under a software renderer). The world
 # map is photographed from saves made with `alpenglow-save pack` (beside GAME): a second launch
 # after the first climb, at 1920x1080 and 1280x720, and the companion's mountains once she has
-# joined.
+# joined. `companion` (asked for by name) climbs as the companion: her battery-sealed hand, and in
+# `full` her gizmos on the stage.
 set -euo pipefail
 game=$1
 out=$2
@@ -135,6 +136,11 @@ tap ResultNext
 element LevelUpOk 30
 wait 4
 screenshot $out/$l-14-level-up.png
+tap LevelUpDeck
+wait 1.5
+screenshot $out/$l-14b-result-list.png
+key Escape
+wait 0.5
 tap LevelUpOk
 element UnlockOk 15
 wait 1.5
@@ -196,6 +202,28 @@ quit"
   else play "$l-deal" "$s" --climb A04 --lang "$l"; fi
 }
 
+# The companion's climb: her hand with cards sealed for want of battery, then (full) her
+# gizmos on the stage and in their row while a slow bot plays, a picture every few seconds.
+companion_climb() {
+  local l=$1 lang=1
+  [ "$l" = jp ] && lang=0
+  local s="scene GameMain 30
+wait 3
+screenshot $out/$l-40-companion-hand.png"
+  if [ "$mode" = full ]; then
+    s="$s
+bot greedy 1.5"
+    local i
+    for i in 1 2 3 4 5 6 7 8; do s="$s
+wait 4
+screenshot $out/$l-41-companion-gizmos-$i.png"; done
+  fi
+  s="$s
+quit"
+  SAVE='{"LanguageSelected":true,"config_setting":{"Language":'$lang'},"PlayerType":1,"game_flags":[1,2,4],"mountain_cleared":["A00"],"group_opened":["0","10"]}' \
+    play "$l-companion" "$s" --climb B02 --round 2 --lang "$l" || echo "companion climb ($l): a step was not reached" >&2
+}
+
 # The world map on a second launch: A00 cleared, A01 last played (the figures stand there); its
 # information window; then the companion's mountains after the switch.
 map_tour() {
@@ -236,8 +264,9 @@ for l in en jp; do
   [ "$langs" = both ] || [ "$langs" = "$l" ] || continue
   button=LangEn
   [ "$l" = jp ] && button=LangJp
-  [ "$parts" = deal ] || [ "$parts" = map ] || first_climb "$l" "$button"
-  [ "$parts" = first ] || [ "$parts" = map ] || deal_climb "$l"
+  [ "$parts" = deal ] || [ "$parts" = map ] || [ "$parts" = companion ] || first_climb "$l" "$button"
+  [ "$parts" = first ] || [ "$parts" = map ] || [ "$parts" = companion ] || deal_climb "$l"
+  [ "$parts" = companion ] && companion_climb "$l"
   if [ "$parts" = all ] || [ "$parts" = map ]; then
     map_tour "$l" 1920x1080
     map_tour "$l" 1280x720
@@ -252,6 +281,7 @@ case "$parts" in
   first) expected="$first_pictures" ;;
   deal) expected="20-deal-talk 21-deal-offers 23-battle" ;;
   map) expected="" ;;
+  companion) expected="40-companion-hand" ;;
   *) expected="$first_pictures 20-deal-talk 21-deal-offers 23-battle" ;;
 esac
 if [ "$parts" = all ] || [ "$parts" = map ]; then
