@@ -296,6 +296,7 @@ bool Game::ShouldStop() {
 }
 
 bool Game::Frame() {
+  if (!stopped_by_.empty()) return false;
   script_.BeforeFrame(*app_);
   if (replay_) StepReplay();
   const bool last_by_count = options_.frames > 0 && app_->frames() + 1 >= options_.frames;
@@ -306,7 +307,16 @@ bool Game::Frame() {
       if (!ok) Log::Warning("screenshot not written (no window?): " + path);
     });
   }
-  const bool go_on = app_->Frame();
+  bool go_on = false;
+  try {
+    go_on = app_->Frame();
+  } catch (const std::exception& e) {
+    StopOnError(e.what());
+    return false;
+  } catch (...) {
+    StopOnError("an unknown exception");
+    return false;
+  }
   if (ShouldStop()) return false;
   if (options_.frames > 0 && app_->frames() >= options_.frames) return false;
   // A replay stops a few seconds after its climb ended, once the result shows.
@@ -317,6 +327,7 @@ bool Game::Frame() {
 int Game::Run() {
   while (Frame()) {
   }
+  if (!stopped_by_.empty()) return 3;
   if (failed_) {
     std::fprintf(stderr, "%s\n", script_.failure().c_str());
     return 1;

@@ -28,6 +28,9 @@ class Game {
 
   engine::App& app() { return *app_; }
   const std::string& scene_trace() const { return trace_; }
+  // What stopped the game, when an error did ("" otherwise), and the replay it wrote.
+  const std::string& stopped_by() const { return stopped_by_; }
+  const std::string& error_replay() const { return error_replay_; }
   const GameScript& script() const { return script_; }
 
  private:
@@ -36,6 +39,9 @@ class Game {
   bool StartReplay(std::string& error);
   void StepReplay();
   bool ShouldStop();
+  // An exception out of a frame stops the game: the player is told, and a climb in progress
+  // writes its replay beside the log (a replay played back compares its end instead).
+  void StopOnError(const std::string& what);
 
   GameOptions options_;
   std::unique_ptr<engine::App> app_;
@@ -49,7 +55,9 @@ class Game {
   std::unique_ptr<ReplayPlayer> replay_;
   int replay_frames_after_end_ = -1;  // counting once the replayed climb has ended
   bool replay_differs_ = false;
-  std::string replay_folder_;  // the run state's save folder while a replay plays
+  std::string replay_folder_;
+  std::string stopped_by_;
+  std::string error_replay_;  // the run state's save folder while a replay plays
 };
 
 // The folder the game keeps its save and log in for these options (created when missing).

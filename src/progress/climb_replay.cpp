@@ -35,6 +35,21 @@ std::string FinishClimbRecording(const PublicData& iRun, ReplayEndKind iKind, in
   return path;
 }
 
+std::string WriteErrorReplay(const PublicData& iRun, const std::string& iWhat, const std::string& iFolder) {
+  ClimbRecorder& rec = ClimbRecorder::Inst();
+  if (!rec.recording()) return "";
+  const Replay r = rec.Finish({ReplayEndKind::Error, iRun.Round(), iRun.Height(), 0, iWhat});
+  if (iFolder.empty()) return "";
+  std::string error;
+  const std::string path = WriteReplayFile(iFolder, r, ClimbRecorder::kReplaysKept, error);
+  if (path.empty()) {
+    Log::Error("The replay of the climb that stopped was not written: " + error);
+  } else {
+    Log::Error("The climb stopped on an error; its replay: " + path);
+  }
+  return path;
+}
+
 void ApplyReplayStart(PublicData& ioRun, const Replay& iReplay) {
   SaveData& save = ioRun.MutableSaveData();
   save = iReplay.save;

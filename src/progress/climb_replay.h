@@ -19,6 +19,11 @@ void StartClimbRecording(const PublicData& iRun);
 // recorder has a folder); the log names the file. Returns the path ("" when none was written).
 std::string FinishClimbRecording(const PublicData& iRun, ReplayEndKind iKind, int iScore, const std::string& iNote = "");
 
+// A climb stopped by an error: the replay as far as it went, ended as "error" with what happened,
+// written into `iFolder` (the log's folder, so a report carries both); the log line names the
+// file. Returns the path ("" when nothing was being recorded or it could not be written).
+std::string WriteErrorReplay(const PublicData& iRun, const std::string& iWhat, const std::string& iFolder);
+
 // A replay's start put into the run state: the save, climber and challenge level, the mountain,
 // and the seed of the next climb reset.
 void ApplyReplayStart(PublicData& ioRun, const Replay& iReplay);

@@ -143,6 +143,7 @@ void PublicData::MountainReset() {
   DoubleBossPhase = 0;
   mClimb.Height = 0;
   IsAllCleared = false;
+  IsGivenUp = false;
   PlayedEncountBgm = false;
   mDicBgmPositions.clear();
   BgmType_Randomed = mShow.Range(0, 14);

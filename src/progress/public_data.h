@@ -95,6 +95,8 @@ class PublicData : public engine::Component {
   int DoubleBossPhase = 0;
   float PlayElapsed = 0.0f;
   bool IsAllCleared = false;
+  // The climb was given up from the settings (scored as a loss, remembered as given up).
+  bool IsGivenUp = false;
   bool PlayedEncountBgm = false;
   int TimeKey = 0;
   CardSelected DecidedCard;

@@ -19,6 +19,10 @@ int SlotOf(const std::string& name) { return std::atoi(name.c_str() + name.find(
 
 }  // namespace
 
+bool ReplayPlayer::HoldsTime() const {
+  return mNext < mReplay.choices.size() && mReplay.choices[mNext].place == ReplayPlace::GiveUp;
+}
+
 bool ReplayPlayer::Answer() {
   bool answered = AnswerPresses();
   // Several choices can be ready in one frame (deal offers, camp purchases).
@@ -98,9 +102,15 @@ bool ReplayPlayer::Play(const ReplayChoice& c) {
       }
       return camp->BuyGear(SlotOf(c.name)) == CampBuyResult::Bought;
     }
-    case ReplayPlace::GiveUp:
-      // Giving up is recorded for the climbs that offer it; nothing to carry out here yet.
+    case ReplayPlace::GiveUp: {
+      // At the battle's point of the recording, so the same cards have resolved; a bare
+      // "GiveUp" at the first chance.
+      if (b == nullptr || Util::IsModal() || !b->CanGiveUp()) return false;
+      const size_t colon = c.name.find(':');
+      if (colon != std::string::npos && b->GiveUpPoint() != c.name.substr(colon + 1)) return false;
+      b->GiveUp();
       return true;
+    }
   }
   return false;
 }

@@ -18,6 +18,9 @@ class ReplayPlayer {
 
   // Carries out what can be carried out now; true when something was.
   bool Answer();
+  // The next choice is a give-up at a point of the battle: time must pass frame by frame (no
+  // skipped idle time), or the action could run past that point within one long frame.
+  bool HoldsTime() const;
   // Choices carried out so far, and all of them.
   size_t played() const { return mNext; }
   size_t total() const { return mReplay.choices.size(); }

@@ -108,7 +108,8 @@ void SimClimb::Advance() {
   if (mDone) return;
   Answer();
   BattleSequencer* b = BattleSequencer::Inst();
-  if (mOptions.skipIdle && b != nullptr) {
+  const bool holds = mOptions.replay != nullptr && mOptions.replay->HoldsTime();
+  if (mOptions.skipIdle && b != nullptr && !holds) {
     const float idle = b->IdleSeconds();
     if (idle > kFrame) {
       const float skip = idle - kFrame * 0.5f;
@@ -162,6 +163,7 @@ SimClimbResult SimClimb::Finish() {
   PublicData& pd = mWorld->pd();
   r.round = pd.Round();
   r.height = pd.Height();
+  r.gaveUp = pd.IsGivenUp;
   for (Card::Type c : pd.GetPlayerStatus().Deck_Picked) ++r.deck[c];
   if (r.frames >= mOptions.frameBudget) {
     r.stuck = true;

@@ -52,6 +52,7 @@ struct SimClimbResult {
   PlayerTypes climber = PlayerTypes::Player;
   bool cleared = false;
   bool stuck = false;
+  bool gaveUp = false;  // given up from the settings (a replay's give-up)
   std::string stuckMode;                 // the battle's mode, or the scene, when stuck
   std::vector<std::string> openWindows;  // what was open when stuck
   int round = 0;                         // the round reached (0 .. 9)

@@ -22,7 +22,8 @@ Replay Sample() {
   r.choices = {{ReplayPlace::Deal, "Take:1"}, {ReplayPlace::Deal, "Depart"}, {ReplayPlace::Battle, "Card:2"},
                {ReplayPlace::Battle, "Friend"}, {ReplayPlace::Gift, "Take:0"},  {ReplayPlace::Reward, "Button"},
                {ReplayPlace::Search, "Pick:12"}, {ReplayPlace::Branch, "Hard"}, {ReplayPlace::Camp, "Buy:0"},
-               {ReplayPlace::Camp, "Rest"},     {ReplayPlace::GiveUp, "GiveUp"}};
+               {ReplayPlace::Camp, "Rest"},     {ReplayPlace::GiveUp, "GiveUp"},
+               {ReplayPlace::GiveUp, "GiveUp:3.1.Action.2"}};
   r.end = {ReplayEndKind::GaveUp, 4, 1480, 620, ""};
   return r;
 }
@@ -83,6 +84,10 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndTheReason) {
       {"unknown choice", Header() + "{\"at\":\"battle\",\"choice\":\"Jump\"}\n" + end,
        "line 2: unknown choice \"Jump\" at battle"},
       {"a slot out of range", Header() + "{\"at\":\"deal\",\"choice\":\"Take:1000\"}\n" + end, "unknown choice"},
+      {"a give-up point with a part missing", Header() + "{\"at\":\"giveup\",\"choice\":\"GiveUp:3.1.Action\"}\n" + end,
+       "unknown choice"},
+      {"a give-up point with a stray part", Header() + "{\"at\":\"giveup\",\"choice\":\"GiveUp:3.1.2.Action\"}\n" + end,
+       "unknown choice"},
       {"a negative slot", Header() + "{\"at\":\"camp\",\"choice\":\"Buy:-1\"}\n" + end, "unknown choice"},
       {"unknown place", Header() + "{\"at\":\"shop\",\"choice\":\"Rest\"}\n" + end, "line 2: unknown place"},
       {"choice not a string", Header() + "{\"at\":\"battle\",\"choice\":3}\n" + end, "must be a string"},

@@ -9,12 +9,15 @@
 
 #include "data/data_asset.h"
 #include "data/db.h"
+#include "flow/battle/battle_sequencer.h"
 #include "flow/flow_presentation.h"
 #include "progress/replay/climb_recorder.h"
 #include "sim/replay_player.h"
 #include "sim/sim_bot.h"
 #include "sim/sim_campaign.h"
 #include "sim/sim_climb.h"
+#include "sim/sim_world.h"
+#include "progress/public_data.h"
 #include "test_paths.h"
 
 namespace alpenglow {
@@ -60,8 +63,11 @@ class SimReplays : public ::testing::Test {
     return res;
   }
   static ReplayEnd EndOf(const SimClimbResult& r) {
-    return {r.stuck ? ReplayEndKind::Stuck : r.cleared ? ReplayEndKind::Cleared : ReplayEndKind::Lost, r.round,
-            r.height, r.score, ""};
+    const ReplayEndKind kind = r.stuck     ? ReplayEndKind::Stuck
+                               : r.cleared ? ReplayEndKind::Cleared
+                               : r.gaveUp  ? ReplayEndKind::GaveUp
+                                           : ReplayEndKind::Lost;
+    return {kind, r.round, r.height, r.score, ""};
   }
   SilentPresentation silent;
   std::string folder;
@@ -89,6 +95,56 @@ TEST_F(SimReplays, ARecordedClimbPlaysAgainToTheSameEndFromItsFile) {
     EXPECT_TRUE(same) << c.mountain << " " << c.bot << ": " << line;
     // The playback made the same choices, recorded afresh.
     EXPECT_EQ(ClimbRecorder::Inst().current().choices, rec.choices) << c.mountain;
+  }
+}
+
+TEST_F(SimReplays, AClimbGivenUpFromTheSettingsReplaysToTheSameEnd) {
+  // Given up while the command waits, and part way through an action (the climber's motion
+  // fired but not the card's resolution, and just after it): the replay gives up at the same
+  // point, so the same cards have resolved and the score agrees.
+  struct Case {
+    int round;
+    BattleSequencer::ModeType mode;
+    int fired;  // the action's events fired (the action only)
+  };
+  for (const Case& c : {Case{1, BattleSequencer::ModeType::Command, 0}, Case{2, BattleSequencer::ModeType::Action, 2},
+                        Case{2, BattleSequencer::ModeType::Action, 3}}) {
+    std::unique_ptr<SimBot> bot = MakeSimBot("greedy");
+    // Gone before the playback: one climb's world at a time.
+    auto climb_ptr = std::make_unique<SimClimb>(Options("A04", 17), *bot);
+    SimClimb& climb = *climb_ptr;
+    bool gaveUp = false;
+    for (int frame = 0; frame < 200000 && !climb.Done(); ++frame) {
+      BattleSequencer* b = BattleSequencer::Inst();
+      const bool near = b != nullptr && climb.World().pd().Round() >= c.round;
+      if (near && !gaveUp && b->Mode() == c.mode && b->CanGiveUp() &&
+          (c.mode != BattleSequencer::ModeType::Action || b->Timeline().FiredCount() == c.fired)) {
+        b->GiveUp();
+        gaveUp = true;
+      }
+      if (near && !gaveUp) {
+        // Frame by frame, so the action stops at every event.
+        if (c.mode != BattleSequencer::ModeType::Action || b->Mode() != c.mode) climb.Answer();
+        climb.Frame();
+      } else {
+        climb.Advance();
+      }
+    }
+    ASSERT_TRUE(gaveUp) << c.round;
+    const SimClimbResult first = climb.Finish();
+    climb_ptr.reset();
+    EXPECT_TRUE(first.gaveUp);
+    const Replay rec = ClimbRecorder::Inst().last();
+    ASSERT_EQ(rec.end.kind, ReplayEndKind::GaveUp);
+    ASSERT_FALSE(rec.choices.empty());
+    EXPECT_EQ(rec.choices.back().place, ReplayPlace::GiveUp);
+    EXPECT_EQ(EndOf(first), rec.end);
+    size_t played = 0;
+    Replay read;
+    const SimClimbResult again = PlayBack(ReplayToText(rec), 400000, played, read);
+    bool same = false;
+    const std::string line = DescribeReplayEnd(EndOf(again), read, played, same);
+    EXPECT_TRUE(same) << rec.choices.back().name << ": " << line;
   }
 }
 

@@ -171,8 +171,11 @@ int RunReplay(const Options& o) {
   c.replay = &player;
   std::unique_ptr<SimBot> unused = MakeSimBot("greedy");
   const SimClimbResult res = RunSimClimb(c, *unused);
-  const ReplayEnd played{res.stuck ? ReplayEndKind::Stuck : res.cleared ? ReplayEndKind::Cleared : ReplayEndKind::Lost,
-                         res.round, res.height, res.score, ""};
+  const ReplayEndKind kind = res.stuck     ? ReplayEndKind::Stuck
+                             : res.cleared ? ReplayEndKind::Cleared
+                             : res.gaveUp  ? ReplayEndKind::GaveUp
+                                           : ReplayEndKind::Lost;
+  const ReplayEnd played{kind, res.round, res.height, res.score, ""};
   bool same = false;
   std::cout << "replay " << r.mountain << " seed " << r.seed << ": " << DescribeReplayEnd(played, r, player.played(), same)
             << "\n";

@@ -27,6 +27,7 @@
 #include "flow/reward/ui_branch.h"
 #include "flow/reward/ui_win.h"
 #include "progress/public_data.h"
+#include "progress/replay/climb_recorder.h"
 #include "shell/util.h"
 #include "ui/config/config_place.h"
 
@@ -112,13 +113,27 @@ void BattleSequencer::OnDestroy() {
   }
 }
 
+bool BattleSequencer::CanGiveUp() const {
+  return mStarted && mMode != ModeType::Win && mMode != ModeType::Lose && mMode != ModeType::ToEnding &&
+         mMode != ModeType::Camp && mMode != ModeType::None;
+}
+
 void BattleSequencer::GiveUp() {
-  if (mMode == ModeType::Win || mMode == ModeType::Lose || mMode == ModeType::ToEnding || mMode == ModeType::Camp) return;
+  if (!CanGiveUp()) return;
+  ClimbRecorder::Inst().Note(ReplayPlace::GiveUp, "GiveUp:" + GiveUpPoint());
+  Pd().IsGivenUp = true;
   View().stage->SettingsButton(false);
   Ps().BuffTemp.Clear();
   Ps().BuffRound.Clear();
   Log::Debug("プレイヤーが山を下りる");
   SetMode(ModeType::Lose);
+}
+
+std::string BattleSequencer::GiveUpPoint() const {
+  int step = mModeSequence;
+  if (mMode == ModeType::Action) step = mTimeline.FiredCount();
+  if (mMode == ModeType::Command) step = WaitingForCommand() ? 0 : 1;
+  return std::to_string(Pd().Round()) + "." + std::to_string(mTurn) + "." + ModeName(mMode) + "." + std::to_string(step);
 }
 
 void BattleSequencer::SetupPlayers() {

@@ -78,6 +78,11 @@ class BattleSequencer : public engine::Component {
   // The settings window's give-up: the climb ends as a lost round (scored, then the world map).
   // Nothing happens once the round is won, lost or at its summit.
   void GiveUp();
+  bool CanGiveUp() const;
+  // Where the battle stands, as far as the rules can tell ("<round>.<turn>.<mode>.<step>": the
+  // step is the action's events fired, or whether the command still waits): a replay gives up at
+  // the same point, so the same cards have resolved.
+  std::string GiveUpPoint() const;
   int Turn() const { return mTurn; }
   const ActionTimeline& Timeline() const { return mTimeline; }
   bool IsCampRound(int iRound) const;

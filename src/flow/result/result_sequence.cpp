@@ -37,7 +37,10 @@ ResultSequence* ResultSequence::Create(const CScoreCalculater& iScore) {
   }
   // The climb is scored now: its replay ends here.
   if (PublicData* pd = PublicData::Inst()) {
-    FinishClimbRecording(*pd, pd->IsAllCleared ? ReplayEndKind::Cleared : ReplayEndKind::Lost, iScore.TotalScore);
+    const ReplayEndKind kind = pd->IsAllCleared ? ReplayEndKind::Cleared
+                              : pd->IsGivenUp  ? ReplayEndKind::GaveUp
+                                               : ReplayEndKind::Lost;
+    FinishClimbRecording(*pd, kind, iScore.TotalScore);
   }
   engine::GameObject& o = w->CreateObject("ResultSequence", Util::GetUIRoot());
   ResultSequence& r = o.AddComponent<ResultSequence>(iScore);

@@ -30,7 +30,7 @@ enum class ReplayPlace {
   Search,  // a deck list: "Pick:N", "Close"
   Deal,    // "Take:N" (an offer taken or put back), "Depart"
   Camp,    // "Buy:N" (a gear offer), "Rest"
-  GiveUp,  // "GiveUp"
+  GiveUp,  // "GiveUp:<round>.<turn>.<Mode>.<step>" (the battle's point, see GiveUpPoint), "GiveUp"
 };
 
 struct ReplayChoice {

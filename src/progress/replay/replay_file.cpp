@@ -36,6 +36,25 @@ bool Slot(std::string_view name, std::string_view prefix) {
   return ec == std::errc() && p == digits.data() + digits.size() && v >= 0 && v <= kMaxSlot;
 }
 
+// "GiveUp:<round>.<turn>.<Mode>.<step>": numbers of up to four digits, a mode name of letters.
+bool GiveUpPoint(std::string_view name) {
+  constexpr std::string_view kPrefix = "GiveUp:";
+  if (name.substr(0, kPrefix.size()) != kPrefix) return false;
+  std::string_view rest = name.substr(kPrefix.size());
+  for (int part = 0; part < 4; ++part) {
+    const size_t dot = rest.find('.');
+    if ((part < 3) == (dot == std::string_view::npos)) return false;
+    const std::string_view p = rest.substr(0, dot);
+    if (p.empty() || p.size() > (part == 2 ? 16 : 4)) return false;
+    for (char c : p) {
+      const bool ok = part == 2 ? ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) : (c >= '0' && c <= '9');
+      if (!ok) return false;
+    }
+    rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* ReplayPlaceName(ReplayPlace p) {
@@ -75,7 +94,7 @@ bool IsKnownReplayChoice(ReplayPlace p, std::string_view name) {
     case ReplayPlace::Search: return name == "Close" || Slot(name, "Pick:");
     case ReplayPlace::Deal: return name == "Depart" || Slot(name, "Take:");
     case ReplayPlace::Camp: return name == "Rest" || Slot(name, "Buy:");
-    case ReplayPlace::GiveUp: return name == "GiveUp";
+    case ReplayPlace::GiveUp: return name == "GiveUp" || GiveUpPoint(name);
   }
   return false;
 }

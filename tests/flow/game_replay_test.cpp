@@ -1,0 +1,112 @@
+// Replays through the whole game: a scripted climb's file played again with `--replay` ends at
+// the same place, and a climb stopped by an error keeps its replay beside the log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "../shell/game_runner.h"
+#include "app/game.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "progress/replay/climb_recorder.h"
+#include "progress/replay/replay.h"
+
+namespace alpenglow {
+namespace {
+
+GameOptions ReplayClimbOptions(const std::string& folder, const std::string& mountain, const std::string& script) {
+  GameOptions o;
+  o.headless = true;
+  o.data_dir = folder;
+  o.seed = 5;
+  o.climb = mountain;
+  o.lang = "en";
+  o.frames = 400000;
+  o.script_file = folder + "/climb.script";
+  std::ofstream(o.script_file) << script;
+  return o;
+}
+
+std::vector<std::string> ReplaysIn(const std::string& folder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    if (e.path().extension() == ".replay") out.push_back(e.path().string());
+  }
+  return out;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(GameReplay, AScriptedClimbPlayedAgainFromItsFileEndsAtTheSameHeightAndScore) {
+  const std::string folder = testing::FreshFolder("game_replay_climb");
+  Replay recorded;
+  {
+    Game game(ReplayClimbOptions(folder, "A02", "scene GameDeal 5\nbot greedy 0.2\nscene WorldMap 3000\nquit\n"));
+    std::string error;
+    ASSERT_TRUE(game.Start(error)) << error;
+    EXPECT_EQ(game.Run(), 0);
+  }
+  const std::vector<std::string> files = ReplaysIn(ReplayFolderOf(folder));
+  ASSERT_EQ(files.size(), 1u);
+  ReplayReadResult read = ReadReplayFile(files[0]);
+  ASSERT_TRUE(read) << read.error;
+  recorded = *read.replay;
+  EXPECT_GT(recorded.choices.size(), 5u);
+
+  const std::string again = testing::FreshFolder("game_replay_again");
+  GameOptions o;
+  o.headless = true;
+  o.data_dir = again;
+  o.replay_file = files[0];
+  Game game(o);
+  std::string error;
+  ASSERT_TRUE(game.Start(error)) << error;
+  EXPECT_EQ(game.Run(), 0) << "the replay ended elsewhere";
+  const Replay& played = ClimbRecorder::Inst().last();
+  EXPECT_EQ(played.end, recorded.end);
+  EXPECT_EQ(played.choices, recorded.choices);
+  // Nothing of the playback is kept: no save, no replay of its own.
+  EXPECT_TRUE(ReplaysIn(ReplayFolderOf(again)).empty());
+  EXPECT_FALSE(std::filesystem::exists(again + "/save.bytes"));
+}
+
+// A fault in the middle of a climb.
+class ThrowingComponent : public engine::Component {
+ public:
+  void Update() override { throw std::runtime_error("the hand lost a card"); }
+};
+
+TEST(GameReplay, AClimbStoppedByAnErrorKeepsItsReplayBesideTheLog) {
+  const std::string folder = testing::FreshFolder("game_replay_error");
+  testing::GameRunner run(folder, "", [](GameOptions& o) {
+    o.climb = "A01";
+    o.lang = "en";
+  });
+  ASSERT_TRUE(run.started()) << run.error();
+  ASSERT_TRUE(run.RunUntilScene("GameDeal"));
+  run.RunFrames(30);
+  run.world().CreateObject("Fault").AddComponent<ThrowingComponent>();
+  EXPECT_FALSE(run.game().Frame());
+  EXPECT_EQ(run.game().stopped_by(), "the hand lost a card");
+  EXPECT_EQ(run.game().Run(), 3);
+  const std::string path = run.game().error_replay();
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(std::filesystem::path(path).parent_path(), std::filesystem::path(folder));
+  ReplayReadResult read = ReadReplayFile(path);
+  ASSERT_TRUE(read) << read.error;
+  EXPECT_EQ(read.replay->end.kind, ReplayEndKind::Error);
+  EXPECT_EQ(read.replay->end.note, "the hand lost a card");
+  EXPECT_EQ(read.replay->mountain, "A01");
+  EXPECT_NE(ReadText(folder + "/alpenglow.log").find(path), std::string::npos) << "the log does not name the replay";
+}
+
+}  // namespace
+}  // namespace alpenglow
