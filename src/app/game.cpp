@@ -19,6 +19,7 @@
 #include "engine/version.h"
 #include "flow/flow_scenes.h"
 #include "flow/views/install_flow_views.h"
+#include "progress/world_map/ui_climb_history.h"
 #include "progress/world_map/views/world_map_views.h"
 #include "progress/world_map/world_map_departure.h"
 #include "progress/world_map/world_map_scene.h"
@@ -92,6 +93,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {}
 
 Game::~Game() {
   app_.reset();  // the world's objects go first, while the helpers they use still answer
+  UIClimbHistory::SetWatchHook(nullptr);
   Util::Bind(nullptr);
   DB::Install(nullptr);
   if (!replay_folder_.empty()) {
@@ -227,6 +229,7 @@ bool Game::Start(std::string& error) {
     }
   });
   InstallWorldMapViews();
+  UIClimbHistory::SetWatchHook([this](const std::string& path, std::string& e) { return WatchReplay(path, e); });
   InstallMusicRoomScene();
   RegisterGameScenes(world);
   CreatePersistentObjects(world);
@@ -320,7 +323,7 @@ bool Game::Frame() {
   if (ShouldStop()) return false;
   if (options_.frames > 0 && app_->frames() >= options_.frames) return false;
   // A replay stops a few seconds after its climb ended, once the result shows.
-  if (replay_frames_after_end_ >= kReplayFramesAfterEnd) return false;
+  if (!watch_save_ && replay_frames_after_end_ >= kReplayFramesAfterEnd) return false;
   return go_on;
 }
 
@@ -332,7 +335,7 @@ int Game::Run() {
     std::fprintf(stderr, "%s\n", script_.failure().c_str());
     return 1;
   }
-  if (replay_ && replay_frames_after_end_ < 0) {
+  if (replay_ && !watch_save_ && replay_frames_after_end_ < 0) {
     std::printf("replay: stopped before the climb ended (%zu of %zu choices played)\n", replay_->played(),
                 replay_->total());
     return 1;

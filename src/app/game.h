@@ -2,10 +2,12 @@
 // The whole game on the engine: the data asset, the persistent objects, the scene list and the
 // first scene, plus what the command line asks for (script, tracing, stopping, screenshot).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/game_script.h"
+#include "progress/save_data.h"
 
 namespace alpenglow {
 
@@ -38,6 +40,10 @@ class Game {
   // --replay: the recorded climb started as it was, its choices played each frame, its end told.
   bool StartReplay(std::string& error);
   void StepReplay();
+  // A replay watched from the climb history: played on the run state with the player's save put
+  // aside (saves held, no replay or history written), then the save back and the world map.
+  bool WatchReplay(const std::string& iPath, std::string& error);
+  void EndWatch();
   bool ShouldStop();
   // An exception out of a frame stops the game: the player is told, and a climb in progress
   // writes its replay beside the log (a replay played back compares its end instead).
@@ -56,6 +62,8 @@ class Game {
   int replay_frames_after_end_ = -1;  // counting once the replayed climb has ended
   bool replay_differs_ = false;
   std::string replay_folder_;
+  std::optional<SaveData> watch_save_;  // the player's save while a replay is watched
+  std::string watch_folder_;
   std::string stopped_by_;
   std::string error_replay_;  // the run state's save folder while a replay plays
 };

@@ -15,6 +15,7 @@
 #include "progress/public_data.h"
 #include "progress/replay/climb_recorder.h"
 #include "progress/world_map/world_map_departure.h"
+#include "shell/util.h"
 #include "sim/replay_player.h"
 
 namespace alpenglow {
@@ -54,10 +55,63 @@ bool Game::StartReplay(std::string& error) {
   return true;
 }
 
+bool Game::WatchReplay(const std::string& iPath, std::string& error) {
+  if (replay_) {
+    error = "a replay is already playing";
+    return false;
+  }
+  ReplayReadResult read = ReadReplayFile(iPath);
+  PublicData* pd = PublicData::Inst();
+  if (!read || pd == nullptr) {
+    error = read ? "no run state" : read.error;
+    return false;
+  }
+  const Replay& r = *read.replay;
+  if (DB::Mountain(r.mountain) == nullptr) {
+    error = "the replay climbs \"" + r.mountain + "\", which this game's data does not have";
+    return false;
+  }
+  ClimbRecorder& rec = ClimbRecorder::Inst();
+  const std::string mismatch = ReplayMismatch(r, rec.version(), rec.data_digest());
+  if (!mismatch.empty()) Log::Warning("Replay " + iPath + " was " + mismatch);
+  // The player's save, language and recording stay as they are underneath.
+  watch_save_ = pd->GetSaveData();
+  watch_folder_ = rec.folder();
+  rec.SetFolder("");
+  pd->HoldSaves(true);
+  const Lang::Type lang = Lang::Now;
+  ApplyReplayStart(*pd, r);
+  Lang::Now = lang;
+  pd->MountainReset();
+  const Util::Scenes scene = world_map::DepartFor(*pd, r.mountain);
+  Log::Info("Watching the replay " + iPath);
+  replay_ = std::make_unique<ReplayPlayer>(r);
+  replay_frames_after_end_ = -1;
+  Util::ChangeScene(scene);
+  return true;
+}
+
+void Game::EndWatch() {
+  PublicData* pd = PublicData::Inst();
+  if (pd != nullptr && watch_save_) {
+    pd->MutableSaveData() = *watch_save_;
+    pd->HoldSaves(false);
+    pd->SetClimbSeed(options_.seed);
+  }
+  ClimbRecorder::Inst().SetFolder(watch_folder_);
+  watch_save_.reset();
+  replay_.reset();
+  replay_frames_after_end_ = -1;
+  replay_differs_ = false;
+  Log::Info("Replay watched; back to the map");
+  Util::ChangeScene(Util::Scenes::WorldMap);
+}
+
 void Game::StepReplay() {
-  // Once ended, the result screen stays as it is until the game stops.
+  // Once ended, the result screen stays as it is until the game stops (or, watched from the
+  // history, until the map opens again).
   if (replay_frames_after_end_ >= 0) {
-    ++replay_frames_after_end_;
+    if (++replay_frames_after_end_ >= kReplayFramesAfterEnd && watch_save_) EndWatch();
     return;
   }
   replay_->Answer();

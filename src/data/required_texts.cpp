@@ -23,6 +23,14 @@ const std::vector<std::string>& RequiredTextKeys() {
       // Our own: a save that could not be written, and the world map.
       "SaveFailed", "WorldMap_Choose", "WorldMap_Decide", "WorldMap_Close", "WorldMap_Cleared",
       "WorldMap_Rounds", "WorldMap_Hazards", "WorldMap_MusicRoom",
+      // Our own: the climb history.
+      "WorldMap_History", "History_Title", "History_Climbs", "History_Cards", "History_Deck", "History_Watch",
+      "History_Keys", "History_Empty", "History_Cleared", "History_Lost", "History_GaveUp", "History_Climber",
+      "History_Companion", "History_ColDate", "History_ColClimber", "History_ColMountain", "History_ColLevel",
+      "History_ColResult", "History_ColHeight", "History_ColScore", "History_ColRounds", "History_Range",
+      "History_DeckTitle", "History_Gears", "History_PlayedTimes", "History_ColCard", "History_ColTaken",
+      "History_ColPlayed", "History_ColUnplayed", "History_ColClearHeld", "History_ColClearPlayed", "History_Damaged",
+      "History_NoReplay", "History_WatchFailed",
       // Our own: the settings window.
       "Config_Title", "Config_Language", "Config_FullScreen", "Config_Resolution", "Config_Quality",
       "Config_Quality0", "Config_Quality1", "Config_Quality2", "Config_Volume", "Config_FastMode",

@@ -1,6 +1,15 @@
 #include "progress/climb_replay.h"
 
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "battle/player_status.h"
 #include "core/log.h"
+#include "data/card_enums.h"
+#include "data/enum_info.h"
+#include "data/gear_enums.h"
+#include "progress/history/offer_tally.h"
 #include "progress/public_data.h"
 #include "progress/replay/climb_recorder.h"
 
@@ -15,9 +24,55 @@ void StartClimbRecording(const PublicData& iRun) {
   r.seed = iRun.ClimbSeed();
   r.save = save;
   ClimbRecorder::Inst().Begin(std::move(r));
+  OfferTally::Inst().Reset();
 }
 
-std::string FinishClimbRecording(const PublicData& iRun, ReplayEndKind iKind, int iScore, const std::string& iNote) {
+namespace {
+
+std::string HistoryDateNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
+  return buf;
+}
+
+std::optional<ClimbOutcome> OutcomeOf(ReplayEndKind k) {
+  switch (k) {
+    case ReplayEndKind::Cleared: return ClimbOutcome::Cleared;
+    case ReplayEndKind::Lost: return ClimbOutcome::Lost;
+    case ReplayEndKind::GaveUp: return ClimbOutcome::GaveUp;
+    case ReplayEndKind::Error:
+    case ReplayEndKind::Stuck: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ClimbRecord ClimbRecordOf(PublicData& iRun, const Replay& iReplay, ClimbOutcome iOutcome, int iScore) {
+  const PlayerStatus& ps = iRun.GetPlayerStatus();
+  ClimbRecord c;
+  c.date = HistoryDateNow();
+  c.climber = EnumName(iReplay.climber);
+  c.mountain = iReplay.mountain;
+  c.challenge = iReplay.challenge;
+  c.result = iOutcome;
+  c.height = iRun.Height();
+  c.score = iScore;
+  c.rounds = iRun.Round();
+  for (const auto* pile : {&ps.Deck, &ps.CardHand, &ps.CardUsed, &ps.CardTrash}) {
+    for (Card::Type t : *pile) c.deck.push_back(EnumName(t));
+  }
+  for (Gear::Type g : ps.Gears) c.gears.push_back(EnumName(g));
+  c.taken = OfferTally::Inst().taken();
+  c.skipped = OfferTally::Inst().skipped();
+  for (const auto& [card, n] : ps.DicUseCards) c.played[EnumName(card)] = n;
+  return c;
+}
+
+std::string FinishClimbRecording(PublicData& iRun, ReplayEndKind iKind, int iScore, const std::string& iNote) {
   ClimbRecorder& rec = ClimbRecorder::Inst();
   if (!rec.recording()) return "";
   const ReplayEnd end{iKind, iRun.Round(), iRun.Height(), iScore, iNote};
@@ -31,6 +86,14 @@ std::string FinishClimbRecording(const PublicData& iRun, ReplayEndKind iKind, in
     Log::Warning("Replay of the climb not written: " + error);
   } else {
     Log::Info("Replay of the climb: " + path);
+  }
+  if (const std::optional<ClimbOutcome> outcome = OutcomeOf(iKind)) {
+    ClimbRecord record = ClimbRecordOf(iRun, rec.last(), *outcome, iScore);
+    record.replay = path.empty() ? "" : std::filesystem::path(path).filename().string();
+    std::string historyError;
+    if (!AppendClimbRecord(rec.folder(), record, historyError)) {
+      Log::Error("The climb was not added to the history: " + historyError);
+    }
   }
   return path;
 }

@@ -4,6 +4,7 @@
 // scored (the result screen, after a loss or at the summit), which writes the file.
 #include <string>
 
+#include "progress/history/climb_history.h"
 #include "progress/replay/replay.h"
 
 namespace alpenglow {
@@ -16,8 +17,12 @@ class PublicData;
 void StartClimbRecording(const PublicData& iRun);
 
 // Ends the recording and writes the replay into the data folder's "replays" folder (when the
-// recorder has a folder); the log names the file. Returns the path ("" when none was written).
-std::string FinishClimbRecording(const PublicData& iRun, ReplayEndKind iKind, int iScore, const std::string& iNote = "");
+// recorder has a folder); the log names the file. A cleared, lost or given-up climb is added to
+// the climb history there too. Returns the replay's path ("" when none was written).
+std::string FinishClimbRecording(PublicData& iRun, ReplayEndKind iKind, int iScore, const std::string& iNote = "");
+
+// The history record of the run's climb as it stands (date, deck, gears, offers, plays…).
+ClimbRecord ClimbRecordOf(PublicData& iRun, const Replay& iReplay, ClimbOutcome iOutcome, int iScore);
 
 // A climb stopped by an error: the replay as far as it went, ended as "error" with what happened,
 // written into `iFolder` (the log's folder, so a report carries both); the log line names the

@@ -79,6 +79,7 @@ void PublicData::Update() {
 }
 
 bool PublicData::Save() {
+  if (mSavesHeld) return true;
   SaveSystem* store = mStore.get();
   if (store == nullptr) {
     Log::Error("Save: the save store is not running");

@@ -50,6 +50,10 @@ class PublicData : public engine::Component {
   // Writes the save record; the save notice tells the player how it went. False (logged) when it
   // failed: the previous good file stays, and the next save tries again.
   bool Save();
+  // While a replay is watched its climb runs on this run state: saves are held (nothing is
+  // written, Save answers true) until the player's own save is put back.
+  void HoldSaves(bool iHold) { mSavesHeld = iHold; }
+  bool SavesHeld() const { return mSavesHeld; }
   // Replaces the save record from the file (reset in place without one).
   SaveLoadResult Load();
   void TitleReset();
@@ -124,6 +128,7 @@ class PublicData : public engine::Component {
   std::string mPendingRequest;
   std::optional<SaveLoadResult> mSaveNotice;
   bool mIsInst = false;
+  bool mSavesHeld = false;
   std::function<void(const SaveWriteResult&)> on_saved_;
 };
 

@@ -2,7 +2,9 @@
 // the same place, and a climb stopped by an error keeps its replay beside the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -12,7 +14,15 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "battle/player_status.h"
+#include "flow/battle/battle_sequencer.h"
+#include "progress/history/card_stats.h"
+#include "progress/history/climb_history.h"
+#include "progress/public_data.h"
 #include "progress/replay/climb_recorder.h"
+#include "progress/world_map/ui_climb_history.h"
+#include "shell/util.h"
+#include "ui/config/config_place.h"
 #include "progress/replay/replay.h"
 
 namespace alpenglow {
@@ -106,6 +116,97 @@ TEST(GameReplay, AClimbStoppedByAnErrorKeepsItsReplayBesideTheLog) {
   EXPECT_EQ(read.replay->end.note, "the hand lost a card");
   EXPECT_EQ(read.replay->mountain, "A01");
   EXPECT_NE(ReadText(folder + "/alpenglow.log").find(path), std::string::npos) << "the log does not name the replay";
+}
+
+// One climb on the folder's save, with a bot; `during` runs once a battle waits for its command
+// (a given-up or a lost climb is made there).
+void ClimbOnce(const std::string& folder, const std::string& mountain, int round, const std::function<void()>& during) {
+  // From the deal, or straight into the battle of a later round.
+  const std::string first = round > 0 ? "GameMain" : "GameDeal";
+  testing::GameRunner run(folder, "scene " + first + " 60\nbot greedy 0.2\nscene WorldMap 3000\n", [&](GameOptions& o) {
+    o.climb = mountain;
+    o.round = round;
+    o.lang = "en";
+  });
+  ASSERT_TRUE(run.started()) << run.error();
+  if (during) {
+    ASSERT_TRUE(run.RunUntil([] { return BattleSequencer::Inst() != nullptr && BattleSequencer::Inst()->WaitingForCommand(); },
+                             20000));
+    during();
+  }
+  ASSERT_TRUE(run.RunUntilScene("WorldMap", 400000)) << mountain;
+}
+
+TEST(GameReplay, ThreeClimbsMakeTheHistoryAndItsCardStatistics) {
+  const std::string folder = testing::FreshFolder("game_history_three");
+  ClimbOnce(folder, "A00", 9, {});
+  ClimbOnce(folder, "A01", 0, [] {
+    // The round lost, as when the climber runs out of life.
+    BattleSequencer::Inst()->SetMode(BattleSequencer::ModeType::Lose);
+  });
+  ClimbOnce(folder, "A02", 0, [] {
+    // The settings window's give-up.
+    ASSERT_TRUE(ConfigHooks::Get().give_up);
+    ConfigHooks::Get().give_up();
+  });
+  const ClimbHistoryLoad load = LoadClimbHistory(folder);
+  ASSERT_TRUE(load.problem.empty()) << load.problem;
+  const std::vector<ClimbRecord>& climbs = load.history.climbs;
+  ASSERT_EQ(climbs.size(), 3u);
+  EXPECT_EQ(climbs[0].result, ClimbOutcome::Cleared);
+  EXPECT_EQ(climbs[1].result, ClimbOutcome::Lost);
+  EXPECT_EQ(climbs[2].result, ClimbOutcome::GaveUp);
+  for (const ClimbRecord& r : climbs) {
+    EXPECT_FALSE(r.deck.empty()) << r.mountain;
+    EXPECT_TRUE(std::filesystem::exists(ReplayFolderOf(folder) + "/" + r.replay)) << r.replay;
+  }
+  EXPECT_FALSE(climbs[0].played.empty());
+  // Each given-up or lost climb's replay ends the same way.
+  EXPECT_EQ(ReadReplayFile(ReplayFolderOf(folder) + "/" + climbs[2].replay).replay->end.kind, ReplayEndKind::GaveUp);
+
+  // The statistics against the records, card by card.
+  const std::vector<CardStats> stats = ComputeCardStats(load.history);
+  ASSERT_FALSE(stats.empty());
+  for (const CardStats& s : stats) {
+    int offered = 0, taken = 0, played = 0, held = 0, heldCleared = 0, unplayed = 0, playedIn = 0;
+    for (const ClimbRecord& r : climbs) {
+      taken += static_cast<int>(std::count(r.taken.begin(), r.taken.end(), s.card));
+      offered += static_cast<int>(std::count(r.taken.begin(), r.taken.end(), s.card) +
+                                  std::count(r.skipped.begin(), r.skipped.end(), s.card));
+      const auto p = r.played.find(s.card);
+      const int n = p == r.played.end() ? 0 : p->second;
+      played += n;
+      playedIn += n > 0 ? 1 : 0;
+      if (std::find(r.deck.begin(), r.deck.end(), s.card) != r.deck.end()) {
+        ++held;
+        heldCleared += r.result == ClimbOutcome::Cleared ? 1 : 0;
+        unplayed += n == 0 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(s.offered, offered) << s.card;
+    EXPECT_EQ(s.taken, taken) << s.card;
+    EXPECT_EQ(s.played, played) << s.card;
+    EXPECT_EQ(s.climbsHeld, held) << s.card;
+    EXPECT_EQ(s.climbsHeldCleared, heldCleared) << s.card;
+    EXPECT_EQ(s.climbsHeldUnplayed, unplayed) << s.card;
+    EXPECT_EQ(s.climbsPlayed, playedIn) << s.card;
+  }
+
+  // The window on the map: newest first, the statistics of the file, keys to switch and close.
+  testing::GameRunner map(folder, "scene WorldMap 60\nelement HistoryBtn 60\ntap HistoryBtn\nwait 0.5\nkey Down\nwait 0.3\n",
+                          [](GameOptions& o) { o.lang = "en"; });
+  ASSERT_TRUE(map.started()) << map.error();
+  map.world().scenes().LoadNow("WorldMap");
+  UIClimbHistory* window = nullptr;
+  ASSERT_TRUE(map.RunUntil([&] {
+    engine::GameObject* o = map.world().Find("UI_ClimbHistory");
+    window = o != nullptr ? o->GetComponent<UIClimbHistory>() : nullptr;
+    return window != nullptr && window->Chosen() == 1;
+  }, 20000)) << "the history window did not open from the map, or Down did not choose the next climb";
+  ASSERT_EQ(window->Climbs().size(), 3u);
+  EXPECT_EQ(window->Climbs()[0].result, ClimbOutcome::GaveUp);
+  EXPECT_EQ(window->Stats(), stats);
+  EXPECT_TRUE(window->Notice().empty());
 }
 
 }  // namespace

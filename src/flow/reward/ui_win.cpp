@@ -12,6 +12,7 @@
 #include "flow/battle/battle_draw.h"
 #include "flow/flow_views.h"
 #include "progress/public_data.h"
+#include "progress/history/offer_tally.h"
 #include "progress/replay/climb_recorder.h"
 #include "ui/ui_button.h"
 
@@ -147,6 +148,19 @@ void UIWin::Build() {
   mButton = btn.HandleAs<UIButton>();
 }
 
+namespace {
+
+// The climb history counts the cards a reward or gift offered and the one taken.
+void TallyWinOffer(const std::vector<UIWin::Item>& iItems, int iTaken) {
+  std::vector<std::string> cards;
+  for (const UIWin::Item& it : iItems) {
+    if (it.Category == DealCategory::Card) cards.push_back(EnumName(static_cast<Card::Type>(it.Type)));
+  }
+  OfferTally::Inst().Answered(cards, iTaken);
+}
+
+}  // namespace
+
 void UIWin::Tap(int iIndex) {
   if (IsDone || mButtonUsed || mPicked || iIndex < 0 || iIndex >= static_cast<int>(mItems.size())) return;
   if (mFocus != iIndex) {
@@ -159,6 +173,7 @@ void UIWin::Tap(int iIndex) {
       // The card flies to the deck; the battle takes it from the decided card.
       mPicked = true;
       ClimbRecorder::Inst().Note(ReplayPlace::Reward, "Take:" + std::to_string(iIndex));
+      TallyWinOffer(mItems, iIndex);
       if (PublicData* pd = PublicData::Inst()) pd->DecideCard(iIndex, static_cast<Card::Type>(it.Type));
       break;
     case Kind::Deal:
@@ -167,6 +182,7 @@ void UIWin::Tap(int iIndex) {
     case Kind::Friend: {
       mPicked = true;
       ClimbRecorder::Inst().Note(ReplayPlace::Gift, "Take:" + std::to_string(iIndex));
+      TallyWinOffer(mItems, iIndex);
       const Card::Type card = static_cast<Card::Type>(it.Type);
       if (PublicData* pd = PublicData::Inst()) {
         PlayerStatus& ps = pd->GetPlayerStatus();
@@ -190,7 +206,10 @@ void UIWin::PressButton() {
   // Copies first: the action may destroy this window.
   Util::CallBackDone action = mCb;
   const Kind kind = mKind;
-  if (kind == Kind::Win || kind == Kind::Friend) ClimbRecorder::Inst().Note(kind == Kind::Win ? ReplayPlace::Reward : ReplayPlace::Gift, "Button");
+  if (kind == Kind::Win || kind == Kind::Friend) {
+    ClimbRecorder::Inst().Note(kind == Kind::Win ? ReplayPlace::Reward : ReplayPlace::Gift, "Button");
+    TallyWinOffer(mItems, -1);
+  }
   if (kind == Kind::Friend) IsDone = true;
   if (action) action();
   // The deal's departure and the declined gift take the window away; the reward waits for its

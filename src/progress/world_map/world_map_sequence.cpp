@@ -17,6 +17,7 @@
 #include "flow/flow_views.h"
 #include "progress/public_data.h"
 #include "progress/world_map/button_mountain.h"
+#include "progress/world_map/ui_climb_history.h"
 #include "progress/world_map/ui_mountain_info.h"
 #include "progress/world_map/world_map_departure.h"
 #include "progress/world_map/world_map_route.h"
@@ -197,6 +198,15 @@ void WorldMapSequence::BuildInterface() {
   door.object().AddComponent<HoverHelpSender>().SentHelpLabel = "MusicRoom";
   music.SetActive(false);
   UIMusicRoom = music.handle();
+
+  // The climb history, beside the music room's door (in its place while the door is hidden).
+  engine::GameObject& history = w.CreateObject("UIHistory", ui);
+  history.SetLocalPosition({60.0f, 170.0f});
+  UIButton::Create(history, "HistoryBtn", "WorldMap_History", {150.0f, 0.0f}, {280.0f, 84.0f}, [ui] {
+    if (ui != nullptr) UIClimbHistory::Create(*ui, PublicData::DataFolder());
+  });
+  history.SetActive(false);
+  UIHistory = history.handle();
 
   // The challenge picker, for climbers who have cleared every mountain.
   if (UIChallenge* picker = UIChallenge::Create(w, ui)) {
@@ -628,8 +638,13 @@ void WorldMapSequence::StepState(float /*dt*/) {
         if (engine::GameObject* p = UIMusicRoom.Get()) {
           p->SetActive(MusicRoomAvailable() && save.GetFlag(SaveFlags::AllCleared_A) && save.GetFlag(SaveFlags::AllCleared_B));
         }
+        const engine::GameObject* music = UIMusicRoom.Get();
+        if (engine::GameObject* h = UIHistory.Get()) {
+          h->SetLocalPosition({music != nullptr && music->active_self() ? 360.0f : 60.0f, 170.0f});
+        }
       }
       if (engine::GameObject* p = UIItems.Get()) p->SetActive(true);
+      if (engine::GameObject* p = UIHistory.Get()) p->SetActive(true);
       UpdateChallenge();
       SetState(State::Select);
       break;

@@ -177,6 +177,7 @@ class WorldMapSequence : public engine::Component {
   engine::Handle<UIButton> ChangeFriendBtn;
   engine::Handle<engine::GameObject> UIItems;
   engine::Handle<engine::GameObject> UIMusicRoom;
+  engine::Handle<engine::GameObject> UIHistory;  // the climb history's button, beside the music room's
   engine::Handle<engine::GameObject> UIChallenge_Inst;
   float mButtonJump = 10.0f;  // seconds since the chosen climber's button jumped
 };

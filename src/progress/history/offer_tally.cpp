@@ -1,0 +1,21 @@
+#include "progress/history/offer_tally.h"
+
+namespace alpenglow {
+
+OfferTally& OfferTally::Inst() {
+  static OfferTally tally;
+  return tally;
+}
+
+void OfferTally::Reset() {
+  mTaken.clear();
+  mSkipped.clear();
+}
+
+void OfferTally::Answered(const std::vector<std::string>& iOffered, int iTaken) {
+  for (int i = 0; i < static_cast<int>(iOffered.size()); ++i) {
+    (i == iTaken ? mTaken : mSkipped).push_back(iOffered[static_cast<size_t>(i)]);
+  }
+}
+
+}  // namespace alpenglow
