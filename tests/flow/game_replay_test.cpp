@@ -41,7 +41,7 @@ GameOptions ReplayClimbOptions(const std::string& folder, const std::string& mou
   return o;
 }
 
-std::vector<std::string> ReplaysIn(const std::string& folder) {
+std::vector<std::string> ReplayFilesIn(const std::string& folder) {
   std::vector<std::string> out;
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
@@ -50,7 +50,7 @@ std::vector<std::string> ReplaysIn(const std::string& folder) {
   return out;
 }
 
-std::string ReadText(const std::string& path) {
+std::string ReplayTestText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -64,7 +64,7 @@ TEST(GameReplay, AScriptedClimbPlayedAgainFromItsFileEndsAtTheSameHeightAndScore
     ASSERT_TRUE(game.Start(error)) << error;
     EXPECT_EQ(game.Run(), 0);
   }
-  const std::vector<std::string> files = ReplaysIn(ReplayFolderOf(folder));
+  const std::vector<std::string> files = ReplayFilesIn(ReplayFolderOf(folder));
   ASSERT_EQ(files.size(), 1u);
   ReplayReadResult read = ReadReplayFile(files[0]);
   ASSERT_TRUE(read) << read.error;
@@ -84,7 +84,7 @@ TEST(GameReplay, AScriptedClimbPlayedAgainFromItsFileEndsAtTheSameHeightAndScore
   EXPECT_EQ(played.end, recorded.end);
   EXPECT_EQ(played.choices, recorded.choices);
   // Nothing of the playback is kept: no save, no replay of its own.
-  EXPECT_TRUE(ReplaysIn(ReplayFolderOf(again)).empty());
+  EXPECT_TRUE(ReplayFilesIn(ReplayFolderOf(again)).empty());
   EXPECT_FALSE(std::filesystem::exists(again + "/save.bytes"));
 }
 
@@ -115,7 +115,7 @@ TEST(GameReplay, AClimbStoppedByAnErrorKeepsItsReplayBesideTheLog) {
   EXPECT_EQ(read.replay->end.kind, ReplayEndKind::Error);
   EXPECT_EQ(read.replay->end.note, "the hand lost a card");
   EXPECT_EQ(read.replay->mountain, "A01");
-  EXPECT_NE(ReadText(folder + "/alpenglow.log").find(path), std::string::npos) << "the log does not name the replay";
+  EXPECT_NE(ReplayTestText(folder + "/alpenglow.log").find(path), std::string::npos) << "the log does not name the replay";
 }
 
 // One climb on the folder's save, with a bot; `during` runs once a battle waits for its command

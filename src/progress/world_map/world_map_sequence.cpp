@@ -203,7 +203,9 @@ void WorldMapSequence::BuildInterface() {
   engine::GameObject& history = w.CreateObject("UIHistory", ui);
   history.SetLocalPosition({60.0f, 170.0f});
   UIButton::Create(history, "HistoryBtn", "WorldMap_History", {150.0f, 0.0f}, {280.0f, 84.0f}, [ui] {
-    if (ui != nullptr) UIClimbHistory::Create(*ui, PublicData::DataFolder());
+    // Modal: the map takes no keys or taps while the window is open.
+    engine::GameObject* parent = Util::GetModalRoot() != nullptr ? Util::GetModalRoot() : ui;
+    if (parent != nullptr) UIClimbHistory::Create(*parent, PublicData::DataFolder());
   });
   history.SetActive(false);
   UIHistory = history.handle();
