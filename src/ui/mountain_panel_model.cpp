@@ -2,6 +2,7 @@
 
 #include "battle/arithmetic.h"
 #include "data/climb_enums.h"
+#include "data/db.h"
 #include "data/records.h"
 
 namespace alpenglow {
@@ -51,6 +52,8 @@ bool BarIsDamaging(float shown, int hp) {
 }
 
 std::string StationText(int iRound, bool iDoubleBoss, int iDoubleBossPhase) {
+  // The first round carries the same word as the round's caption, never a "st.0" beside it.
+  if (iRound == 0) return DB::Text("MountainStart");
   if (iRound == 9 && iDoubleBoss) return "st." + std::to_string(iRound) + "-" + std::to_string(iDoubleBossPhase + 1);
   return "st." + std::to_string(iRound);
 }

@@ -38,7 +38,8 @@ float EaseBar(float shown, int hp, float rate);
 // The damaging colour holds while the shown height is still above the real one.
 bool BarIsDamaging(float shown, int hp);
 
-// "st.{round}" or, in the last round of a double-boss climb, "st.{round}-{phase + 1}".
+// "st.{round}" or, in the last round of a double-boss climb, "st.{round}-{phase + 1}"; the first
+// round is the trailhead, named by the text "MountainStart" as in its caption.
 std::string StationText(int iRound, bool iDoubleBoss, int iDoubleBossPhase);
 
 }  // namespace alpenglow

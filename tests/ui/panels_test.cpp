@@ -171,9 +171,24 @@ TEST(Station, Text) {
     std::string text;
   };
   const Case cases[] = {
-      {9, true, 0, "st.9-1"}, {9, true, 1, "st.9-2"}, {9, false, 0, "st.9"}, {3, true, 0, "st.3"}, {0, false, 0, "st.0"},
+      {9, true, 0, "st.9-1"}, {9, true, 1, "st.9-2"}, {9, false, 0, "st.9"}, {3, true, 0, "st.3"}, {1, false, 0, "st.1"},
   };
   for (const Case& c : cases) EXPECT_EQ(StationText(c.round, c.doubleBoss, c.phase), c.text);
+}
+
+// The first round's caption says "Trailhead"; the height display beside it says the same word,
+// never "st.0", in either language.
+TEST_F(Panels, TheFirstStationIsTheTrailheadAsInTheCaption) {
+  MstTextEntity t;
+  t.Label = "MountainStart";
+  t.Text = "登山口";
+  t.Text_en = "Trailhead";
+  data->Text.push_back(t);
+  DB::Install(data);
+  EXPECT_EQ(StationText(0, false, 0), "Trailhead");
+  EXPECT_EQ(StationText(0, true, 0), "Trailhead");
+  Lang::Now = Lang::Type::Jp;
+  EXPECT_EQ(StationText(0, false, 0), "登山口");
 }
 
 }  // namespace
