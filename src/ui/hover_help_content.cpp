@@ -9,6 +9,7 @@
 #include "data/records.h"
 #include "ui/c_font_color.h"
 #include "ui/card_info.h"
+#include "ui/pictures.h"
 
 namespace alpenglow {
 
@@ -112,6 +113,16 @@ void HoverHelpContent::SetCard(const MstCardEntity& iCard) {
       Add(t.Term);
     }
   }
+  if (CardPictureKey(iCard.Type).Companion) AddCompanionMark("CompanionMark_Card");
+}
+
+void HoverHelpContent::AddCompanionMark(const std::string& iTextKey) {
+  // The star in the picture's corner says whose version this is; the help says so too.
+  HoverHelpPanel* p = FreeMain();
+  if (p == nullptr) return;
+  p->Set(DB::Text("CompanionMark_Title"), DB::Text(iTextKey));
+  p->Type = HelpTextType::None;
+  ++revision_;
 }
 
 void HoverHelpContent::SetGear(const MstGearEntity* iGear) {
@@ -122,6 +133,7 @@ void HoverHelpContent::SetGear(const MstGearEntity* iGear) {
   main_[0].Type = HelpTextType::None;
   AddSub(iGear->SubHelp);
   AddSub(iGear->SubHelp2);
+  if (GearPictureKey(iGear->Type).Companion) AddCompanionMark("CompanionMark_Gear");
 }
 
 void HoverHelpContent::SetAutoGear(const MstAutoGearEntity* iAutoGear) {

@@ -87,6 +87,8 @@ class HoverHelpContent {
   void Hold();
   HoverHelpPanel* FreeMain();
   HoverHelpPanel* FreeSub();
+  // A panel saying what the companion's star in the picture's corner means.
+  void AddCompanionMark(const std::string& iTextKey);
   // A term into a panel; a call entry becomes the climber's own, with its numbers filled.
   void Fill(HoverHelpPanel& iPanel, HelpTextType iType) const;
 

@@ -173,7 +173,8 @@ PictureKey GearPictureKey(Gear::Type iType) {
       name.rfind("Friend", 0) != 0) {
     k.Companion = true;
   }
-  if (name.rfind("MHPPlus", 0) == 0) k.Pips = name.back() - '0';
+  // No dots in the corner, as on cards: the three life gears are different things, not steps of
+  // one, and their colours tell them apart.
   k.Back = HsvColor(SpreadHue(static_cast<int>(iType) + 31), 0.5f, 0.46f);
   k.Ink = {255, 236, 200, 255};
   return k;

@@ -1,6 +1,7 @@
 // Hover help: which panels a card fills, the lifetime, panel sizes and where the window goes.
 #include <gtest/gtest.h>
 
+#include "data/gear_enums.h"
 #include "data/help_enums.h"
 #include "ui/hover_help_content.h"
 #include "ui/hover_help_layout.h"
@@ -145,6 +146,46 @@ TEST_F(HoverHelp, CallEntriesInSubPanelsAreTheClimbersOwnAndFilled) {
     }
     EXPECT_EQ(plain, c.info);
   }
+}
+
+// The companion's star in a picture's corner is explained by the help of that card or gear;
+// a picture without it gets no such panel.
+TEST_F(HoverHelp, TheCompanionStarIsExplainedWhereItShows) {
+  for (const char* key : {"CompanionMark_Title", "CompanionMark_Card", "CompanionMark_Gear"}) {
+    MstTextEntity t;
+    t.Label = key;
+    t.Text = t.Text_en = std::string("text of ") + key;
+    data->Text.push_back(t);
+  }
+  DB::Install(data);
+  auto titles = [](const HoverHelpContent& h) {
+    std::string all;
+    for (const HoverHelpPanel& p : h.Main()) all += p.Title + "|" + p.Info + "|";
+    return all;
+  };
+  MstGearEntity gear;
+  gear.Name_en = "Tea Set";
+  struct Case {
+    Gear::Type type;
+    bool star;
+  };
+  for (const Case& c : {Case{Gear::Type::FTeaSet, true}, Case{Gear::Type::TeaSet, false}, Case{Gear::Type::FriendFirst, false}}) {
+    gear.Type = c.type;
+    HoverHelpContent help;
+    help.SetGear(&gear);
+    EXPECT_EQ(titles(help).find("text of CompanionMark_Gear") != std::string::npos, c.star) << EnumName(c.type);
+  }
+  MstCardEntity card;
+  card.StoneRate = 1.0f;
+  card.Type = Card::Type::FWalk;
+  HoverHelpContent help;
+  help.SetCard(card);
+  EXPECT_NE(titles(help).find("text of CompanionMark_Card"), std::string::npos);
+  EXPECT_NE(titles(help).find("text of CompanionMark_Title"), std::string::npos);
+  card.Type = Card::Type::Walk;
+  HoverHelpContent plain;
+  plain.SetCard(card);
+  EXPECT_EQ(titles(plain).find("CompanionMark"), std::string::npos);
 }
 
 TEST(HoverHelpLayout, PanelSizesAndColumns) {

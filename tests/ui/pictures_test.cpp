@@ -6,6 +6,7 @@
 
 #include "data/card_enums.h"
 #include "data/climb_enums.h"
+#include "data/gear_enums.h"
 #include "data/condition_enums.h"
 #include "ui/pictures.h"
 #include "ui_fixture.h"
@@ -44,9 +45,12 @@ TEST_F(Pictures, ConditionMotifsAreUniqueWithinTheRow) {
   }
 }
 
-TEST_F(Pictures, CardPicturesCarryNoDotsThatWouldReadAsAMark) {
+TEST_F(Pictures, CardAndGearPicturesCarryNoDotsThatWouldReadAsAMark) {
   for (int i = 1; i < EnumCount<Card::Type>(); ++i) {
     EXPECT_EQ(CardPictureKey(static_cast<Card::Type>(i)).Pips, 0) << EnumName(static_cast<Card::Type>(i));
+  }
+  for (int i = 1; i < EnumCount<Gear::Type>(); ++i) {
+    EXPECT_EQ(GearPictureKey(static_cast<Gear::Type>(i)).Pips, 0) << EnumName(static_cast<Gear::Type>(i));
   }
 }
 
