@@ -3,6 +3,7 @@
 // before the title, and the title with its logo and start button.
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "shell/title_camera.h"
 
 namespace alpenglow {
 
@@ -64,6 +65,15 @@ class TitleSequence : public engine::Component {
   Mode mode() const { return mMode; }
   // Logo opacity now (0..1), for tests and drawing.
   float logo_alpha() const { return logo_alpha_; }
+  float logo_sub_alpha() const { return logo_sub_alpha_; }
+  // The camera's moves: the intro (the cleared one once the main summit is behind the climber),
+  // then "StartCamera" when the climb starts.
+  const TitleCameraAnime& camera() const { return CameraAnime; }
+  // Where the logo and the sub-logo stand (their centres), clear of each other.
+  static constexpr engine::Vec2 kLogoPos{960.0f, 232.0f};
+  static constexpr engine::Vec2 kLogoSubPos{960.0f, 420.0f};
+  static constexpr float kLogoSize = 168.0f;
+  static constexpr float kLogoSubSize = 56.0f;
 
   float PlayerStopTime = 1.75f;
   float FadeOutStartTime = 3.0f;
@@ -93,6 +103,7 @@ class TitleSequence : public engine::Component {
   bool _left = false;
   float logo_alpha_ = 0.0f;
   float logo_sub_alpha_ = 0.0f;
+  TitleCameraAnime CameraAnime;
   engine::Handle<FadeSystem> mFadeSystem;
   engine::Handle<engine::GameObject> ButtonRoot;
   engine::Handle<UIButton> StartButton;

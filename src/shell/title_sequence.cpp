@@ -56,6 +56,15 @@ void TitleSequence::Start() {
   if (engine::GameObject* back = world().FindWithTag("TitleBackdrop")) {
     if (auto* b = back->GetComponent<TitleBackdrop>()) backdrop_ = b->HandleAs<TitleBackdrop>();
   }
+  // The intro: the first one, or once the main summit is behind the climber the one that opens
+  // on the flag up there, with the companion walking along.
+  const PublicData* pd = PublicData::Inst();
+  const bool cleared = pd != nullptr && pd->GetSaveData().GetFlag(SaveFlags::FujiCleared_A);
+  CameraAnime.Play(cleared ? TitleCameraAnime::Clip::IntroCleared : TitleCameraAnime::Clip::Intro);
+  if (auto* b = backdrop_.Get()) {
+    b->SetCleared(cleared);
+    b->SetShot(CameraAnime.Shot());
+  }
   engine::GameObject* ui = Util::GetUIRoot();
   engine::GameObject& holder = world().CreateObject("ButtonRoot", ui);
   holder.SetLocalPosition({0.0f, -1000.0f});
@@ -87,6 +96,7 @@ void TitleSequence::GameStart() {
   if (UIButton* b = StartButton.Get()) b->SetInteractable(false);
   if (UIConfigButton* b = UIConfigButton::Inst()) b->Hide();
   SoundManager::Inst().PlaySe("StartA");
+  CameraAnime.Play(TitleCameraAnime::Clip::StartCamera);
   SetMode(Mode::Start);
 }
 
@@ -120,11 +130,15 @@ void TitleSequence::Update() {
   const engine::InputState& in = input();
   const bool pressed = in.pointer_down() || in.any_key_down();
   engine::GameObject* holder = ButtonRoot.Get();
+  CameraAnime.Tick(time().delta);
   switch (mMode) {
     case Mode::None:
       break;
     case Mode::Fadein:
       if (pressed) {
+        // A press skips the intro: the camera at the end of its move, the logo and the buttons
+        // at once.
+        CameraAnime.JumpToEnd();
         _skipped = true;
         SetMode(Mode::Wait);
       } else if (mElapsed >= PlayerStopTime) {
@@ -169,12 +183,13 @@ void TitleSequence::Update() {
       }
       break;
   }
+  if (auto* b = backdrop_.Get()) b->SetShot(CameraAnime.Shot());
 }
 
 void TitleSequence::Draw(engine::DrawContext& c) {
   if (c.text == nullptr) return;
   engine::TextDrawOptions opt;
-  opt.size = 168;
+  opt.size = static_cast<int>(kLogoSize);
   opt.bold = true;
   opt.color = {255, 250, 244, 255};
   opt.align = engine::TextAlign::Center;
@@ -184,14 +199,14 @@ void TitleSequence::Draw(engine::DrawContext& c) {
     engine::TextDrawOptions shadow = opt;
     shadow.color = {90, 50, 90, 255};
     shadow.alpha *= 0.5f;
-    c.text->Draw(c.renderer, "Alpenglow", {966.0f, 256.0f}, shadow);
-    c.text->Draw(c.renderer, "Alpenglow", {960.0f, 250.0f}, opt);
+    c.text->Draw(c.renderer, "Alpenglow", {kLogoPos.x + 6.0f, kLogoPos.y + 6.0f}, shadow);
+    c.text->Draw(c.renderer, "Alpenglow", kLogoPos, opt);
   }
   // The sub-logo is drawn in the logo's colour with its own opacity.
-  opt.size = 56;
+  opt.size = static_cast<int>(kLogoSubSize);
   opt.bold = false;
   opt.alpha = c.alpha * logo_sub_alpha_;
-  if (opt.alpha > 0.0f) c.text->Draw(c.renderer, DB::Text("Title_Sub"), {960.0f, 380.0f}, opt);
+  if (opt.alpha > 0.0f) c.text->Draw(c.renderer, DB::Text("Title_Sub"), kLogoSubPos, opt);
 }
 
 }  // namespace alpenglow

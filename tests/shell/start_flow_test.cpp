@@ -10,6 +10,8 @@
 #include "game_runner.h"
 #include "progress/public_data.h"
 #include "progress/save_system.h"
+#include "shell/start_sequences.h"
+#include "shell/title_backdrop.h"
 #include "shell/util.h"
 #include "ui/confirm_dialog.h"
 
@@ -140,6 +142,76 @@ TEST(StartFlow, TheTitleRoutesByTheSavedFlags) {
     ASSERT_TRUE(g.started());
     ASSERT_TRUE(g.RunUntil([&] { return g.scene() == c.next; }, 4000)) << g.game().scene_trace();
   }
+}
+
+// The title opens with the camera close on the climber (or, after the main summit, on the
+// flag up there with the companion along) and pulls back; a press during that move skips it:
+// the camera stands at its end and the logo shows at once. The start button pushes the camera in.
+TEST(StartFlow, TheTitleIntroMovesTheCameraAndAPressSkipsIt) {
+  struct Case {
+    const char* name;
+    std::vector<SaveFlags> flags;
+    TitleCameraAnime::Clip intro;
+  };
+  const Case cases[] = {
+      {"before the main summit", {SaveFlags::FirstPlayed}, TitleCameraAnime::Clip::Intro},
+      {"after it", {SaveFlags::FirstPlayed, SaveFlags::FujiCleared_A, SaveFlags::FriendShowed},
+       TitleCameraAnime::Clip::IntroCleared},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = FreshFolder("title_intro");
+    SaveData save;
+    save.LanguageSelected = true;
+    for (SaveFlags f : c.flags) save.SetFlag(f);
+    WriteSave(dir, save);
+    GameRunner g(dir, "scene Title 20\nframes 10\ntap 700 600\n");
+    ASSERT_TRUE(g.started());
+    ASSERT_TRUE(g.RunUntil([&] { return TitleSequence::Inst() != nullptr; }, 400));
+    const int at = g.frames();
+    g.RunFrames(3);
+    const TitleSequence* t = TitleSequence::Inst();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->camera().clip(), c.intro);
+    EXPECT_GT(t->camera().Shot().Zoom, 1.5f) << "the move starts close";
+    engine::GameObject* back = g.world().FindWithTag("TitleBackdrop");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetComponent<TitleBackdrop>()->cleared(), c.intro == TitleCameraAnime::Clip::IntroCleared);
+    ASSERT_TRUE(g.RunUntil([&] { return TitleSequence::Inst()->mode() == TitleSequence::Mode::Wait; }, 60));
+    t = TitleSequence::Inst();
+    EXPECT_LT(g.frames() - at, 40) << "the press, not the clock (1.75 s), ended the intro";
+    EXPECT_FALSE(t->camera().playing());
+    EXPECT_EQ(t->camera().Shot(), TitleShot{});
+    EXPECT_EQ(back->GetComponent<TitleBackdrop>()->shot(), TitleShot{});
+    g.RunFrames(2);
+    EXPECT_FLOAT_EQ(TitleSequence::Inst()->logo_alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(TitleSequence::Inst()->logo_sub_alpha(), 1.0f);
+    TitleSequence::Inst()->GameStart();
+    EXPECT_EQ(TitleSequence::Inst()->camera().clip(), TitleCameraAnime::Clip::StartCamera);
+  }
+}
+
+TEST(TitleCamera, LayersFollowByDepthAndNeverShowAnEdge) {
+  const TitleShot close{{330.0f, 930.0f}, 2.4f};
+  EXPECT_EQ(TitleCameraAnime::LayerShot(close, 0.0f), TitleShot{}) << "the sky stays";
+  for (float depth : {0.15f, 0.4f, 0.7f, 1.0f}) {
+    const TitleShot s = TitleCameraAnime::LayerShot(close, depth);
+    // The screen's corners land inside the picture.
+    const engine::Vec2 tl = TitleCameraAnime::ToScreen(s, {0.0f, 0.0f});
+    const engine::Vec2 br = TitleCameraAnime::ToScreen(s, {1920.0f, 1080.0f});
+    EXPECT_LE(tl.x, 0.01f) << depth;
+    EXPECT_LE(tl.y, 0.01f) << depth;
+    EXPECT_GE(br.x, 1919.99f) << depth;
+    EXPECT_GE(br.y, 1079.99f) << depth;
+  }
+  EXPECT_LT(TitleCameraAnime::LayerShot(close, 0.4f).Zoom, TitleCameraAnime::LayerShot(close, 1.0f).Zoom);
+  TitleCameraAnime cam;
+  cam.Play(TitleCameraAnime::Clip::Intro);
+  cam.Tick(0.5f);
+  EXPECT_TRUE(cam.playing());
+  cam.Tick(100.0f);
+  EXPECT_FALSE(cam.playing());
+  EXPECT_EQ(cam.Shot(), TitleShot{});
 }
 
 TEST(StartFlow, HoldingThePointerPassesTheBeforeTitleScreenInThreeFrames) {
