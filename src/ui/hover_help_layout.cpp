@@ -51,6 +51,25 @@ engine::Vec2 HoverHelpPlace(const HoverHelpPlacementInput& in) {
   }
   p.x = std::clamp(p.x, 0.0f, std::max(0.0f, in.Screen.x - w));
   p.y = std::clamp(p.y, 0.0f, std::max(0.0f, in.Screen.y - h));
+  if (in.Type == HoverHelpOffsetType::Mouse || in.Type == HoverHelpOffsetType::Card_Other) {
+    p = KeepClearOf(p, {w, h}, in.KeepClear, in.Screen);
+  }
+  return p;
+}
+
+engine::Vec2 KeepClearOf(engine::Vec2 p, engine::Vec2 size, const std::vector<engine::Rect>& keep, engine::Vec2 screen) {
+  constexpr float kGap = 8.0f;
+  for (const engine::Rect& k : keep) {
+    const engine::Rect win{p.x, p.y, size.x, size.y};
+    if (k.Empty() || win.Intersect(k).Empty()) continue;
+    if (k.y - kGap - size.y >= 0.0f) {
+      p.y = k.y - kGap - size.y;
+    } else if (k.x - kGap - size.x >= 0.0f) {
+      p.x = k.x - kGap - size.x;
+    } else if (k.x + k.w + kGap + size.x <= screen.x) {
+      p.x = k.x + k.w + kGap;
+    }
+  }
   return p;
 }
 

@@ -178,6 +178,7 @@ void HoverHelpSystem::Place() {
   in.TotalSize = columns_.TotalSize;
   in.ShowOffset = ShowOffset;
   in.Current = position_;
+  in.KeepClear = keep_clear_;
   position_ = HoverHelpPlace(in);
 }
 

@@ -54,6 +54,9 @@ class HoverHelpSystem : public engine::Component {
   // reads the main panel first, then comes in softly. Held at its last value afterwards.
   engine::KeyedCurve Alpha = engine::KeyedCurve::Smooth({{0.0f, 0.0f}, {0.12f, 0.0f}, {0.3f, 0.75f}, {0.45f, 1.0f}});
   float SubPanelAlpha(float iElapsed) const;
+  // What help placed at the pointer must not cover (the battle's hand row sets its cards).
+  void SetKeepClear(std::vector<engine::Rect> iRects) { keep_clear_ = std::move(iRects); }
+  const std::vector<engine::Rect>& keep_clear() const { return keep_clear_; }
 
   void Draw(engine::DrawContext& context) override;
 
@@ -78,6 +81,7 @@ class HoverHelpSystem : public engine::Component {
   OffsetType offset_type_ = OffsetType::Mouse;
   engine::Vec2 last_pointer_;
   engine::Vec2 position_;
+  std::vector<engine::Rect> keep_clear_;
 };
 
 }  // namespace alpenglow

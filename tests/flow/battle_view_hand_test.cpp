@@ -127,6 +127,26 @@ TEST_F(BattleHandViewTest, TheCompanionsHelpLeavesTheKeysToTheHandAndEscapeClose
   EXPECT_FALSE(help.content().Visible());
 }
 
+// Help placed at the pointer (the deck pile's, a condition's) never covers the hand's cards: the
+// row tells the help window where its cards stand, every card inside, the first one too, and
+// takes it back when it goes (the placement itself: HoverHelpLayout tests).
+TEST_F(BattleHandViewTest, TheHandRowKeepsPointerHelpOffItsCards) {
+  HoverHelpSystem& help = HoverHelpSystem::Create(world->world());
+  Ready();
+  for (int i = 0; i < 40; ++i) Frame();  // the cards fly in to their places
+  ASSERT_EQ(help.keep_clear().size(), 1u);
+  const engine::Rect row = help.keep_clear()[0];
+  for (int i = 0; i < hand->size(); ++i) {
+    const engine::Rect card = hand->Card(i)->object().WorldRect();
+    EXPECT_EQ(row.Intersect(card), card) << "card " << i;
+  }
+  const engine::Vec2 at = KeepClearOf({430.0f, 880.0f}, {300.0f, 200.0f}, help.keep_clear(), {1920.0f, 1080.0f});
+  EXPECT_TRUE(engine::Rect(at.x, at.y, 300.0f, 200.0f).Intersect(hand->Card(0)->object().WorldRect()).Empty());
+  world->world().Destroy(&hand->object());
+  Frame();
+  EXPECT_TRUE(help.keep_clear().empty() || help.keep_clear()[0].Empty());
+}
+
 TEST_F(BattleHandViewTest, NothingIsDecidedWhileAWindowBindsTheInput) {
   Ready();
   engine::GameObject& dialog = world->world().CreateObject("Dialog", Util::GetModalRoot());

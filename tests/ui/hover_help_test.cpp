@@ -232,5 +232,34 @@ TEST(HoverHelpLayout, Placement) {
   }
 }
 
+// Help at the pointer moves off what it must leave readable: above it, else beside it.
+TEST(HoverHelpLayout, PointerHelpKeepsClearOfTheHandRow) {
+  const engine::Rect row{560, 740, 800, 320};
+  struct Case {
+    const char* name;
+    engine::Vec2 at, size, want;
+  };
+  const Case cases[] = {
+      {"over the row: above it", {430, 880}, {300, 200}, {430, 532}},
+      {"clear of it: stays", {100, 880}, {300, 200}, {100, 880}},
+      {"too tall for above: to its left", {430, 200}, {300, 900}, {252, 200}},
+  };
+  for (const Case& c : cases) {
+    const engine::Vec2 p = KeepClearOf(c.at, c.size, {row}, {1920, 1080});
+    EXPECT_NEAR(p.x, c.want.x, 0.01f) << c.name;
+    EXPECT_NEAR(p.y, c.want.y, 0.01f) << c.name;
+  }
+  HoverHelpPlacementInput in;
+  in.Type = HoverHelpOffsetType::Mouse;
+  in.Pointer = {470, 950};
+  in.TotalSize = {300, 200};
+  in.KeepClear = {row};
+  EXPECT_NEAR(HoverHelpPlace(in).y, 532.0f, 0.01f);
+  in.Type = HoverHelpOffsetType::Card_Use;  // help above a card is placed by the card
+  in.HasTarget = true;
+  in.Target = {600, 760, 200, 280};
+  EXPECT_NEAR(HoverHelpPlace(in).y, 560.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace alpenglow

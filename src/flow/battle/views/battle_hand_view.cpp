@@ -12,6 +12,7 @@
 #include "progress/public_data.h"
 #include "ui/card_tap.h"
 #include "ui/card_hand_keys.h"
+#include "ui/hover_help_system.h"
 #include "ui/ui_card_button.h"
 
 namespace alpenglow {
@@ -207,12 +208,39 @@ void BattleHandView::SyncWithDriver() {
   }
 }
 
+namespace {
+// The rectangle around all the given ones (empty for none).
+engine::Rect HandRowBounds(const std::vector<engine::Rect>& iRects) {
+  if (iRects.empty()) return {};
+  float l = iRects[0].x, t = iRects[0].y, r = l + iRects[0].w, b = t + iRects[0].h;
+  for (const engine::Rect& x : iRects) {
+    l = std::min(l, x.x);
+    t = std::min(t, x.y);
+    r = std::max(r, x.x + x.w);
+    b = std::max(b, x.y + x.h);
+  }
+  return {l, t, r - l, b - t};
+}
+}  // namespace
+
 void BattleHandView::LateUpdate() {
   // The tutorial's page has the keys while it is open; set after this frame's updates, for the
   // next one.
   const BattleSequencer* b = BattleSequencer::Inst();
   const BattleTutorialPage* page = b != nullptr ? b->Tutorial() : nullptr;
   if (UICardHandKeys* k = mKeys.Get()) k->SetEnabled(page == nullptr || page->IsDone);
+  // Help shown beside the pointer keeps off the cards, so their numbers stay readable.
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) {
+    std::vector<engine::Rect> cards;
+    for (int i = 0; i < size(); ++i) {
+      if (const UICardButton* c = Card(i)) cards.push_back(c->object().WorldRect());
+    }
+    h->SetKeepClear({HandRowBounds(cards)});
+  }
+}
+
+void BattleHandView::OnDestroy() {
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->SetKeepClear({});
 }
 
 void BattleHandView::Update() {

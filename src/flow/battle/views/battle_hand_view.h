@@ -57,6 +57,7 @@ class BattleHandView : public engine::Component {
   void Awake() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   UICardButton& MakeSlot(int iSlot, Card::Type iCard);
