@@ -2,7 +2,7 @@
 # Climbs in a real window (under Xvfb when there is no display), photographed at the moments a
 # player would judge: the first battle with its tutorial, a card picked with its help, the card
 # reward, the deal, a branch, the camp with a purchase and the rest, the summit and the result;
-# every page of the first battle's tutorials.
+# every page of the first battle's tutorials, at 1920x1080 and 1280x720.
 # A bot plays between the pictures (the script's `bot` step), so the climb is the real game.
 #
 #   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|deal|map|companion|all]
@@ -49,6 +49,43 @@ tutorial_pages() {  # tutorial_pages NAME N
   for i in $(seq 1 "$2"); do
     printf 'element TutorialNext 60\nwait 0.3\nscreenshot %s-%s.png\nwait 0.3\ntap TutorialNext\nwait 0.8\n' "$1" "$i"
   done
+}
+
+# The first launch up to the first battle (the language, the music notice, the title).
+first_launch() {  # first_launch BUTTON
+  printf '%s\n' "scene LanguageSelect
+element $1
+wait 0.5
+tap $1
+element Ok
+wait 1
+tap Ok
+scene LoadSound 20
+element Ok 20
+tap Ok
+element SoundLoad_Next 120
+tap SoundLoad_Next
+scene Title 20
+element Title_Start 10
+wait 2.5
+tap Title_Start
+scene GameMain 20"
+}
+
+# The first battle's two tutorials in a 1280x720 window: every page must point at what it talks
+# about and leave the first hand card readable at this size too.
+first_tutorials_720() {
+  local l=$1 button=$2
+  local s="$(first_launch "$button")
+$(tutorial_pages "$out/$l-tutorial-0-1280x720" 6)
+element HandCard0 30
+wait 1
+tap HandCard0
+wait 0.5
+tap HandCard0
+$(tutorial_pages "$out/$l-tutorial-1-1280x720" 6)
+quit"
+  WINDOW=1280x720 play "$l-first-1280x720" "$s"
 }
 
 # The first launch of the game: language, title, the first battle of the first mountain, with
@@ -265,6 +302,7 @@ for l in en jp; do
   button=LangEn
   [ "$l" = jp ] && button=LangJp
   [ "$parts" = deal ] || [ "$parts" = map ] || [ "$parts" = companion ] || first_climb "$l" "$button"
+  [ "$parts" = deal ] || [ "$parts" = map ] || [ "$parts" = companion ] || first_tutorials_720 "$l" "$button"
   [ "$parts" = first ] || [ "$parts" = map ] || [ "$parts" = companion ] || deal_climb "$l"
   [ "$parts" = companion ] && companion_climb "$l"
   if [ "$parts" = all ] || [ "$parts" = map ]; then
@@ -276,7 +314,7 @@ done
 missing=0
 expected=""
 first_pictures="01-first-battle-tutorial 02-card-reward 04-card-picked-help
-  $(for i in 1 2 3 4 5 6; do echo "tutorial-0-$i tutorial-1-$i"; done)"
+  $(for i in 1 2 3 4 5 6; do echo "tutorial-0-$i tutorial-1-$i tutorial-0-1280x720-$i tutorial-1-1280x720-$i"; done)"
 case "$parts" in
   first) expected="$first_pictures" ;;
   deal) expected="20-deal-talk 21-deal-offers 23-battle" ;;
