@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/card_enums.h"
+#include "data/db.h"
+#include "data/msg.h"
 #include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
@@ -50,6 +52,44 @@ TEST(LevelUpView, TheShownLevelEndsOnTheLevelReached) {
     EXPECT_FALSE(l->IsDone);
     l->Next();
     EXPECT_TRUE(l->IsDone);
+  }
+}
+
+// Once the bar has filled, the memo pad slides in and notes what the climb did for the level:
+// new finds after a rise, the experience still needed otherwise, and at the top level that the
+// memories keep adding up.
+TEST(LevelUpView, TheMemoPadNotesWhatTheLevelMeans) {
+  struct Case {
+    int held_level, held_exp, gain;
+    const char* key;
+    int still;
+  };
+  const Case cases[] = {
+      {1, 0, 40, "LevelUp_MemoNext", 60}, {1, 50, 80, "LevelUp_MemoRise", 70}, {8, 0, 30, "LevelUp_MemoMax", 0}};
+  int n = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.key);
+    FlowGame g("levelup_memo_" + std::to_string(n++));
+    ASSERT_TRUE(g.started());
+    FlowGame::Tables().Level.clear();
+    for (int level = 1; level <= 8; ++level) g.AddLevel(PlayerTypes::Player, level, 100, Card::Type::Strong);
+    g.save().PlayerType = PlayerTypes::Player;
+    g.save().player_levels[PlayerTypes::Player] = SaveData::PlayerMP{k.held_level, k.held_exp};
+    ASSERT_TRUE(OpenEmptyScene(g));
+    UILevelUp* l = UILevelUp::Create(k.gain);
+    ASSERT_NE(l, nullptr);
+    g.runner().RunFrames(2);
+    EXPECT_FALSE(l->MemoPadMoved());
+    EXPECT_EQ(l->MemoPadText(), "") << "nothing noted while the bar fills";
+    l->Next();
+    g.runner().RunFrames(3);
+    ASSERT_TRUE(l->MemoPadMoved());
+    EXPECT_GT(l->MemoPadElapsed(), 0.0f);
+    EXPECT_EQ(l->ExpToNext(), k.still);
+    Msg::Set(0, k.still);
+    const std::string want = Msg::Get(DB::Text(k.key));
+    EXPECT_FALSE(want.empty());
+    EXPECT_EQ(l->MemoPadText(), want);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/arithmetic.h"
 #include "core/log.h"
 #include "data/db.h"
+#include "data/msg.h"
 #include "data/save_enums.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
@@ -81,6 +82,7 @@ void UILevelUp::Setup(int iGetExp) {
   mWait = WaitTime;
   mElapsed = 0.0f;
   _memopad_moved = false;
+  mMemoElapsed = 0.0f;
   IsDone = false;
   UpdateDisplay();
 }
@@ -122,6 +124,7 @@ void UILevelUp::Update() {
   const float dt = time().delta;
   mWait -= dt;
   mElapsed += dt / std::max(EffectTime, 0.001f);
+  if (_memopad_moved) mMemoElapsed += dt;
   if (mElapsed >= EffectTime && !_memopad_moved) _memopad_moved = true;
   UpdateDisplay();
   const engine::InputState& in = input();
@@ -141,13 +144,23 @@ void UILevelUp::UpdateDisplay() {
     ValueTo.clear();
     ValueSeparate = std::to_string(TruncToInt(d.Exp));
     BarFill = 1.0f;
+    mExpToNext = 0;
   } else {
     Max.clear();
     ValueFrom = std::to_string(TruncToInt(d.Exp));
     ValueTo = std::to_string(d.NextExp);
     ValueSeparate = "/";
+    mExpToNext = std::max(0, d.NextExp - TruncToInt(d.Exp));
     BarFill = d.NextExp > 0 ? std::clamp(static_cast<float>(d.Exp / d.NextExp), 0.0f, 1.0f) : 1.0f;
   }
+}
+
+std::string UILevelUp::MemoPadText() const {
+  if (!_memopad_moved) return {};
+  if (ShownLevel >= LEVEL_MAX) return DB::Text("LevelUp_MemoMax");
+  if (ShownLevel > FromLevel) return DB::Text("LevelUp_MemoRise");
+  Msg::Set(0, mExpToNext);
+  return Msg::Get(DB::Text("LevelUp_MemoNext"));
 }
 
 FlowChoices UILevelUp::Choices() const {

@@ -6,7 +6,8 @@
 //
 // Choices without a pointer: "Next" (`Next()`), and "Deck" / "DeckClosed" for the deck view.
 //
-// On screen (window mode only): the level, the bar and the numbers; "LevelUpOk" (Enter or
+// On screen (window mode only): the level, the bar and the numbers, and the memo pad that slides
+// in beside the window once the bar has filled; "LevelUpOk" (Enter or
 // Space) is Next, "LevelUpDeck" opens the list of the cards the climb picked up.
 #include <string>
 #include <vector>
@@ -46,6 +47,13 @@ class UILevelUp : public engine::Component {
   // The level the shown experience has reached (FromLevel up to ToLevel).
   int ShownLevel = 0;
   bool MemoPadMoved() const { return _memopad_moved; }
+  // Seconds since the memo pad began to slide in (0 before).
+  float MemoPadElapsed() const { return mMemoElapsed; }
+  // What the memo pad notes once the bar has filled: the new cards and gear a risen level
+  // brings, else the experience still needed, or at the top level that memories keep adding up.
+  std::string MemoPadText() const;
+  // Experience still needed for the next level as shown now (0 at the top level).
+  int ExpToNext() const { return mExpToNext; }
   bool DeckOpen() const { return mDeckOpen; }
   // Progress of the filling, 0..1.
   float Progress() const;
@@ -68,6 +76,8 @@ class UILevelUp : public engine::Component {
   float mWait = 0.0f;
   float mElapsed = 0.0f;
   bool _memopad_moved = false;
+  float mMemoElapsed = 0.0f;
+  int mExpToNext = 0;
   bool mDeckOpen = false;
   engine::Handle<UIButton> mButton;
   // Hidden while the deck list is open.

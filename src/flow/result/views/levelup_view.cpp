@@ -6,6 +6,7 @@
 #include "data/db.h"
 #include "data/msg.h"
 #include "engine/draw_context.h"
+#include "engine/easing.h"
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
@@ -15,6 +16,50 @@
 #include "ui/window_panel.h"
 
 namespace alpenglow {
+
+namespace {
+
+// The memo pad: a page of a small spiral notebook that slides in beside the window once the bar
+// has filled, noting what the new level means.
+void DrawLevelUpMemoPad(engine::DrawContext& c, const UILevelUp& w, const engine::Rect& window) {
+  const std::string note = w.MemoPadText();
+  if (note.empty() || c.text == nullptr) return;
+  engine::Renderer& r = c.renderer;
+  constexpr float kSlide = 0.35f;
+  const float k = engine::EaseValue(engine::Ease::OutBack, std::clamp(w.MemoPadElapsed() / kSlide, 0.0f, 1.0f));
+  const float a = c.alpha * std::clamp(w.MemoPadElapsed() / kSlide, 0.0f, 1.0f);
+  // From behind the window's right edge out to its place beside it, tilted a little like paper.
+  const engine::Vec2 size{340.0f, 300.0f};
+  const float rest_x = window.x + window.w + 24.0f;
+  const float x = window.x + window.w - size.x + (rest_x - (window.x + window.w - size.x)) * k;
+  const engine::Rect pad{x, window.y + 60.0f, size.x, size.y};
+  r.FillRoundedRect({pad.x + 6.0f, pad.y + 8.0f, pad.w, pad.h}, 10.0f, engine::Color{0, 0, 0, 70}.Faded(a));
+  r.FillRoundedRect(pad, 10.0f, engine::Color{255, 248, 220, 255}.Faded(a));
+  // Ruled lines and the rings of the binding along the top.
+  constexpr float kLine = 44.0f;  // the ruling, the note's line height too
+  for (float y = pad.y + 100.0f + kLine - 4.0f; y < pad.y + pad.h - 12.0f; y += kLine) {
+    r.DrawLine({pad.x + 22.0f, y}, {pad.x + pad.w - 22.0f, y}, engine::Color{170, 196, 222, 255}.Faded(a), 2.0f);
+  }
+  r.DrawLine({pad.x + 46.0f, pad.y + 30.0f}, {pad.x + 46.0f, pad.y + pad.h - 10.0f}, engine::Color{230, 150, 150, 255}.Faded(a), 2.0f);
+  for (float rx = pad.x + 34.0f; rx < pad.x + pad.w - 20.0f; rx += 38.0f) {
+    r.FillCircle({rx, pad.y + 4.0f}, 7.0f, engine::Color{90, 86, 100, 255}.Faded(a));
+    r.DrawRoundedRect({rx - 4.0f, pad.y - 10.0f, 8.0f, 26.0f}, 4.0f, engine::Color{150, 150, 160, 255}.Faded(a), 3.0f);
+  }
+  engine::TextDrawOptions t;
+  t.alpha = a;
+  t.color = engine::Color{80, 64, 60, 255};
+  t.size = 34;
+  t.bold = true;
+  t.pivot = {0.0f, 0.0f};
+  c.text->Draw(r, DB::Text("LevelUp_MemoTitle"), {pad.x + 62.0f, pad.y + 34.0f}, t);
+  t.size = 30;
+  t.bold = false;
+  t.max_width = pad.w - 84.0f;
+  t.line_spacing = kLine / 30.0f;
+  c.text->Draw(r, note, {pad.x + 62.0f, pad.y + 100.0f}, t);
+}
+
+}  // namespace
 
 void DrawLevelUp(engine::DrawContext& c, const UILevelUp& w) {
   if (c.alpha <= 0.01f) return;
@@ -72,6 +117,7 @@ void DrawLevelUp(engine::DrawContext& c, const UILevelUp& w) {
     v.color = ui_style::kAccent;
     DrawCountingNumber(c, "+" + w.GetValue, {bar.x, bar.y + bar.h + 16.0f}, v);
   }
+  DrawLevelUpMemoPad(c, w, p);
 }
 
 }  // namespace alpenglow
