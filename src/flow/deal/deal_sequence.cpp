@@ -19,6 +19,8 @@
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
 #include "shell/util.h"
+#include "ui/hover_help_system.h"
+#include "ui/player_status_panel.h"
 
 namespace alpenglow {
 
@@ -280,10 +282,17 @@ void DealSequence::Close() {
     const int stones = GetStoneNum();
     if (stones > 0) ps.GainMoney(stones);
     FlowPresentation::Current().sound->PlaySe("IntoTheBucket");
-    for (const DealSelected& s : mSelected) {
+    for (size_t k = 0; k < mSelected.size(); ++k) {
+      const DealSelected& s = mSelected[k];
       if (!s.Selected) continue;
       if (s.CategoryType == Category::Gear) {
-        ps.AddGear(static_cast<Gear::Type>(s.ItemIndex));
+        // The taken gear flies from its place in the window to the climber's row as the deal ends.
+        Vector3f from;
+        if (const engine::GameObject* o = world().Find("DealOffer" + std::to_string(k))) {
+          const engine::Vec2 p = o->WorldRect().Center();
+          from = {p.x, p.y, 0.0f};
+        }
+        ps.AddGear(static_cast<Gear::Type>(s.ItemIndex), from);
       } else {
         const Card::Type c = static_cast<Card::Type>(s.ItemIndex);
         ps.Deck.push_back(c);
@@ -291,6 +300,9 @@ void DealSequence::Close() {
       }
     }
   }
+  if (UIPlayerStatus* p = UIPlayerStatus::inst()) p->UpdateGears();
+  // The help of an offer goes with the window it explained.
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
   // Leaving without the window's button (a bot) closes the window too.
   if (UIWin* w = mWin.Get()) w->Delete();
 }

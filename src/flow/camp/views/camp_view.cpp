@@ -160,6 +160,8 @@ void CampView::Update() {
   if (camp == nullptr) return;
   if (!mBuilt) Build(*camp);
   Refresh(*camp);
+  // A gear's help keeps off the offers, so it never covers another gear's price or name.
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->SetKeepClear({ShopRect()});
   if (Util::IsModal() || !camp->CanDecideGear()) return;
   const engine::InputState& in = input();
   for (int i = 0; i < static_cast<int>(mGears.size()) && i < 9; ++i) {
@@ -172,6 +174,12 @@ void CampView::Update() {
   if (KeyDown(in, "Left")) MoveFocus(-1);
   if (KeyDown(in, "Right")) MoveFocus(+1);
   if (KeyDown(in, "Return") || KeyDown(in, "Space") || KeyDown(in, "Keypad Enter")) Act();
+}
+
+engine::Rect CampView::ShopRect() const {
+  if (mGears.empty()) return {};
+  const float w = static_cast<float>(mGears.size()) * kOfferSpacing + 60.0f;
+  return {960.0f - w * 0.5f, kOfferY - 215.0f, w, 450.0f};
 }
 
 void CampView::Draw(engine::DrawContext& c) {
@@ -195,8 +203,7 @@ void CampView::Draw(engine::DrawContext& c) {
 
   // The gear shop: a shade behind the offers, its title, and every gear's name under it.
   if (n > 0) {
-    const float w = static_cast<float>(n) * kOfferSpacing + 60.0f;
-    const engine::Rect shop{960.0f - w * 0.5f, kOfferY - 215.0f, w, 450.0f};
+    const engine::Rect shop = ShopRect();
     r.FillRoundedRect(shop, 32.0f, kShade.Faded(a));
     t.size = ui_style::kTitleSize;
     c.text->Draw(r, DB::Text(CampSequence::kTitleKey), {960.0f, shop.y + 48.0f}, t);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/geometry.h"
 #include "engine/handle.h"
 
 namespace alpenglow {
@@ -34,6 +35,8 @@ class CampView : public engine::Component {
   bool Built() const { return mBuilt; }
   UIGearButton* Gear(int iIndex) const;
   UIButton* RestButton() const { return mRest.Get(); }
+  // The shade behind the offers with their prices and names (empty before they are built).
+  engine::Rect ShopRect() const;
 
   // What a key does; the update reads the keyboard and calls these.
   void TapGear(int iIndex);
