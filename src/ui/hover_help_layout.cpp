@@ -64,6 +64,8 @@ engine::Vec2 KeepClearOf(engine::Vec2 p, engine::Vec2 size, const std::vector<en
     if (k.Empty() || win.Intersect(k).Empty()) continue;
     if (k.y - kGap - size.y >= 0.0f) {
       p.y = k.y - kGap - size.y;
+    } else if (k.y + k.h + kGap + size.y <= screen.y) {
+      p.y = k.y + k.h + kGap;
     } else if (k.x - kGap - size.x >= 0.0f) {
       p.x = k.x - kGap - size.x;
     } else if (k.x + k.w + kGap + size.x <= screen.x) {

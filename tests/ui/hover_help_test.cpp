@@ -249,6 +249,9 @@ TEST(HoverHelpLayout, PointerHelpKeepsClearOfTheHandRow) {
     EXPECT_NEAR(p.x, c.want.x, 0.01f) << c.name;
     EXPECT_NEAR(p.y, c.want.y, 0.01f) << c.name;
   }
+  // The camp's offers near the top: no room above, so below them.
+  const engine::Vec2 below = KeepClearOf({600, 300}, {300, 200}, {{495, 135, 930, 450}}, {1920, 1080});
+  EXPECT_NEAR(below.y, 593.0f, 0.01f);
   HoverHelpPlacementInput in;
   in.Type = HoverHelpOffsetType::Mouse;
   in.Pointer = {470, 950};
