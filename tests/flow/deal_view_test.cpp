@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/player_status.h"
+#include "data/gear_enums.h"
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
@@ -74,6 +75,42 @@ TEST(DealView, ATapOnAnOffersWidgetTakesThatOfferAndTheButtonDeparts) {
   Tap(g, "WinButton");
   EXPECT_TRUE(d->IsDecided());
   EXPECT_EQ(g.ps().Money, 10) << "one pick left unused";
+}
+
+// A gear taken in the deal flies from its offer's place to the climber's row as the deal ends
+// (not from the corner of the screen).
+TEST(DealView, ATakenGearFliesFromItsOfferWhenTheDealEnds) {
+  ViewsOn views;
+  FlowGame g("deal_view_gear_flight");
+  ASSERT_TRUE(g.started());
+  g.AddMountain("T07", 2);
+  SkipDealTalks(g.save());
+  g.StartClimb("T07");
+  ASSERT_TRUE(g.Open(Util::Scenes::GameDeal));
+  DealSequence* d = WaitForDealStep(g, Seq::Select);
+  ASSERT_NE(d, nullptr);
+  g.RunFrames(40);
+  int k = -1;
+  for (size_t i = 0; i < d->Offers().size(); ++i) {
+    if (d->Offers()[i].CategoryType == DealCategory::Gear) k = static_cast<int>(i);
+  }
+  if (k < 0) GTEST_SKIP() << "no gear among this deal's offers";
+  const std::string name = "DealOffer" + std::to_string(k);
+  const Gear::Type type = static_cast<Gear::Type>(d->Offers()[static_cast<size_t>(k)].ItemIndex);
+  Tap(g, name);
+  Tap(g, name);
+  ASSERT_TRUE(d->Selected(k));
+  const engine::GameObject* offer = g.runner().world().Find(name);
+  ASSERT_NE(offer, nullptr);
+  const engine::Vec2 from = offer->WorldRect().Center();
+  Tap(g, "WinButton");
+  Tap(g, "WinButton");
+  ASSERT_TRUE(d->IsDecided());
+  const OwnedGear* owned = g.ps().Gears.Find(type);
+  ASSERT_NE(owned, nullptr);
+  EXPECT_NEAR(owned->AddFromPos.x, from.x, 0.5f);
+  EXPECT_NEAR(owned->AddFromPos.y, from.y, 0.5f);
+  EXPECT_GT(from.x + from.y, 1.0f) << "not the corner";
 }
 
 TEST(DealView, OnTheFujiMountainTheCompanionsCardsFlyIntoTheDeck) {
