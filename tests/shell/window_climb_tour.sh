@@ -5,9 +5,10 @@
 # every page of the first battle's tutorials, at 1920x1080 and 1280x720.
 # A bot plays between the pictures (the script's `bot` step), so the climb is the real game.
 #
-#   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|deal|map|companion|all]
+#   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|first720|deal|map|companion|all]
 #
-# `short` (the test) takes the first battle's pictures, the deal and the world map; `full` climbs
+# `short` (the test) takes the first battle's pictures, the deal and the world map (`first720`:
+# the first battle's tutorial pages in a 1280x720 window); `full` climbs
 # on to the camp, the branch and the summit (several minutes under a software renderer). The world
 # map is photographed from saves made with `alpenglow-save pack` (beside GAME): a second launch
 # after the first climb, at 1920x1080 and 1280x720, and the companion's mountains once she has
@@ -301,9 +302,9 @@ for l in en jp; do
   [ "$langs" = both ] || [ "$langs" = "$l" ] || continue
   button=LangEn
   [ "$l" = jp ] && button=LangJp
-  [ "$parts" = deal ] || [ "$parts" = map ] || [ "$parts" = companion ] || first_climb "$l" "$button"
-  [ "$parts" = deal ] || [ "$parts" = map ] || [ "$parts" = companion ] || first_tutorials_720 "$l" "$button"
-  [ "$parts" = first ] || [ "$parts" = map ] || [ "$parts" = companion ] || deal_climb "$l"
+  if [ "$parts" = all ] || [ "$parts" = first ]; then first_climb "$l" "$button"; fi
+  if [ "$parts" = all ] || [ "$parts" = first720 ]; then first_tutorials_720 "$l" "$button"; fi
+  if [ "$parts" = all ] || [ "$parts" = deal ]; then deal_climb "$l"; fi
   [ "$parts" = companion ] && companion_climb "$l"
   if [ "$parts" = all ] || [ "$parts" = map ]; then
     map_tour "$l" 1920x1080
@@ -314,13 +315,15 @@ done
 missing=0
 expected=""
 first_pictures="01-first-battle-tutorial 02-card-reward 04-card-picked-help
-  $(for i in 1 2 3 4 5 6; do echo "tutorial-0-$i tutorial-1-$i tutorial-0-1280x720-$i tutorial-1-1280x720-$i"; done)"
+  $(for i in 1 2 3 4 5 6; do echo "tutorial-0-$i tutorial-1-$i"; done)"
+pictures_720="$(for i in 1 2 3 4 5 6; do echo "tutorial-0-1280x720-$i tutorial-1-1280x720-$i"; done)"
 case "$parts" in
   first) expected="$first_pictures" ;;
+  first720) expected="$pictures_720" ;;
   deal) expected="20-deal-talk 21-deal-offers 23-battle" ;;
   map) expected="" ;;
   companion) expected="40-companion-hand" ;;
-  *) expected="$first_pictures 20-deal-talk 21-deal-offers 23-battle" ;;
+  *) expected="$first_pictures $pictures_720 20-deal-talk 21-deal-offers 23-battle" ;;
 esac
 if [ "$parts" = all ] || [ "$parts" = map ]; then
   expected="$expected 30-map-1920x1080 31-map-info-1920x1080 30-map-1280x720 31-map-info-1280x720 32-map-companion"
