@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The balance sweep: the greedy bot climbs every mountain of both climbers, and A05 and A10 at
-every challenge level, then this writes the clear rates with their standard errors, the most
+every challenge level (each run split into --jobs shards played side by side, with GNU parallel
+when it is installed, and merged back by `alpenglow-sim merge`), then this writes the clear rates with their standard errors, the most
 played and most winning cards, a check of the balance targets, and a picture (gnuplot).
 
     balance.py SIM OUT [--climbs N] [--jobs J] [--seed S] [--data FILE]
@@ -12,22 +13,61 @@ import argparse
 import json
 import math
 import os
+import re
+import shlex
+import shutil
 import subprocess
 import sys
+import time
 
 CLIMBERS = [("player", "A"), ("friend", "B")]
 CHALLENGE_MOUNTAINS = ["A05", "A10"]
 LEVELS = range(0, 11)
 
 
-def run_sim(sim, args, jobs, climbs, seed, data):
-    cmd = [sim, "--climbs", str(climbs), "--seed", str(seed), "--jobs", str(jobs), "--json", "--card-stats"] + args
+def play_shards(base, jobs, folder):
+    """Plays the run as `jobs` shards side by side (GNU parallel when installed) into `folder`;
+    returns the shard files and the closing line of each shard."""
+    os.makedirs(folder, exist_ok=True)
+    ks = [str(k) for k in range(1, jobs + 1)]
+    files = [os.path.join(folder, f"shard-{k}.txt") for k in ks]
+    logs = [os.path.join(folder, f"shard-{k}.log") for k in ks]
+    if shutil.which("parallel"):
+        one = " ".join(shlex.quote(x) for x in base) + f" --shard {{}}/{jobs}" + \
+            " > " + shlex.quote(folder) + "/shard-{}.txt 2> " + shlex.quote(folder) + "/shard-{}.log"
+        done = subprocess.run(["parallel", "--will-cite", "--halt", "now,fail=1", "-j", str(jobs), one, ":::"] + ks,
+                              stderr=subprocess.PIPE, text=True)
+        failed = done.returncode != 0
+    else:
+        running = []
+        for k, f, log in zip(ks, files, logs):
+            with open(f, "w") as out, open(log, "w") as err:
+                running.append(subprocess.Popen(base + ["--shard", f"{k}/{jobs}"], stdout=out, stderr=err))
+        failed = any(p.wait() != 0 for p in running)
+    closing = []
+    for log in logs:
+        with open(log) as f:
+            lines = f.read().strip().splitlines()
+        if failed:
+            sys.stderr.write("\n".join(lines) + "\n")
+        closing.append(lines[-1] if lines else "")
+    if failed:
+        sys.exit("balance: a shard of the simulator failed: " + " ".join(base))
+    return files, closing
+
+
+def run_sim(sim, args, jobs, climbs, seed, data, folder):
+    """One run of the simulator, played in shards and merged back into the whole run's lines."""
+    base = [sim, "--climbs", str(climbs), "--seed", str(seed), "--json", "--card-stats"] + args
     if data:
-        cmd += ["--data", data]
-    done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        base += ["--data", data]
+    started = time.monotonic()
+    files, closing = play_shards(base, jobs, folder)
+    done = subprocess.run([sim, "merge"] + files, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     if done.returncode != 0:
         sys.stderr.write(done.stderr)
-        sys.exit("balance: the simulator failed: " + " ".join(cmd))
+        sys.exit("balance: the shards did not merge: " + " ".join(base))
+    wall = time.monotonic() - started
     summaries, cards = {}, {}
     for line in done.stdout.splitlines():
         o = json.loads(line)
@@ -35,7 +75,13 @@ def run_sim(sim, args, jobs, climbs, seed, data):
             summaries[o["mountain"]] = o
         elif "cards" in o:
             cards[o["mountain"]] = o
-    return summaries, cards, done.stderr.strip().splitlines()[-1]
+    total = sum(o["climbs"] for o in summaries.values())
+    # Each shard's closing line says how many climbs it played per processor second.
+    per_cpu = [float(m.group(1)) for m in (re.search(r"([0-9.]+) climbs per processor second", c) for c in closing) if m]
+    timing = f"{total} climbs in {wall:.1f} s over {jobs} shards ({total / wall if wall > 0 else 0:.0f} climbs/s"
+    if per_cpu:
+        timing += f", {sum(per_cpu) / len(per_cpu):.0f} climbs per processor second"
+    return summaries, cards, timing + ")"
 
 
 def se(p, n):
@@ -69,13 +115,15 @@ def main():
 
     mountains, cards, timings = {}, {}, []
     for climber, letter in CLIMBERS:
-        s, c, t = run_sim(a.sim, ["--mountain", "all", "--climber", climber], a.jobs, a.climbs, a.seed, a.data)
+        s, c, t = run_sim(a.sim, ["--mountain", "all", "--climber", climber], a.jobs, a.climbs, a.seed, a.data,
+                          os.path.join(a.out, "shards", climber))
         mountains[climber], cards[climber] = s, c
         timings.append(f"{climber}: {t}")
     challenges = {}
     for m in CHALLENGE_MOUNTAINS:
         for level in LEVELS:
-            s, _, t = run_sim(a.sim, ["--mountain", m, "--challenge", str(level)], a.jobs, a.climbs, a.seed, a.data)
+            s, _, t = run_sim(a.sim, ["--mountain", m, "--challenge", str(level)], a.jobs, a.climbs, a.seed, a.data,
+                              os.path.join(a.out, "shards", f"{m}-{level}"))
             challenges[(m, level)] = s[m]
             timings.append(f"{m} level {level}: {t}")
 
