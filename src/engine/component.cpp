@@ -12,6 +12,7 @@ World& Component::world() const { return object_->world(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (object_) object_->world().TreeChanged();
   if (!object_ || destroy_pending_ || !object_->active_in_hierarchy()) return;
   if (enabled) {
     if (!awoken_) {

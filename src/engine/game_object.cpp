@@ -15,6 +15,12 @@ GameObject::~GameObject() {
   for (auto& c : components_) c->token_->alive = false;
 }
 
+void GameObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  // Lookups by tag may be remembered until the tree changes.
+  world_->TreeChanged();
+}
+
 void GameObject::SetLayer(int layer, bool include_children) {
   layer_ = layer;
   if (!include_children) return;
@@ -32,12 +38,14 @@ void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   bool before = active_in_hierarchy();
   active_self_ = active;
+  world_->TreeChanged();
   PropagateActivation(before);
 }
 
 void GameObject::PropagateActivation(bool was_active) {
   bool now = active_in_hierarchy();
   if (now == was_active) return;
+  world_->TreeChanged();
   // Children switched off on their own stay off either way.
   std::vector<GameObject*> stack{this};
   while (!stack.empty()) {
@@ -106,6 +114,7 @@ void GameObject::SetParent(GameObject* parent, bool keep_world_placement) {
     world_->RemoveRoot(this);
   }
   parent_ = parent;
+  world_->TreeChanged();
   if (parent_) {
     parent_->children_.push_back(this);
   } else {
@@ -135,6 +144,13 @@ void GameObject::SetSiblingIndex(int index) {
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  world_->TreeChanged();
+}
+
+void GameObject::SetDrawOrder(int order) {
+  if (draw_order_ == order) return;
+  draw_order_ = order;
+  world_->TreeChanged();
 }
 
 GameObject* GameObject::FindChild(std::string_view name_or_path) const {
@@ -189,6 +205,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
   components_.push_back(std::move(component));
+  world_->TreeChanged();
   if (destroy_pending_ || !active_in_hierarchy()) return;
   c->awoken_ = true;
   c->Awake();

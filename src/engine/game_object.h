@@ -31,7 +31,7 @@ class GameObject {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer, bool include_children = false);
@@ -74,7 +74,7 @@ class GameObject {
   void SetPivot(Vec2 p) { pivot_ = p; }
   // Roots with a higher draw order are drawn later (on top); children follow their parent.
   int draw_order() const { return draw_order_; }
-  void SetDrawOrder(int order) { draw_order_ = order; }
+  void SetDrawOrder(int order);
   // Takes part in pointer hit tests (World::HitTest).
   bool hit_target() const { return hit_target_; }
   void SetHitTarget(bool on) { hit_target_ = on; }

@@ -1,5 +1,7 @@
 #include "engine/input_state.h"
 
+#include <array>
+
 #include <SDL_keyboard.h>
 
 #include <string>
@@ -9,10 +11,26 @@
 namespace alpenglow::engine {
 
 Key KeyFromName(std::string_view name) {
+  // Windows ask for the same few keys by name every frame: the last names asked are kept, so a
+  // steady frame neither copies the name nor searches SDL's table.
+  struct Remembered {
+    std::string name;
+    Key key = Key::Unknown;
+  };
+  constexpr size_t kRemembered = 16;
+  thread_local std::array<Remembered, kRemembered> remembered;
+  thread_local size_t next = 0;
+  for (const Remembered& r : remembered) {
+    if (!r.name.empty() && r.name == name) return r.key;
+  }
   // The scancode name table is static data: it works without a window or SDL_Init.
   std::string copy(name);
-  SDL_Scancode code = SDL_GetScancodeFromName(copy.c_str());
-  return static_cast<Key>(code);
+  const Key key = static_cast<Key>(SDL_GetScancodeFromName(copy.c_str()));
+  if (!copy.empty()) {
+    remembered[next] = {std::move(copy), key};
+    next = (next + 1) % kRemembered;
+  }
+  return key;
 }
 
 std::string KeyName(Key key) {

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/draw_context.h"
 #include "engine/engine_log.h"
@@ -23,6 +24,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, id, std::move(name)));
   GameObject* o = owned.get();
   objects_.emplace(id, std::move(owned));
+  TreeChanged();
   if (parent && &parent->world() == this) {
     o->parent_ = parent;
     parent->children_.push_back(o);
@@ -37,12 +39,19 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   return *o;
 }
 
-void World::AddRoot(GameObject* object) { roots_.push_back(object); }
+void World::AddRoot(GameObject* object) {
+  roots_.push_back(object);
+  TreeChanged();
+}
 
-void World::RemoveRoot(GameObject* object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end()); }
+void World::RemoveRoot(GameObject* object) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+  TreeChanged();
+}
 
 void World::Destroy(GameObject* object) {
   if (!object || object->destroy_pending_ || &object->world() != this) return;
+  TreeChanged();
   std::vector<GameObject*> stack{object};
   while (!stack.empty()) {
     GameObject* o = stack.back();
@@ -56,6 +65,7 @@ void World::Destroy(GameObject* object) {
 void World::Destroy(Component* component) {
   if (!component || component->destroy_pending_) return;
   component->destroy_pending_ = true;
+  TreeChanged();
   component_destroy_queue_.push_back(component->HandleAs<Component>());
 }
 
@@ -70,9 +80,14 @@ void World::MarkPersistent(GameObject* object) {
 }
 
 void World::DestroyNow(GameObject* object) {
+  TreeChanged();
   // Pre-order list of the subtree; hooks run parents first.
-  std::vector<GameObject*> subtree;
-  std::vector<GameObject*> stack{object};
+  // Lists lent from the pool: a scene change destroys hundreds of objects, one call each.
+  ScratchObjects subtree_lent(*this);
+  ScratchObjects stack_lent(*this);
+  std::vector<GameObject*>& subtree = subtree_lent.list;
+  std::vector<GameObject*>& stack = stack_lent.list;
+  stack.push_back(object);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -100,8 +115,9 @@ void World::DestroyNow(GameObject* object) {
     RemoveRoot(object);
   }
   // Objects made by OnDestroy hooks under a dying object were added to the subtree's children.
-  std::vector<GameObject*> all;
-  stack = {object};
+  ScratchObjects all_lent(*this);
+  std::vector<GameObject*>& all = all_lent.list;
+  stack.assign(1, object);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -118,6 +134,7 @@ void World::DestroyNow(GameObject* object) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+  TreeChanged();
   GameObject& o = c->object();
   if (c->enable_sent_) {
     c->enable_sent_ = false;
@@ -219,8 +236,9 @@ void World::CollectObjects(bool include_inactive, std::vector<GameObject*>& out)
   }
 }
 
-void World::CollectStepComponents(bool started, std::vector<Component*>& out) const {
-  out.clear();
+void World::CollectStepComponents(std::vector<Component*>& unstarted, std::vector<Component*>& started) const {
+  unstarted.clear();
+  started.clear();
   std::vector<GameObject*>& stack = walk_stack_;
   stack.assign(roots_.rbegin(), roots_.rend());
   while (!stack.empty()) {
@@ -228,18 +246,40 @@ void World::CollectStepComponents(bool started, std::vector<Component*>& out) co
     stack.pop_back();
     if (o->destroy_pending_ || !o->active_self_) continue;
     for (auto& c : o->components_) {
-      if (c->enabled_ && !c->destroy_pending_ && c->awoken_ && c->started_ == started) out.push_back(c.get());
+      if (c->enabled_ && !c->destroy_pending_ && c->awoken_) (c->started_ ? started : unstarted).push_back(c.get());
     }
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
 }
 
+const std::vector<Component*>& World::StepComponents(bool started) {
+  if (step_lists_version_ != tree_version_) {
+    CollectStepComponents(step_unstarted_, step_started_);
+    step_lists_version_ = tree_version_;
+  }
+#ifndef NDEBUG
+  // Every change the walk depends on must have called TreeChanged (the check reuses its lists,
+  // so a steady frame still allocates nothing).
+  CollectStepComponents(check_unstarted_, check_started_);
+  assert(check_unstarted_ == step_unstarted_ && check_started_ == step_started_);
+#endif
+  return started ? step_started_ : step_unstarted_;
+}
+
 std::vector<GameObject*> World::DrawOrder() const {
-  std::vector<GameObject*> sorted_roots = roots_;
-  std::stable_sort(sorted_roots.begin(), sorted_roots.end(),
-                   [](const GameObject* a, const GameObject* b) { return a->draw_order_ < b->draw_order_; });
   std::vector<GameObject*> order;
-  std::vector<GameObject*> stack(sorted_roots.rbegin(), sorted_roots.rend());
+  CollectDrawOrder(order);
+  return order;
+}
+
+void World::CollectDrawOrder(std::vector<GameObject*>& order) const {
+  ScratchObjects sorted(*this);
+  sorted.list = roots_;
+  std::stable_sort(sorted.list.begin(), sorted.list.end(),
+                   [](const GameObject* a, const GameObject* b) { return a->draw_order_ < b->draw_order_; });
+  order.clear();
+  std::vector<GameObject*>& stack = walk_stack_;
+  stack.assign(sorted.list.rbegin(), sorted.list.rend());
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -247,11 +287,23 @@ std::vector<GameObject*> World::DrawOrder() const {
     order.push_back(o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
-  return order;
+}
+
+const std::vector<GameObject*>& World::CachedDrawOrder() const {
+  if (draw_order_version_ != tree_version_) {
+    CollectDrawOrder(draw_order_);
+    draw_order_version_ = tree_version_;
+  }
+#ifndef NDEBUG
+  ScratchObjects check(*this);
+  CollectDrawOrder(check.list);
+  assert(check.list == draw_order_);
+#endif
+  return draw_order_;
 }
 
 GameObject* World::HitTest(Vec2 point) const {
-  std::vector<GameObject*> order = DrawOrder();
+  const std::vector<GameObject*>& order = CachedDrawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* o = *it;
     if (o->hit_target_ && o->WorldRect().Contains(point)) return o;
@@ -282,23 +334,21 @@ void World::Step(float delta, float frame_delta, int step_index) {
 
   // Plain pointers are safe here: components and objects are only freed at the end of a frame
   // (or by a load outside one), never inside a step. Each list is taken before its phase, so
-  // what a hook creates waits for the next phase.
-  std::vector<Component*>& list = step_components_;
-  CollectStepComponents(false, list);
-  for (Component* c : list) {
+  // what a hook creates waits for the next phase; a hook's change only marks the lists stale,
+  // they are walked again when the next phase begins.
+  for (Component* c : StepComponents(false)) {
     if (c->started_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
+    TreeChanged();
     c->Start();
   }
-  CollectStepComponents(true, list);
-  for (Component* c : list) {
+  for (Component* c : StepComponents(true)) {
     if (c->IsActiveAndEnabled()) c->Update();
   }
   routines_.Step(delta);
   timers_.Step(delta);
   tweens_.Step(delta);
-  CollectStepComponents(true, list);
-  for (Component* c : list) {
+  for (Component* c : StepComponents(true)) {
     if (c->IsActiveAndEnabled()) c->LateUpdate();
   }
 }

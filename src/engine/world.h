@@ -74,6 +74,9 @@ class World {
   // The topmost active hit target whose rectangle holds the point, or null.
   GameObject* HitTest(Vec2 point) const;
   size_t object_count() const { return objects_.size(); }
+  // Grows whenever the tree, an active or enabled flag, a component's start or a root's draw
+  // order changes: what is worked out from the tree holds while it stays the same.
+  uint64_t tree_version() const { return tree_version_; }
 
   // Frame.
   void RunFrame(float frame_delta);
@@ -125,9 +128,14 @@ class World {
   };
   // The objects of the tree in order, skipping destroyed ones and (unless asked) inactive subtrees.
   void CollectObjects(bool include_inactive, std::vector<GameObject*>& out) const;
-  // The step's components of every active object in tree order: enabled, awake, not destroyed,
-  // and started or not as asked.
-  void CollectStepComponents(bool started, std::vector<Component*>& out) const;
+  // The step's components of every active object in tree order (enabled, awake, not destroyed),
+  // those not started yet and those started.
+  void CollectStepComponents(std::vector<Component*>& unstarted, std::vector<Component*>& started) const;
+  // The same lists, walked again only after the tree changed (a steady frame walks nothing).
+  const std::vector<Component*>& StepComponents(bool started);
+  // Anything the walks look at changed: the tree's shape or order, an active, enabled, awake,
+  // started or destroyed flag, a component added, a root's draw order.
+  void TreeChanged() { ++tree_version_; }
 
   void Step(float delta, float frame_delta, int step_index);
   void DestroyNow(GameObject* object);
@@ -138,6 +146,9 @@ class World {
   void AddRoot(GameObject* object);
   void RemoveRoot(GameObject* object);
   std::vector<GameObject*> DrawOrder() const;
+  void CollectDrawOrder(std::vector<GameObject*>& order) const;
+  // DrawOrder kept until the tree changes, for the hit tests of every button's update.
+  const std::vector<GameObject*>& CachedDrawOrder() const;
 
   std::unordered_map<uint64_t, std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
@@ -150,7 +161,16 @@ class World {
   mutable std::deque<std::vector<GameObject*>> scratch_objects_;
   mutable size_t scratch_in_use_ = 0;
   mutable std::vector<GameObject*> walk_stack_;
-  std::vector<Component*> step_components_;
+  uint64_t tree_version_ = 1;
+  uint64_t step_lists_version_ = 0;
+  std::vector<Component*> step_unstarted_;
+  std::vector<Component*> step_started_;
+#ifndef NDEBUG
+  std::vector<Component*> check_unstarted_;
+  std::vector<Component*> check_started_;
+#endif
+  mutable uint64_t draw_order_version_ = 0;
+  mutable std::vector<GameObject*> draw_order_;
   std::vector<std::function<void()>> end_of_frame_running_;
   bool in_frame_ = false;
   bool shutting_down_ = false;

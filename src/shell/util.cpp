@@ -16,6 +16,10 @@ namespace {
 
 engine::World* g_world = nullptr;
 engine::Handle<engine::GameObject> g_modal_root;
+// The last answer of IsModal and the world's tree version it was worked out on: it is asked
+// several times a frame and changes only with the tree.
+uint64_t g_modal_version = 0;
+bool g_modal_answer = false;
 
 const char* const kSceneNames[] = {
     "LanguageSelect", "LoadSound", "BeforeTitle", "Persistent", "Title", "GameDeal", "GameMain", "GameCamp",
@@ -52,6 +56,7 @@ const char* Util::SceneName(Scenes iScene) {
 void Util::Bind(engine::World* world) {
   g_world = world;
   g_modal_root = {};
+  g_modal_version = 0;
 }
 
 engine::World* Util::World() { return g_world; }
@@ -82,12 +87,21 @@ engine::GameObject* Util::GetModalRoot() {
 }
 
 bool Util::IsModal() {
-  engine::GameObject* root = GetModalRoot();
-  if (root == nullptr) return false;
-  for (const engine::GameObject* child : root->children()) {
-    if (!child->destroy_pending() && HasBinderBelow(*child)) return true;
+  if (g_world == nullptr) return false;
+  const uint64_t version = g_world->tree_version();
+  if (version == g_modal_version) return g_modal_answer;
+  bool modal = false;
+  if (engine::GameObject* root = GetModalRoot()) {
+    for (const engine::GameObject* child : root->children()) {
+      if (!child->destroy_pending() && HasBinderBelow(*child)) {
+        modal = true;
+        break;
+      }
+    }
   }
-  return false;
+  g_modal_version = version;
+  g_modal_answer = modal;
+  return modal;
 }
 
 bool Util::IsCamp(const MstMountainEntity* iMst, int iRound) {
