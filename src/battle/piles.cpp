@@ -22,6 +22,12 @@ void PlayerStatus::ShuffleDeck(bool inBattle) {
 
 void PlayerStatus::ShuffleHand() { ShufflePile(Context().Rand(), CardHand); }
 
+void PlayerStatus::GainCard(Card::Type iCard, CardSource iSource) {
+  Deck.push_back(iCard);
+  AddPick(iCard);
+  if (iSource != CardSource::StartDeck && Context().Save != nullptr) Context().Save->AddCard(iCard);
+}
+
 void PlayerStatus::AddPick(Card::Type iType) { Deck_Picked.push_back(iType); }
 
 void PlayerStatus::TrushCard(Card::Type iCard) {

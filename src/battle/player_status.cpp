@@ -46,10 +46,7 @@ void PlayerStatus::StartMountain() {
   using C = Card::Type;
   const std::vector<C> start = isFriend ? std::vector<C>{C::FWalk, C::FWalk, C::FZigZag, C::FFood, C::FRelease, C::FWalker}
                                         : std::vector<C>{C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food};
-  for (C c : start) {
-    Deck.push_back(c);
-    AddPick(c);
-  }
+  for (C c : start) GainCard(c, CardSource::StartDeck);
   // The companion's own gear comes with her, not through AddGear (no counter start, record or
   // flash).
   if (isFriend) Gears.push_back(Gear::Type::FriendFirst);

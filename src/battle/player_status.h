@@ -20,6 +20,10 @@
 
 namespace alpenglow {
 
+// Where a gained card comes from. Every source puts the card on the deck and in the picked list;
+// all but the starting deck also enter the save's card collection at once.
+enum class CardSource { StartDeck, Reward, Gift, Deal, Handover };
+
 // A total as the card widget shows it: the number and the colour it is written in.
 struct NumberText {
   int Value = 0;
@@ -74,6 +78,8 @@ class PlayerStatus {
   // Piles and the draw contract.
   void ShuffleDeck(bool inBattle);
   void ShuffleHand();
+  // A card gained for the rest of the climb (see CardSource).
+  void GainCard(Card::Type iCard, CardSource iSource);
   void AddPick(Card::Type iType);
   void TrushCard(Card::Type iCard);
   // The top card; refills the deck from the used pile (raising DeckShuffled) when it is empty.
@@ -179,7 +185,10 @@ class PlayerStatus {
 
   // Gears.
   void AddGear(Gear::Type iType, Vector3f iPosFrom = {});
+  // Every owned gear's reaction to the event (gear_reactions.cpp), in order of gain.
   void CallGearEvent(BattleEvent iEvent);
+  // Interval counter: +1, and when it reaches iInterval it drops by iInterval and fires.
+  static bool IntervalStep(int& ioCounter, int iInterval);
   void UpdateGearActivate();
   void ClearGearActivate();
 
@@ -223,8 +232,6 @@ class PlayerStatus {
   // The first gear record of a special type (master list order), for its values.
   const MstGearEntity* FirstGearOf(Gear::SpecialType iS) const { return mRecords.FirstGear(iS); }
   int32_t* AutoGearCounterOf(AutoGearType iType);
-  // Interval counter: +1, and when it reaches iInterval it drops by iInterval and fires.
-  static bool IntervalStep(int& ioCounter, int iInterval);
   void HalveEverything();
 
   ClimbContext* mContext;

@@ -184,7 +184,7 @@ void UICardButton::Tap() {
       }
       break;
     case CardAction::AddToDeck:
-      if (PlayerStatus* ps = Status()) ps->Deck.push_back(mCardType);
+      if (PlayerStatus* ps = Status()) ps->GainCard(mCardType, CardSource::Gift);
       if (CallBackCard) CallBackCard(mCardType);
       break;
     case CardAction::Pick:

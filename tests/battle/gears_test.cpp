@@ -1,5 +1,10 @@
 // Gaining gears, the battle events they react to and their highlights.
+#include <set>
+#include <string>
+#include <utility>
+
 #include "battle/gear_counter.h"
+#include "battle/gear_reactions.h"
 #include "data/card_enums.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"
@@ -230,6 +235,25 @@ TEST_F(GearsTest, EventReactions) {
     EXPECT_EQ(p.BuffRound, c.round) << name;
     EXPECT_EQ(p.HP, c.hp) << name;
     EXPECT_EQ(p.BP, c.bp) << name;
+  }
+}
+
+// The dispatch and its "anybody reacting" mask come from one table: every row must be reached
+// when its gear is owned, and no row may hide another of the same event and type.
+TEST_F(GearsTest, EveryReactionOfTheTableIsReachedByItsEvent) {
+  std::set<std::pair<E, S>> seen;
+  for (const GearReaction& row : GearReactions()) {
+    const std::string name = EnumName(row.Event) + "/" + EnumName(row.Type);
+    EXPECT_TRUE(seen.insert({row.Event, row.Type}).second) << "twice: " << name;
+    data->Gear.clear();
+    PlayerStatus p(ctx);
+    Gear(G::Bell, row.Type, 1, 0.5f, 1);
+    p.Gears = {G::Bell};
+    p.Conditions.Set(T::DamageUp, 1);  // what the weather gears wait for
+    p.Conditions.Set(T::SlipDmg, 1);
+    p.CallGearEvent(row.Event);
+    const OwnedGear& g = EntryOf(p, G::Bell);
+    EXPECT_TRUE(g.NeedFlash || g.Counter != 0) << "not reached: " << name;
   }
 }
 

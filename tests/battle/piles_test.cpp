@@ -1,4 +1,6 @@
 // The climber's lifecycle, the piles and the draw contract.
+#include <utility>
+
 #include "battle/shuffle_keys.h"
 #include "data/card_enums.h"
 #include "data/condition_enums.h"
@@ -149,6 +151,23 @@ TEST_F(PilesTest, ShufflingKeepsTheCards) {
   std::vector<C> after = ps->Deck;
   std::sort(after.begin(), after.end());
   EXPECT_EQ(before, after);
+}
+
+// Every way of gaining a card goes through one rule: the deck, the picked list and, for all but
+// the starting deck, the save's collection at once (a climb cut short keeps what it found).
+TEST_F(PilesTest, AGainedCardJoinsTheDeckThePickedListAndTheCollection) {
+  const std::pair<CardSource, bool> cases[] = {{CardSource::StartDeck, false}, {CardSource::Reward, true},
+                                               {CardSource::Gift, true},       {CardSource::Deal, true},
+                                               {CardSource::Handover, true}};
+  for (const auto& [source, collected] : cases) {
+    save.used_cards.clear();
+    PlayerStatus p(ctx);
+    p.Deck = {C::Walk};
+    p.GainCard(C::Jump, source);
+    EXPECT_EQ(p.Deck, (std::vector<C>{C::Walk, C::Jump}));
+    EXPECT_EQ(p.Deck_Picked, (std::vector<C>{C::Jump}));
+    EXPECT_EQ(save.used_cards == std::vector<C>{C::Jump}, collected) << static_cast<int>(source);
+  }
 }
 
 TEST_F(PilesTest, RemovingACardTakesTheFirstCopyFromTheDeckOnly) {

@@ -189,11 +189,7 @@ void DealSequence::LastTake() {
   if (pd == nullptr) return;
   PlayerStatus& ps = pd->GetPlayerStatus();
   // Always handed over, even when the deck already holds them.
-  for (Card::Type c : DealCompanionCards(IsFriendClimber())) {
-    ps.Deck.push_back(c);
-    ps.AddPick(c);
-    pd->MutableSaveData().AddCard(c);
-  }
+  for (Card::Type c : DealCompanionCards(IsFriendClimber())) ps.GainCard(c, CardSource::Handover);
 }
 
 void DealSequence::Update() {
@@ -294,9 +290,7 @@ void DealSequence::Close() {
         }
         ps.AddGear(static_cast<Gear::Type>(s.ItemIndex), from);
       } else {
-        const Card::Type c = static_cast<Card::Type>(s.ItemIndex);
-        ps.Deck.push_back(c);
-        ps.AddPick(c);
+        ps.GainCard(static_cast<Card::Type>(s.ItemIndex), CardSource::Deal);
       }
     }
   }

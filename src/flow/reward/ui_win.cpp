@@ -184,11 +184,7 @@ void UIWin::Tap(int iIndex) {
       ClimbRecorder::Inst().Note(ReplayPlace::Gift, "Take:" + std::to_string(iIndex));
       TallyWinOffer(mItems, iIndex);
       const Card::Type card = static_cast<Card::Type>(it.Type);
-      if (PublicData* pd = PublicData::Inst()) {
-        PlayerStatus& ps = pd->GetPlayerStatus();
-        ps.Deck.push_back(card);
-        ps.AddPick(card);
-      }
+      if (PublicData* pd = PublicData::Inst()) pd->GetPlayerStatus().GainCard(card, CardSource::Gift);
       Util::CallBackCard cb = mCbCard;
       IsDone = true;
       if (cb) cb(card);

@@ -73,9 +73,7 @@ void BattleSequencer::Update_Win(float) {
       v.sound->StopEnv(1.0f);
     }
     if (!mIsWinCardCanceled) {
-      ps.Deck.push_back(picked);
-      ps.AddPick(picked);
-      pd.MutableSaveData().AddCard(picked);
+      ps.GainCard(picked, CardSource::Reward);
     }
     pd.DecidedCard.Clear();
     if (UIWin* win = mUIWin.Get()) win->Delete();
