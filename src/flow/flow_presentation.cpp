@@ -48,22 +48,6 @@ void StageView::SettingsButton(bool shown) {
   else b->Hide();
 }
 
-const char* DirectorEventName(DirectorEvent e) {
-  switch (e) {
-    case DirectorEvent::Battle_Command_Think: return "Battle_Command_Think";
-    case DirectorEvent::Battle_Command_Decide: return "Battle_Command_Decide";
-    case DirectorEvent::Battle_Command_UseItem: return "Battle_Command_UseItem";
-    case DirectorEvent::Battle_Command_ChangeCard: return "Battle_Command_ChangeCard";
-    case DirectorEvent::Battle_Command_ChangeCardSolo: return "Battle_Command_ChangeCardSolo";
-    case DirectorEvent::Battle_Action: return "Battle_Action";
-    case DirectorEvent::Battle_Win: return "Battle_Win";
-    case DirectorEvent::Battle_WinSolo: return "Battle_WinSolo";
-    case DirectorEvent::Battle_Lose: return "Battle_Lose";
-    case DirectorEvent::Camp_CreateGear: return "Camp_CreateGear";
-  }
-  return "?";
-}
-
 const char* ClimberMoveName(ClimberMove m) {
   switch (m) {
     case ClimberMove::None: return "None";

@@ -11,23 +11,10 @@
 
 #include "data/enum_decls.h"
 #include "data/records.h"
+#include "presentation/director_event.h"
 
 namespace alpenglow {
 
-// The character animation director's events (its `EventType`).
-enum class DirectorEvent {
-  Battle_Command_Think,
-  Battle_Command_Decide,
-  Battle_Command_UseItem,
-  Battle_Command_ChangeCard,
-  Battle_Command_ChangeCardSolo,
-  Battle_Action,
-  Battle_Win,
-  Battle_WinSolo,
-  Battle_Lose,
-  Camp_CreateGear,
-};
-const char* DirectorEventName(DirectorEvent e);
 
 // The climber model's move types (its `MoveType`).
 enum class ClimberMove { None = 0, SlowWalk = 1, Walk = 2, Skip = 3, Run = 4, Dash = 5, Back = 6, BackRun = 7 };

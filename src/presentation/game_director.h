@@ -5,27 +5,14 @@
 #include <functional>
 
 #include "data/records.h"
+#include "presentation/director_event.h"
 #include "presentation/animator.h"
 
 namespace alpenglow::presentation {
 
 class GameDirector {
  public:
-  enum class EventType {
-    Title_Walk = 0,
-    Title_Idle = 1,
-    Title_GameStart = 2,
-    Battle_Command_Think = 3,
-    Battle_Command_Decide = 4,
-    Battle_Command_UseItem = 5,
-    Battle_Command_ChangeCard = 6,
-    Battle_Command_ChangeCardSolo = 7,
-    Battle_Action = 8,
-    Battle_Win = 9,
-    Battle_WinSolo = 10,
-    Battle_Lose = 11,
-    Camp_CreateGear = 12,
-  };
+  using EventType = DirectorEvent;
 
   // What the director reads of the run: the climber kind and the life for the pinch look.
   struct Context {

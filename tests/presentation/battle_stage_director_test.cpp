@@ -16,24 +16,6 @@ namespace {
 using presentation::GameDirector;
 using presentation::Stage;
 
-TEST(BattleStageDirector, EveryDriverEventHasItsDirectorEvent) {
-  const std::pair<DirectorEvent, GameDirector::EventType> table[] = {
-      {DirectorEvent::Battle_Command_Think, GameDirector::EventType::Battle_Command_Think},
-      {DirectorEvent::Battle_Command_Decide, GameDirector::EventType::Battle_Command_Decide},
-      {DirectorEvent::Battle_Command_UseItem, GameDirector::EventType::Battle_Command_UseItem},
-      {DirectorEvent::Battle_Command_ChangeCard, GameDirector::EventType::Battle_Command_ChangeCard},
-      {DirectorEvent::Battle_Command_ChangeCardSolo, GameDirector::EventType::Battle_Command_ChangeCardSolo},
-      {DirectorEvent::Battle_Action, GameDirector::EventType::Battle_Action},
-      {DirectorEvent::Battle_Win, GameDirector::EventType::Battle_Win},
-      {DirectorEvent::Battle_WinSolo, GameDirector::EventType::Battle_WinSolo},
-      {DirectorEvent::Battle_Lose, GameDirector::EventType::Battle_Lose},
-      {DirectorEvent::Camp_CreateGear, GameDirector::EventType::Camp_CreateGear},
-  };
-  for (const auto& [driver, director] : table) {
-    EXPECT_EQ(DirectorEventType(driver), director) << DirectorEventName(driver);
-  }
-}
-
 class BattleStageDirectorTest : public ::testing::Test {
  protected:
   void SetUp() override {

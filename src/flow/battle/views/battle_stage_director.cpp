@@ -10,23 +10,6 @@ namespace alpenglow {
 using presentation::GameDirector;
 using presentation::Stage;
 
-GameDirector::EventType DirectorEventType(DirectorEvent e) {
-  using T = GameDirector::EventType;
-  switch (e) {
-    case DirectorEvent::Battle_Command_Think: return T::Battle_Command_Think;
-    case DirectorEvent::Battle_Command_Decide: return T::Battle_Command_Decide;
-    case DirectorEvent::Battle_Command_UseItem: return T::Battle_Command_UseItem;
-    case DirectorEvent::Battle_Command_ChangeCard: return T::Battle_Command_ChangeCard;
-    case DirectorEvent::Battle_Command_ChangeCardSolo: return T::Battle_Command_ChangeCardSolo;
-    case DirectorEvent::Battle_Action: return T::Battle_Action;
-    case DirectorEvent::Battle_Win: return T::Battle_Win;
-    case DirectorEvent::Battle_WinSolo: return T::Battle_WinSolo;
-    case DirectorEvent::Battle_Lose: return T::Battle_Lose;
-    case DirectorEvent::Camp_CreateGear: return T::Camp_CreateGear;
-  }
-  return T::Title_Idle;  // not reached: every event is listed
-}
-
 BattleStageDirector::BattleStageDirector(engine::Handle<Stage> iStage, Source iSource)
     : mStage(iStage), mSource(std::move(iSource)) {
   GameDirector::Context c;
@@ -68,7 +51,7 @@ void BattleStageDirector::Call(DirectorEvent iEvent, Card::Type iCard) {
     if (mSource.card) card = mSource.card(iCard);
     else if (DB::IsLoaded()) card = DB::Card(iCard);
   }
-  mDirector->Call(DirectorEventType(iEvent), card);
+  mDirector->Call(iEvent, card);
 }
 
 void BattleStageDirector::Update() {

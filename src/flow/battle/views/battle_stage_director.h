@@ -22,9 +22,6 @@ namespace presentation {
 class Stage;
 }
 
-// The director's event for a driver event (the two lists name the same events).
-presentation::GameDirector::EventType DirectorEventType(DirectorEvent e);
-
 class BattleStageDirector : public engine::Component, public AnimationDirector, public CameraView {
  public:
   // What the director reads of the run; unset members read as "main climber", full life and
