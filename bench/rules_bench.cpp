@@ -123,10 +123,10 @@ std::shared_ptr<MstCard> BenchData() {
 }
 
 // The highest-attack card that can be played; -1 when none.
-int ChooseCard(PlayerStatus& ps, int& sealed) {
-  thread_local std::vector<Condition::Type> seals;
-  ps.UpdateSeal(sealed, seals);
-  if (ps.SafeDraw(seals)) return static_cast<int>(ps.CardHand.size()) - 1;
+int ChooseCard(PlayerStatus& ps) {
+  ps.UpdateSeals();
+  if (ps.SafeDraw()) return static_cast<int>(ps.CardHand.size()) - 1;
+  const std::vector<Condition::Type>& seals = ps.HandSeals;
   int best = -1;
   int bestAtk = 0;
   for (size_t i = 0; i < ps.CardHand.size(); ++i) {
@@ -156,7 +156,6 @@ void Climb(ClimbContext& ctx, ClimbStats& stats) {
   ps.AddGear(Gear::Type::Bull);
   ps.AddGear(Gear::Type::Helmet);
   StonePool stones(ctx);
-  std::vector<Card::Type> hold;
   for (ctx.Round = 0; ctx.Round < 10; ++ctx.Round) {
     Enemy enemy(ctx, ps);
     ctx.CurrentEnemy = &enemy;
@@ -167,17 +166,14 @@ void Climb(ClimbContext& ctx, ClimbStats& stats) {
     for (ctx.Turn = 0; enemy.HP > 0 && ctx.Turn < 60; ++ctx.Turn) {
       TurnSteps::TurnStart(ps);
       TurnSteps::EnterCommand(ps);
-      for (C c : hold) ps.AddHand(c);
-      hold.clear();
-      ctx.ActiveHandNum = static_cast<int>(ps.CardHand.size());
-      int sealed = ps.Conditions.Has(Condition::Type::HandSeal) ? 0 : -1;
-      const int slot = ChooseCard(ps, sealed);
+      for (C c : ps.TakeHeld()) ps.AddHand(c);
+      ps.SealedIndex = ps.Conditions.Has(Condition::Type::HandSeal) ? 0 : -1;
+      const int slot = ChooseCard(ps);
       if (slot < 0) break;
       const MstCardEntity& card = *ps.CardRecord(ps.CardHand[slot]);
       const ExchangeResult r = Exchange::Strike(ps, enemy, card, stones);
       stones.LandAll();
-      const C held = ps.DiscardHand(card.Type);
-      if (held != C::None) hold.push_back(held);
+      ps.DiscardHand(card.Type);
       Exchange::Settle(ps, enemy, card, r);
       ++stats.exchanges;
       if (ps.HP <= 0) {
@@ -188,10 +184,7 @@ void Climb(ClimbContext& ctx, ClimbStats& stats) {
     ctx.InBattle = false;
     ctx.CurrentEnemy = nullptr;
     // Every pile back into the deck.
-    for (auto* pile : {&ps.CardHand, &ps.CardUsed, &ps.CardTrash, &hold}) {
-      ps.Deck.insert(ps.Deck.end(), pile->begin(), pile->end());
-      pile->clear();
-    }
+    ps.CollectAll();
     if (lost || enemy.HP > 0) {
       ps.GameOver();
       ps.EndRound();

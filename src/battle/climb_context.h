@@ -30,7 +30,6 @@ struct ClimbContext {
   bool InCamp = false;
   bool InBattle = false;
   int Turn = 0;           // 0 on a round's first turn
-  int ActiveHandNum = 0;  // hand slots whose card is still shown
   Enemy* CurrentEnemy = nullptr;
 
   // The rules' random source for this climb; the run state points it at its own generator and
@@ -49,7 +48,6 @@ struct ClimbContext {
   const MstMountainEntity* Mountain() const;
   // Inputs that exist only inside a battle: 0 outside one.
   int BattleTurn() const { return InBattle ? Turn : 0; }
-  int BattleActiveHand() const { return InBattle ? ActiveHandNum : 0; }
 };
 
 }  // namespace alpenglow

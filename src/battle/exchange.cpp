@@ -65,7 +65,7 @@ ExchangeResult Exchange::Strike(PlayerStatus& ps, Enemy& enemy, const MstCardEnt
 }
 
 void Exchange::Settle(PlayerStatus& ps, Enemy& enemy, const MstCardEntity& card, const ExchangeResult& r) {
-  ps.CardHand.clear();
+  ps.ClearHand();
   ps.AfterActionCondition();
   if (card.Prevent > 0) ps.AddCondition(Condition::Type::Prevent, card.Prevent);
   if (r.Hazard != nullptr) {

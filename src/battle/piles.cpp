@@ -59,7 +59,7 @@ int PlayerStatus::CommandDrawCount(bool iFirstTurn) const {
 }
 
 void PlayerStatus::DrawHandAll(int iCount) {
-  CardHand.clear();
+  ClearHand();
   for (int i = 0; i < iCount; ++i) {
     Card::Type c;
     if (TryDrawFromDeck(c)) AddHand(c);
@@ -117,11 +117,11 @@ void PlayerStatus::CheckDrawEffect(const MstCardEntity& iCard) {
   if (iCard.DrawDefBuffNextTemp > 0) BuffNextTemp.Defence += iCard.DrawDefBuffNextTemp;
 }
 
-bool PlayerStatus::CallFriend(const std::vector<bool>& iActive) {
+bool PlayerStatus::CallFriend() {
   if (RestHandChange <= 0) return false;
   UseHandChange();
   for (size_t i = 0; i < CardHand.size(); ++i) {
-    if (i < iActive.size() && !iActive[i]) continue;  // a used item's slot was placed already
+    if (!SlotShown(static_cast<int>(i))) continue;  // a used item's slot was placed already
     const MstCardEntity* rec = CardRecord(CardHand[i]);
     (rec != nullptr && rec->Ether ? CardTrash : CardUsed).push_back(CardHand[i]);
   }
@@ -152,7 +152,7 @@ void PlayerStatus::CollectDeck() {
   mCollectedSize = save->used_cards.size();
 }
 
-Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed, const std::vector<bool>& iActive) {
+Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed) {
   thread_local std::vector<Card::Type> rest;  // reused: the hand is put away every turn
   rest.clear();
   for (size_t i = 0; i < CardHand.size(); ++i) {
@@ -161,7 +161,7 @@ Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed, const std::vector<bool>
     const bool discard = rec != nullptr && rec->Discard;
     const bool ether = rec != nullptr && rec->Ether;
     const bool played = t == iPlayed;
-    const bool active = i >= iActive.size() || iActive[i];
+    const bool active = SlotShown(static_cast<int>(i));
     if (played && discard) continue;
     if (!active) continue;  // an item already placed in its pile
     if (ether) {
@@ -185,8 +185,27 @@ Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed, const std::vector<bool>
       CardUsed.push_back(rest[j]);
     }
   }
-  CardHand.clear();
+  ClearHand();
+  CardHeld.clear();
+  if (held != Card::Type::None) CardHeld.push_back(held);
   return held;
+}
+
+std::vector<Card::Type> PlayerStatus::TakeHeld() {
+  std::vector<Card::Type> out;
+  out.swap(CardHeld);
+  return out;
+}
+
+void PlayerStatus::CollectAll() {
+  Deck.insert(Deck.end(), CardHand.begin(), CardHand.end());
+  Deck.insert(Deck.end(), CardUsed.begin(), CardUsed.end());
+  Deck.insert(Deck.end(), CardTrash.begin(), CardTrash.end());
+  Deck.insert(Deck.end(), CardHeld.begin(), CardHeld.end());
+  ClearHand();
+  CardUsed.clear();
+  CardTrash.clear();
+  CardHeld.clear();
 }
 
 }  // namespace alpenglow

@@ -35,6 +35,7 @@ void PlayerStatus::StartMountain() {
   HandChangeMax = 1;
 
   Deck.clear();
+  CardHeld.clear();
   Deck_Picked.clear();
   Penalties.clear();
   DicUseCards.clear();
@@ -74,7 +75,7 @@ void PlayerStatus::StartRound() {
     // The helmet guards once per round, so its counter starts again with every round.
     if (g.Type == Gear::Type::Helmet) StartCounter(g.Counter, records[i]->CounterType, records[i]->SPValue1);
   }
-  CardHand.clear();
+  ClearHand();
   CardUsed.clear();
   CardTrash.clear();
 }

@@ -57,6 +57,13 @@ class PlayerStatus {
   std::vector<Card::Type> Penalties;
   std::vector<Card::Type> Deck_Picked;
   std::vector<Card::Type> CardHand;
+  // The hand's slots beside CardHand: what keeps each from being played (None: usable, set by
+  // UpdateSeals) and the slot HandSeal covers (-1 for none). Whether a slot is shown is kept
+  // by SlotShown/PutSlotAway below.
+  std::vector<Condition::Type> HandSeals;
+  int SealedIndex = -1;
+  // Cards the Hold condition kept at the last action, for the next hand.
+  std::vector<Card::Type> CardHeld;
   std::vector<Card::Type> CardUsed;
   std::vector<Card::Type> CardTrash;
   std::map<Card::Type, int> DicUseCards;
@@ -97,24 +104,39 @@ class PlayerStatus {
   // the used pile; false when the pile holds no copy.
   bool TakeSearched(int iIndex, Card::Type iCard, bool iFromDeck);
   void CheckDrawEffect(const MstCardEntity& iCard);
-  // Puts the hand away after an action. iActive[i] false: slot i's item was already placed
-  // (slots past the end count as active). Returns the card the Hold condition keeps for the
-  // next hand, or None.
-  Card::Type DiscardHand(Card::Type iPlayed, const std::vector<bool>& iActive = {});
+  // The hand's slots. A slot whose item was placed in its pile is away until the hand is dealt
+  // again; every other slot, and any slot past the end of the hand, is shown, so a card
+  // appended to the hand always takes a shown slot.
+  bool SlotShown(int iIndex) const;
+  void PutSlotAway(int iIndex);
+  int ShownSlotCount() const;
+  // The same, 0 outside a battle (the cards that count the hand).
+  int BattleShownSlots() const { return Context().InBattle ? ShownSlotCount() : 0; }
+  // Empties the hand with its slots and seals.
+  void ClearHand();
+  // Puts the hand away after an action (away slots were placed already) and keeps in CardHeld
+  // the card the Hold condition keeps for the next hand. Returns that card, or None.
+  Card::Type DiscardHand(Card::Type iPlayed);
+  // The held cards, for the next hand: CardHeld is emptied.
+  std::vector<Card::Type> TakeHeld();
   // Records every card of the deck in the save's card collection.
   void CollectDeck();
+  // The end of a round: the hand, the used pile, the trash and the held cards go back to the
+  // deck, in that order, and the hand is cleared.
+  void CollectAll();
   // The companion's call: one call spent, every shown hand card away (an ethereal one to the
   // trash), a fresh hand of HandCards (one more with DrawByFriend), then the FriendCall event.
   // Nothing happens without a call left; returns whether it happened.
-  bool CallFriend(const std::vector<bool>& iActive = {});
+  bool CallFriend();
 
-  // Seals of the hand slots (None: usable). ioSealedIndex is the slot sealed by HandSeal, -1
-  // for none; a bad index is reported and replaced by 0.
-  std::vector<Condition::Type> UpdateSeal(int& ioSealedIndex, const std::vector<bool>& iActive = {}) const;
-  // The same into oSeals (reused every turn by a caller that keeps it).
-  void UpdateSeal(int& ioSealedIndex, std::vector<Condition::Type>& oSeals, const std::vector<bool>& iActive = {}) const;
-  // When nothing in the hand can be used, appends the climber's fallback card and returns true.
-  bool SafeDraw(const std::vector<Condition::Type>& iSeals, const std::vector<bool>& iActive = {});
+  // HandSeals anew for the hand as it is. A SealedIndex past the hand is reported and
+  // replaced by 0.
+  void UpdateSeals();
+  // A shown slot that is not sealed and whose card can be used.
+  bool CanPlaySlot(int iIndex) const;
+  // When nothing in the hand can be used, appends the climber's fallback card (its slot
+  // unsealed) and returns true.
+  bool SafeDraw();
 
   // Life.
   void Heal(int iValue, bool iIsSmallEffect, bool iIsNoEffect);
@@ -239,6 +261,8 @@ class PlayerStatus {
   std::array<int32_t, EnumCount<AutoGearType>()> mAutoGearCounters{};
   // The card types the save's collection is known to hold (CollectDeck looks for each once).
   std::bitset<kCardTypeCapacity> mCollected;
+  // Slots put away since the hand was last dealt (index past the end: shown).
+  std::vector<bool> mSlotAway;
   const void* mCollectedSave = nullptr;
   size_t mCollectedSize = 0;
 };

@@ -49,8 +49,8 @@ int PlayerStatus::GetTotalAttack(const MstCardEntity& iCard) const {
 
   int a = BuffAttack() + v;
   if (iCard.AtkBuffTempMulti > 1) a += (iCard.AtkBuffTempMulti - 1) * BuffTemp.Attack;
-  if (iCard.AtkByHand > 0) a += iCard.AtkByHand * ctx.BattleActiveHand();
-  if (iCard.AtkDefByHand > 0) a += iCard.AtkDefByHand * ctx.BattleActiveHand();
+  if (iCard.AtkByHand > 0) a += iCard.AtkByHand * BattleShownSlots();
+  if (iCard.AtkDefByHand > 0) a += iCard.AtkDefByHand * BattleShownSlots();
   if (iCard.AtkByAutoGear > 0) a += iCard.AtkByAutoGear * static_cast<int>(AutoGears.size());
   if (iCard.AtkByBattery > 0) a += iCard.AtkByBattery * BP;
   if (iCard.AtkDefByBattery > 0) a += iCard.AtkDefByBattery * BP;
@@ -69,7 +69,6 @@ int PlayerStatus::GetTotalAttack(const MstCardEntity& iCard) const {
 }
 
 int PlayerStatus::GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) const {
-  const ClimbContext& ctx = Context();
   const OwnedTest has{OwnedSpecials()};
   int v = iCard.Defence + Defence;
   if (iCard.Type == Card::Type::Walk && has(S::AtkDefByWalk)) v += 1;
@@ -92,7 +91,7 @@ int PlayerStatus::GetTotalDefence(const MstCardEntity& iCard, bool iFromAttack) 
     if (iCard.DefByAtkTemp > 0) v += TruncToInt(iCard.DefByAtkTemp * static_cast<float>(GetTotalAttack(iCard)));
   }
   if (iCard.AtkByAutoGear > 0) v += iCard.AtkByAutoGear * static_cast<int>(AutoGears.size());
-  if (iCard.AtkDefByHand > 0) v += iCard.AtkDefByHand * ctx.BattleActiveHand();
+  if (iCard.AtkDefByHand > 0) v += iCard.AtkDefByHand * BattleShownSlots();
   if (iCard.DefByBattery > 0) v += iCard.DefByBattery * BP;
   if (iCard.AtkDefByBattery > 0) v += iCard.AtkDefByBattery * BP;
   if (has(S::DefByMulti)) v += std::min(CountPositiveStates(), GearEffectSumInt2(S::DefByMulti));

@@ -282,12 +282,45 @@ TEST_F(PilesTest, PuttingTheHandAway) {
     PlayerStatus p(ctx);
     p.CardHand = c.hand;
     if (c.hold) p.Conditions.Set(Condition::Type::Hold, 1);
-    const C held = p.DiscardHand(c.played, c.active);
+    for (size_t i = 0; i < c.active.size(); ++i) {
+      if (!c.active[i]) p.PutSlotAway(static_cast<int>(i));
+    }
+    const C held = p.DiscardHand(c.played);
     EXPECT_EQ(p.CardUsed, c.used) << c.name;
     EXPECT_EQ(p.CardTrash, c.trash) << c.name;
     EXPECT_EQ(held != C::None ? 1 : 0, c.held) << c.name;
+    EXPECT_EQ(p.CardHeld.size(), static_cast<size_t>(c.held)) << c.name;
     EXPECT_TRUE(p.CardHand.empty()) << c.name;
+    EXPECT_EQ(p.ShownSlotCount(), 0) << c.name;
   }
+}
+
+// The hand's slots live with the hand: a card appended takes a shown slot, a fresh deal shows
+// every slot again, and the end of a round brings every pile and the held card back.
+TEST_F(PilesTest, HandSlotsFollowTheHandAndCollectAllBringsEveryPileBack) {
+  Card(C::Walk);
+  Card(C::Run);
+  ps->Deck = {C::Walk, C::Walk, C::Walk, C::Walk};
+  ps->DrawHandAll(3);
+  ps->PutSlotAway(1);
+  EXPECT_EQ(ps->ShownSlotCount(), 2);
+  ps->AddHand(C::Run);
+  EXPECT_TRUE(ps->SlotShown(3));
+  EXPECT_EQ(ps->ShownSlotCount(), 3);
+  ps->DrawHandAll(1);
+  EXPECT_EQ(ps->ShownSlotCount(), 1);
+
+  ps->Deck = {C::Jump};
+  ps->CardHand = {C::Walk};
+  ps->CardUsed = {C::Run};
+  ps->CardTrash = {C::Glow};
+  ps->CardHeld = {C::Stay};
+  ps->PutSlotAway(0);
+  ps->CollectAll();
+  EXPECT_EQ(ps->Deck, (std::vector<C>{C::Jump, C::Walk, C::Run, C::Glow, C::Stay}));
+  EXPECT_TRUE(ps->CardHand.empty() && ps->CardUsed.empty() && ps->CardTrash.empty() && ps->CardHeld.empty());
+  ps->CardHand = {C::Walk};
+  EXPECT_TRUE(ps->SlotShown(0));
 }
 
 TEST_F(PilesTest, HoldKeepsEachRestCardWithEvenChance) {
@@ -314,23 +347,30 @@ TEST_F(PilesTest, SealsAndTheirPriority) {
   Card(C::Candy).Battery = 1;
   ps->CardHand = {C::Walk, C::Food, C::Run, C::Candy};
   ps->Conditions.Set(Condition::Type::CantItem, 1);
-  int sealed = 1;
-  const auto seals = ps->UpdateSeal(sealed);
+  ps->SealedIndex = 1;
+  ps->UpdateSeals();
   using T = Condition::Type;
-  EXPECT_EQ(seals, (std::vector<T>{T::None, T::CantItem, T::LackBattery, T::LackBattery}));
-  sealed = 0;
-  EXPECT_EQ(ps->UpdateSeal(sealed)[0], T::HandSeal);
+  EXPECT_EQ(ps->HandSeals, (std::vector<T>{T::None, T::CantItem, T::LackBattery, T::LackBattery}));
+  ps->SealedIndex = 0;
+  ps->UpdateSeals();
+  EXPECT_EQ(ps->HandSeals[0], T::HandSeal);
+  // A slot put away is not asked for its battery.
+  ps->SealedIndex = -1;
+  ps->PutSlotAway(2);
+  ps->UpdateSeals();
+  EXPECT_EQ(ps->HandSeals[2], T::None);
+  EXPECT_FALSE(ps->CanPlaySlot(2));
 }
 
 TEST_F(PilesTest, ABadSealedSlotIsReportedAndSlotZeroIsSealed) {
   Card(C::Walk);
   ps->CardHand = {C::Walk, C::Walk};
   LogCapture log;
-  int sealed = 5;
-  const auto seals = ps->UpdateSeal(sealed);
-  EXPECT_EQ(sealed, 0);
-  EXPECT_EQ(seals[0], Condition::Type::HandSeal);
-  EXPECT_TRUE(log.Has("手札を塞ぐときに問題が発生 5, 2"));
+  ps->SealedIndex = 5;
+  ps->UpdateSeals();
+  EXPECT_EQ(ps->SealedIndex, 0);
+  EXPECT_EQ(ps->HandSeals[0], Condition::Type::HandSeal);
+  EXPECT_TRUE(log.Has("HandSeal covers slot 5 of a hand of 2"));
 }
 
 TEST_F(PilesTest, AnUnusableHandGetsTheClimbersFallbackCard) {
@@ -341,9 +381,14 @@ TEST_F(PilesTest, AnUnusableHandGetsTheClimbersFallbackCard) {
     save.PlayerType = asFriend ? PlayerTypes::Friend : PlayerTypes::Player;
     PlayerStatus p(ctx);
     p.CardHand = {C::Walk};
-    EXPECT_FALSE(p.SafeDraw({Condition::Type::None}));
-    EXPECT_TRUE(p.SafeDraw({Condition::Type::HandSeal}));
+    p.UpdateSeals();
+    EXPECT_FALSE(p.SafeDraw());
+    p.SealedIndex = 0;
+    p.UpdateSeals();
+    EXPECT_TRUE(p.SafeDraw());
     EXPECT_EQ(p.CardHand.back(), asFriend ? C::FNullity : C::Nullity);
+    ASSERT_EQ(p.HandSeals.size(), 2u);
+    EXPECT_EQ(p.HandSeals[1], Condition::Type::None);  // the fallback's slot is not sealed
   }
 }
 
@@ -403,7 +448,8 @@ TEST_F(FriendCallTest, TheCallThrowsTheHandAwayAndDealsAFreshOne) {
   ps->RestHandChange = 1;
   ps->CardHand = {C::Walk, C::Glow, C::Candy};
   ps->Deck = {C::Run, C::Run};
-  EXPECT_TRUE(ps->CallFriend({true, true, false}));
+  ps->PutSlotAway(2);
+  EXPECT_TRUE(ps->CallFriend());
   EXPECT_EQ(ps->RestHandChange, 0);
   EXPECT_EQ(ps->CardTrash, (std::vector<C>{C::Glow}));
   EXPECT_EQ(ps->CardHand.size(), 3u);  // two from the deck, then the reshuffled used pile

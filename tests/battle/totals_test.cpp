@@ -37,7 +37,7 @@ TEST_F(TotalsTest, AttackTerms) {
       {"chain", [](MstCardEntity& c, PlayerStatus& p, ClimbContext&) { c.ChainPow = 1; c.ChainMulti = 2; p.ChainPowCount = 3; }, 9},
       {"charge turn in battle", [](MstCardEntity& c, PlayerStatus& p, ClimbContext& x) { c.AttackTurn = 2; x.InBattle = true; x.Turn = 3; p.AtkChargeUseTurn = 1; }, 6},
       {"charge turn outside battle", [](MstCardEntity& c, PlayerStatus& p, ClimbContext& x) { c.AttackTurn = 2; x.Turn = 3; p.AtkChargeUseTurn = 1; }, 0},
-      {"by active hand", [](MstCardEntity& c, PlayerStatus&, ClimbContext& x) { c.AtkByHand = 2; c.AtkDefByHand = 1; x.InBattle = true; x.ActiveHandNum = 3; }, 9},
+      {"by active hand", [](MstCardEntity& c, PlayerStatus& p, ClimbContext& x) { c.AtkByHand = 2; c.AtkDefByHand = 1; x.InBattle = true; p.CardHand.assign(4, Card::Type::None); p.PutSlotAway(0); }, 9},
       {"by auto gears", [](MstCardEntity& c, PlayerStatus& p, ClimbContext&) { c.AtkByAutoGear = 2; p.AutoGears = {AutoGearType::Walker, AutoGearType::Walker}; }, 4},
       {"by battery", [](MstCardEntity& c, PlayerStatus& p, ClimbContext&) { c.AtkByBattery = 2; c.AtkDefByBattery = 1; p.BP = 2; }, 6},
       {"down turn", [](MstCardEntity& c, PlayerStatus& p, ClimbContext&) { c.Attack = 5; p.Conditions.Set(Condition::Type::AtkDownTurn, 2); }, 3},

@@ -90,7 +90,7 @@ TEST_P(BattleItems, TheItemGoesToItsPileAndItsSlotIsRefilledOrPutAway) {
   EXPECT_EQ(CountOf(ps().CardUsed, C::Candy), c.usedItems);
   EXPECT_EQ(CountOf(ps().CardTrash, C::Candy), c.trashItems);
   EXPECT_EQ(b().ActiveHandNum(), c.hand);
-  EXPECT_EQ(b().HandActive()[static_cast<size_t>(slot)], c.slotActive);
+  EXPECT_EQ(ps().SlotShown(slot), c.slotActive);
   EXPECT_EQ(b().Mode(), Mode::Command);
   EXPECT_EQ(pd().DecidedCard.CardType, Card::Type::None);
 }
@@ -272,7 +272,7 @@ TEST_F(BattleCardUse, ASearchClosedWithoutAPickPutsTheSlotAway) {
   ASSERT_NE(b().Dialog(), nullptr);
   ASSERT_TRUE(b().Dialog()->Choose("Close"));
   ASSERT_TRUE(RunUntil([&] { return b().WaitingForCommand(); }));
-  EXPECT_FALSE(b().HandActive()[static_cast<size_t>(slot)]);
+  EXPECT_FALSE(ps().SlotShown(slot));
   EXPECT_EQ(b().ActiveHandNum(), 2);
 }
 

@@ -32,7 +32,7 @@ void BattleSequencer::EnterLose() {
   ResultSequence* result = ResultSequence::Create();
   mResult = result != nullptr ? result->HandleAs<ResultSequence>() : engine::Handle<ResultSequence>{};
   v.stage->Bucket("ForceLanding");
-  CollectPiles(false);
+  ps.CollectAll();
   ps.EndRound();
   if (mEnemy) mEnemy->Revive();
 }

@@ -67,6 +67,9 @@ FlowPresentation& BattleSequencer::View() const { return FlowPresentation::Curre
 const MstMountainEntity* BattleSequencer::Mountain() const { return DB::Mountain(mPd->MountainLabel()); }
 
 const std::vector<Card::Type>& BattleSequencer::HandCards() const { return Ps().CardHand; }
+const std::vector<Condition::Type>& BattleSequencer::HandSeals() const { return Ps().HandSeals; }
+int BattleSequencer::SealedIndex() const { return Ps().SealedIndex; }
+const std::vector<Card::Type>& BattleSequencer::Held() const { return Ps().CardHeld; }
 CFriend* BattleSequencer::Friend() const { return mFriend.Get(); }
 UIWin* BattleSequencer::RewardWindow() const { return mUIWin.Get(); }
 UIWin* BattleSequencer::GiftWindow() const { return mGift.Get(); }
@@ -106,7 +109,6 @@ void BattleSequencer::OnDestroy() {
   if (ctx.CurrentEnemy == mEnemy.get()) ctx.CurrentEnemy = nullptr;
   ctx.InBattle = false;
   ctx.Turn = 0;
-  ctx.ActiveHandNum = 0;
   if (g_inst == this) {
     g_inst = nullptr;
     ConfigHooks::Get().give_up = nullptr;
@@ -466,7 +468,7 @@ void BattleSequencer::DecideAfterAction() {
     Log::Debug("敵死亡");
     v.panels->EnemyActive(false);
     v.stage->MountainHidden();
-    CollectPiles(true);
+    ps.CollectAll();
     ps.StartRound();
     ps.EndRound();
     v.panels->PlayerGears();
@@ -489,21 +491,6 @@ void BattleSequencer::DecideAfterAction() {
   ++mTurn;
   Log::Debug("戦闘を継続");
   SetMode(ModeType::TurnStart);
-}
-
-void BattleSequencer::CollectPiles(bool iWithHeld) {
-  PlayerStatus& ps = Ps();
-  ps.Deck.insert(ps.Deck.end(), ps.CardHand.begin(), ps.CardHand.end());
-  ps.Deck.insert(ps.Deck.end(), ps.CardUsed.begin(), ps.CardUsed.end());
-  ps.Deck.insert(ps.Deck.end(), ps.CardTrash.begin(), ps.CardTrash.end());
-  if (iWithHeld) {
-    ps.Deck.insert(ps.Deck.end(), mHold.begin(), mHold.end());
-    mHold.clear();
-  }
-  ps.CardHand.clear();
-  ps.CardUsed.clear();
-  ps.CardTrash.clear();
-  ClearHand();
 }
 
 }  // namespace alpenglow

@@ -102,15 +102,15 @@ class BattleSequencer : public engine::Component {
   Gear::Type BranchGear() const { return mBranchGear; }
   bool IsWinCardCanceled() const { return mIsWinCardCanceled; }
 
-  // The hand: slot i shows CardHand[i]; an inactive slot's card (a used item) is ignored.
+  // The hand (the climber's, with its slots): slot i shows CardHand[i]; a slot put away (a
+  // used item) is ignored.
   const std::vector<Card::Type>& HandCards() const;
-  const std::vector<bool>& HandActive() const { return mHandActive; }
-  const std::vector<Condition::Type>& HandSeals() const { return mSeals; }
+  const std::vector<Condition::Type>& HandSeals() const;
   int ActiveHandNum() const;
-  // Active, not sealed and not a card that cannot be used.
+  // Shown, not sealed and not a card that cannot be used.
   bool CanUse(int iIndex) const;
-  int SealedIndex() const { return mSealedIndex; }
-  const std::vector<Card::Type>& Held() const { return mHold; }
+  int SealedIndex() const;
+  const std::vector<Card::Type>& Held() const;
   // A hand card's second tap. Refused (false) outside the command phase, while a tutorial page,
   // an item or a dialog is in progress, when a card is already decided, and for a slot that
   // cannot be used.
@@ -207,10 +207,6 @@ class BattleSequencer : public engine::Component {
   bool ChangeOneHand(int iIndex);
   void UpdateSeal();
   void UpdateSealAndSafeDraw();
-  void SyncHand();
-  void ClearHand();
-  // The round's piles back into the deck (after a win also the held cards).
-  void CollectPiles(bool iWithHeld);
   std::string Caption() const;
 
   // Companion.
@@ -239,11 +235,6 @@ class BattleSequencer : public engine::Component {
   bool mEndingRequested = false;
   bool mBucketTimerSet = false;
 
-  // The hand.
-  std::vector<bool> mHandActive;
-  std::vector<Condition::Type> mSeals;
-  int mSealedIndex = -1;
-  std::vector<Card::Type> mHold;
   bool mNeedChechGearActivate = false;
   engine::Handle<BattleTutorialPage> _tutorial;
 

@@ -31,46 +31,14 @@ namespace alpenglow {
 
 // ---- The hand -----------------------------------------------------------------------------
 
-int BattleSequencer::ActiveHandNum() const {
-  return static_cast<int>(std::count(mHandActive.begin(), mHandActive.end(), true));
-}
+int BattleSequencer::ActiveHandNum() const { return Ps().ShownSlotCount(); }
 
-bool BattleSequencer::CanUse(int iIndex) const {
-  const std::vector<Card::Type>& hand = Ps().CardHand;
-  if (iIndex < 0 || iIndex >= static_cast<int>(hand.size()) || iIndex >= static_cast<int>(mHandActive.size())) {
-    return false;
-  }
-  if (!mHandActive[static_cast<size_t>(iIndex)]) return false;
-  if (iIndex < static_cast<int>(mSeals.size()) && mSeals[static_cast<size_t>(iIndex)] != Condition::Type::None) {
-    return false;
-  }
-  const MstCardEntity* rec = Ps().CardRecord(hand[static_cast<size_t>(iIndex)]);
-  return rec != nullptr && rec->Category != Card::Category::CantUse;
-}
+bool BattleSequencer::CanUse(int iIndex) const { return Ps().CanPlaySlot(iIndex); }
 
-void BattleSequencer::SyncHand() {
-  // Slots follow the hand: a card appended by the rules gets an active slot.
-  const size_t n = Ps().CardHand.size();
-  if (mHandActive.size() < n) mHandActive.resize(n, true);
-  if (mHandActive.size() > n) mHandActive.resize(n);
-  Ctx().ActiveHandNum = ActiveHandNum();
-}
-
-void BattleSequencer::ClearHand() {
-  mHandActive.clear();
-  mSeals.clear();
-  Ctx().ActiveHandNum = 0;
-}
-
-void BattleSequencer::DrawHandAll(int iCount) {
-  ClearHand();
-  Ps().DrawHandAll(iCount);
-  SyncHand();
-}
+void BattleSequencer::DrawHandAll(int iCount) { Ps().DrawHandAll(iCount); }
 
 void BattleSequencer::AddHand(Card::Type iCard) {
   Ps().AddHand(iCard);
-  SyncHand();
   View().stage->HandSlotChanged(static_cast<int>(Ps().CardHand.size()) - 1, iCard);
 }
 
@@ -80,18 +48,13 @@ bool BattleSequencer::ChangeOneHand(int iIndex) {
   return true;
 }
 
-void BattleSequencer::UpdateSeal() {
-  SyncHand();
-  mSeals = Ps().UpdateSeal(mSealedIndex, mHandActive);
-}
+void BattleSequencer::UpdateSeal() { Ps().UpdateSeals(); }
 
 void BattleSequencer::UpdateSealAndSafeDraw() {
   UpdateSeal();
   PlayerStatus& ps = Ps();
-  if (!ps.SafeDraw(mSeals, mHandActive)) return;
   // Nothing in the hand can be used: the climber's fallback card, without draw effects.
-  SyncHand();
-  mSeals.resize(ps.CardHand.size(), Condition::Type::None);
+  if (!ps.SafeDraw()) return;
   FlowPresentation& v = View();
   v.stage->HandSlotChanged(static_cast<int>(ps.CardHand.size()) - 1, ps.CardHand.back());
   v.stage->CompanionBalloon(Ctx().IsFriend() ? "CantUseAllF" : "CantUseAll");
@@ -128,16 +91,15 @@ void BattleSequencer::EnterCommand() {
   FlowPresentation& v = View();
   pd.DecidedCard.Clear();
   mItemInProgress = false;
-  ClearHand();
+  ps.ClearHand();
   // Slip damage, the countdowns, the hand size, the auto gears' turn and the draw.
   TurnSteps::EnterCommand(ps);
-  SyncHand();
-  for (Card::Type c : mHold) AddHand(c);
+  for (Card::Type c : ps.TakeHeld()) AddHand(c);
   v.panels->PlayerModifiers();
   v.stage->HandDealt(ps.CardHand);
-  mSealedIndex = -1;
+  ps.SealedIndex = -1;
   if (ps.Conditions.Has(Condition::Type::HandSeal)) {
-    mSealedIndex = Ctx().Rand().Range(0, static_cast<int>(ps.CardHand.size()));
+    ps.SealedIndex = Ctx().Rand().Range(0, static_cast<int>(ps.CardHand.size()));
   }
   UpdateSealAndSafeDraw();
   mNeedChechGearActivate = true;
@@ -216,11 +178,10 @@ void BattleSequencer::Seq_UseItem() {
   const int s = mItemStep++;
   if (s == 0) {
     const ItemResult r = ItemUse::ApplyEffects(ps, *card);
-    if (r.HandSealCleared) mSealedIndex = -1;
+    if (r.HandSealCleared) ps.SealedIndex = -1;
     v.director->Call(DirectorEvent::Battle_Command_UseItem, mItemCard);
     v.panels->PlayerModifiers();
     v.panels->PlayerGears();
-    SyncHand();
     mDialogSelectedCard = Card::Type::None;
     mItemSearchDeck = card->SearchDeck;
     mItemSearchUsed = card->SearchUsed;
@@ -264,13 +225,13 @@ void BattleSequencer::Seq_UseItem() {
     if (card->Draw < 1) {
       if (lastCard) refilled = ChangeOneHand(i);
       if (!refilled) {
-        mHandActive[static_cast<size_t>(i)] = false;
+        ps.PutSlotAway(i);
         v.stage->HandSlotAway(i, true);
       }
     } else {
       // A drawing item always draws the replacement plus exactly one card.
       if (!ChangeOneHand(i)) {
-        mHandActive[static_cast<size_t>(i)] = false;
+        ps.PutSlotAway(i);
         v.stage->HandSlotAway(i, true);
       }
       Card::Type extra;
@@ -313,10 +274,7 @@ void BattleSequencer::ResolveAttack() {
   }
 
   // The hand is put away; Hold keeps one of the rest for the next hand.
-  mHold.clear();
-  const Card::Type held = ps.DiscardHand(mActionCard, mHandActive);
-  if (held != Card::Type::None) mHold.push_back(held);
-  ClearHand();
+  ps.DiscardHand(mActionCard);
 
   Exchange::Settle(ps, *mEnemy, *card, r);
   if (!ps.Penalties.empty()) v.stage->PenaltiesIntoDeck(ps.Penalties);

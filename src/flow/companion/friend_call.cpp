@@ -44,9 +44,7 @@ void BattleSequencer::DoCallFriend() {
   }
   v.stage->HandAway();
   // Every shown card away (an ethereal one to the trash), the fresh hand and FriendCall.
-  ps.CallFriend(mHandActive);
-  ClearHand();
-  SyncHand();
+  ps.CallFriend();
   v.effects->Play("Info");
   v.panels->PlayerModifiers();
   v.panels->PlayerGears();
