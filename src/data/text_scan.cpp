@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/utf8.h"
 #include "data/table_schema.h"
 
 namespace alpenglow {
@@ -42,35 +43,6 @@ bool IsDigitAt(std::string_view s, size_t i, size_t& length, int& value) {
     }
   }
   return false;
-}
-
-// Decodes one UTF-8 sequence (a broken byte reads as itself).
-uint32_t NextCodePoint(std::string_view s, size_t& i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-  if (i + static_cast<size_t>(extra) >= s.size()) extra = 0;
-  uint32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += 1 + extra;
-  return cp;
-}
-
-void Append(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 bool IsPunctuation(uint32_t cp) {
@@ -160,12 +132,14 @@ std::string NameKey(std::string_view name) {
   std::string out;
   size_t i = 0;
   while (i < name.size()) {
-    uint32_t cp = NextCodePoint(name, i);
+    size_t length = 1;
+    uint32_t cp = DecodeUtf8At(name, i, length);
+    i += length;
     if (cp >= 0xFF01 && cp <= 0xFF5E) cp -= 0xFEE0;  // full-width letters and signs
     if (cp >= 'A' && cp <= 'Z') cp += 'a' - 'A';
     if (IsPunctuation(cp)) continue;
     if (cp >= 0x30A1 && cp <= 0x30F6) cp -= 0x60;  // katakana → hiragana
-    Append(out, cp);
+    AppendUtf8(out, cp);
   }
   return out;
 }

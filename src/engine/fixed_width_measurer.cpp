@@ -1,5 +1,5 @@
 #include "engine/text_measurer.h"
-#include "engine/utf8.h"
+#include "core/utf8.h"
 
 namespace alpenglow::engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/utf8.h"
+#include "core/utf8.h"
 
 namespace alpenglow::engine {
 namespace {

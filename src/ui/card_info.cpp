@@ -7,7 +7,7 @@
 #include "data/db.h"
 #include "data/help_enums.h"
 #include "data/records.h"
-#include "engine/utf8.h"
+#include "core/utf8.h"
 #include "ui/c_font_color.h"
 
 namespace alpenglow {
@@ -175,13 +175,13 @@ std::string Trim(const std::string& s) {
 std::string BreakCardName(const std::string& iName) {
   if (iName.find(' ') != std::string::npos || iName.find('\n') != std::string::npos) return iName;
   static const std::string kParticles[] = {"を", "に", "と", "で", "の", "は", "へ"};
-  const size_t total = engine::CountCodepoints(iName);
+  const size_t total = CountCodepoints(iName);
   size_t best = std::string::npos;
   size_t best_gap = total;
   size_t chars = 0;
   for (size_t at = 0; at < iName.size();) {
     size_t length = 1;
-    engine::DecodeUtf8At(iName, at, length);
+    DecodeUtf8At(iName, at, length);
     ++chars;
     const size_t next = at + length;
     for (const std::string& p : kParticles) {

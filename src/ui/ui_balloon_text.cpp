@@ -2,7 +2,7 @@
 
 #include "battle/arithmetic.h"
 #include "data/db.h"
-#include "engine/utf8.h"
+#include "core/utf8.h"
 
 namespace alpenglow {
 
@@ -12,13 +12,13 @@ std::string BalloonPage(const std::string& iLabel, int iIndex) {
 
 int BalloonTypedCount(float clock, float speed) { return RoundHalfEven(static_cast<double>(clock) * speed); }
 
-size_t BalloonLength(std::string_view page) { return engine::CountCodepoints(page); }
+size_t BalloonLength(std::string_view page) { return CountCodepoints(page); }
 
 std::string BalloonShownText(std::string_view page, int typed) {
   size_t pos = 0;
   for (int i = 0; i < typed && pos < page.size(); ++i) {
     size_t len = 1;
-    engine::DecodeUtf8At(page, pos, len);
+    DecodeUtf8At(page, pos, len);
     pos += len;
   }
   std::string shown(page.substr(0, pos));

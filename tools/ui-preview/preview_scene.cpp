@@ -16,7 +16,7 @@
 #include "engine/app.h"
 #include "engine/draw_context.h"
 #include "engine/renderer.h"
-#include "engine/utf8.h"
+#include "core/utf8.h"
 #include "progress/save_data.h"
 #include "ui/card_hand_keys.h"
 #include "ui/deck_view.h"
@@ -183,7 +183,7 @@ void BuildLongNamesPreview(engine::App& app, PreviewClimb& climb) {
     for (const MstCardEntity& c : data->Card) cards.push_back(&c);
   }
   std::stable_sort(cards.begin(), cards.end(), [](const MstCardEntity* a, const MstCardEntity* b) {
-    return engine::CountCodepoints(a->GetName()) > engine::CountCodepoints(b->GetName());
+    return CountCodepoints(a->GetName()) > CountCodepoints(b->GetName());
   });
   if (cards.size() > 16) cards.resize(16);
   climb.ps->Deck.clear();

@@ -12,7 +12,7 @@
 #include "engine/input_state.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
-#include "engine/utf8.h"
+#include "core/utf8.h"
 #include "engine/world.h"
 #include "presentation/stage.h"
 #include "shell/util.h"
@@ -82,19 +82,19 @@ void DealTalkBalloon::Setup(const std::string& iLabel, bool iIsFlip) {
 void DealTalkBalloon::SetPos(engine::Vec2 iPos) { object().SetLocalPosition(iPos); }
 
 size_t DealTalkBalloon::TypedCount() const {
-  const size_t all = engine::CountCodepoints(mStr);
+  const size_t all = CountCodepoints(mStr);
   const int typed = RoundHalfEven(static_cast<double>(mElapsedText) * static_cast<double>(TextSpeed));
   return std::min(all, static_cast<size_t>(std::max(0, typed)));
 }
 
-bool DealTalkBalloon::page_typed() const { return TypedCount() >= engine::CountCodepoints(mStr); }
+bool DealTalkBalloon::page_typed() const { return TypedCount() >= CountCodepoints(mStr); }
 
 std::string DealTalkBalloon::shown_text() const {
   const size_t want = TypedCount();
   size_t pos = 0;
   for (size_t n = 0; n < want && pos < mStr.size(); ++n) {
     size_t len = 1;
-    engine::DecodeUtf8At(mStr, pos, len);
+    DecodeUtf8At(mStr, pos, len);
     pos += len;
   }
   return mStr.substr(0, pos);
@@ -105,7 +105,7 @@ void DealTalkBalloon::Press() {
   if (page_typed()) {
     ToNext();
   } else {
-    mElapsedText = static_cast<float>(engine::CountCodepoints(mStr)) / std::max(TextSpeed, 0.001f);
+    mElapsedText = static_cast<float>(CountCodepoints(mStr)) / std::max(TextSpeed, 0.001f);
   }
 }
 

@@ -1,6 +1,6 @@
-#include "engine/utf8.h"
+#include "core/utf8.h"
 
-namespace alpenglow::engine {
+namespace alpenglow {
 
 char32_t DecodeUtf8At(std::string_view s, size_t pos, size_t& length) {
   length = 1;
@@ -71,4 +71,4 @@ bool IsWideCodepoint(char32_t cp) {
          (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
 }
 
-}  // namespace alpenglow::engine
+}  // namespace alpenglow

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace alpenglow::engine {
+namespace alpenglow {
 
 // Decodes the code point at byte `pos`, stores its byte length in `length` (at least 1).
 // Malformed bytes read as U+FFFD one byte at a time.
@@ -14,4 +14,4 @@ size_t CountCodepoints(std::string_view text);
 // Characters drawn about one em wide: CJK, kana, full-width forms.
 bool IsWideCodepoint(char32_t cp);
 
-}  // namespace alpenglow::engine
+}  // namespace alpenglow
