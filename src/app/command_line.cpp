@@ -40,6 +40,7 @@ const char* CommandLineHelp() {
          "                      AllCleared, GrandEnding, FriendEntry...)\n"
          "  --lang en|jp        the language of a --climb run (default: the save's setting)\n"
          "  --fast              fixed 1/60 s steps, no frame limit or vsync (scripted window runs)\n"
+         "  --draw-every N      draw only every Nth frame and those that take a picture (with --fast)\n"
          "  --font FILE         use this font file instead of the one found by fontconfig\n"
          "  --music-url URL     download the music banks from URL (http, https or file; a folder)\n"
          "  --asset FILE        the data asset to load\n"
@@ -121,6 +122,12 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
       }
     } else if (arg == "--fast") {
       out.fast = true;
+    } else if (arg == "--draw-every") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, out.draw_every) || out.draw_every < 1) {
+        error = "--draw-every needs a whole number of frames, 1 or more";
+        return false;
+      }
     } else if (arg == "--window") {
       if (!value(v)) return false;
       const std::string s = v;

@@ -15,11 +15,12 @@ struct GameOptions {
   std::string screenshot_file;  // PNG of the last frame drawn
   bool trace_scenes = false;
   bool debug_log = false;       // debug lines in the log file as well
-  bool fast = false;
+  bool fast = false;            // fixed 1/60 s steps drawn as fast as the machine can
+  int draw_every = 1;           // with --fast: draw every Nth frame (and those taking a picture)
   std::string climb;            // start a climb of this mountain at once (developers, tests)
   int round = 0;                // with --climb: the round to start at (past 0: the battle at once)
   std::string scene;            // with --climb: open this scene of the climb instead (an ending...)
-  std::string lang;             // "en" or "jp": the language, over the save's setting            // fixed 1/60 s steps drawn as fast as the machine can
+  std::string lang;             // "en" or "jp": the language, over the save's setting
   int window_width = 0, window_height = 0;  // 0 = from the settings
   std::string asset_file;       // the data asset ("" = the built one)
   std::string font_file;        // a font to use instead of the one fontconfig finds

@@ -152,6 +152,7 @@ bool Game::Start(std::string& error) {
     config.clock = engine::ClockMode::Fixed;
     config.max_fps = 0;
     config.window.vsync = false;
+    config.draw_every = options_.draw_every;
   }
   if (options_.window_width > 0) {
     config.window.width = options_.window_width;

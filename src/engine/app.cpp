@@ -65,17 +65,19 @@ bool App::Frame() {
 
   world_.RunFrame(delta);
 
-  text_.NewFrame();
-  renderer_->BeginFrame(config_.clear_color);
-  world_.Draw(*renderer_);
-  for (auto& [token, hook] : std::vector(draw_hooks_)) hook(*renderer_);
-  if (!screenshot_path_.empty()) {
-    bool ok = renderer_->SaveScreenshot(screenshot_path_);
-    screenshot_path_.clear();
-    if (auto done = std::move(screenshot_done_)) done(ok);
-    screenshot_done_ = nullptr;
+  if (!screenshot_path_.empty() || config_.draw_every <= 1 || frames_ % config_.draw_every == 0) {
+    text_.NewFrame();
+    renderer_->BeginFrame(config_.clear_color);
+    world_.Draw(*renderer_);
+    for (auto& [token, hook] : std::vector(draw_hooks_)) hook(*renderer_);
+    if (!screenshot_path_.empty()) {
+      bool ok = renderer_->SaveScreenshot(screenshot_path_);
+      screenshot_path_.clear();
+      if (auto done = std::move(screenshot_done_)) done(ok);
+      screenshot_done_ = nullptr;
+    }
+    renderer_->EndFrame();
   }
-  renderer_->EndFrame();
 
   world_.EndFrame();
   ++frames_;

@@ -43,6 +43,9 @@ struct AppConfig {
   bool open_log_file = false;
   bool sound = true;
   long long max_frames = 0;  // stop after this many frames (0: run until quit)
+  // Draw only every Nth frame, and every frame that takes a picture. Scripted runs on the fixed
+  // step spend most of their time drawing frames nobody sees; the pictures stay the same.
+  int draw_every = 1;
   Color clear_color = Color::Black();
 };
 

@@ -33,7 +33,7 @@ play() {  # play NAME SCRIPT ARGS...  (WINDOW=WxH, SAVE=JSON for a save to start
     "$(dirname "$game")/alpenglow-save" pack "$data/save.json" -o "$data/save.bytes"
   fi
   printf '%s\n' "$script" > "$out/$name.script"
-  local cmd=("$game" --fast --seed 3 --data-dir "$data" --window "${WINDOW:-1920x1080}" --script "$out/$name.script"
+  local cmd=("$game" --fast --draw-every "${DRAW_EVERY:-8}" --seed 3 --data-dir "$data" --window "${WINDOW:-1920x1080}" --script "$out/$name.script"
              --frames 400000 "$@")
   if [ -n "${DISPLAY:-}" ]; then
     "${cmd[@]}"
