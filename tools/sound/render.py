@@ -19,10 +19,15 @@ level the RMS the piece is brought to (dBFS).
 Effects and ambience: a recipe of sox commands (see assets/sound/README.md); ambience recipes
 end with a seamless loop made by a crossfade of the loop's tail into its head.
 
-Every tool runs with fixed seeds, so the same inputs give the same bytes.
+Every tool runs with fixed seeds, so the same inputs give the same bytes. So a made cue is kept in
+a cache keyed by everything that goes into it (this script, the score or recipe, the SoundFont,
+the tools' versions, the quality): a second build tree, a fresh clone or a CI phase copies it
+instead of rendering again. The cache is $ALPENGLOW_SOUND_CACHE, else $XDG_CACHE_HOME/alpenglow/sound
+(~/.cache/alpenglow/sound); ALPENGLOW_SOUND_CACHE=off renders every time.
 """
 import argparse
 import fractions
+import hashlib
 import math
 import os
 import re
@@ -473,6 +478,57 @@ def make_loop(src, dst, length, fade, work, name):
     sox(w("body"), w("cross"), dst)
 
 
+def tool_versions():
+    out = []
+    for cmd in (["sox", "--version"], ["fluidsynth", "--version"], ["oggenc", "--version"], ["abc2midi", "-ver"]):
+        try:
+            r = subprocess.run(cmd, capture_output=True, text=True, timeout=20)
+            out.append((r.stdout + r.stderr).strip().splitlines()[:1])
+        except (OSError, subprocess.SubprocessError):
+            out.append(None)
+    return repr(out)
+
+
+def cache_path(a):
+    """Where the cue made from these inputs is kept, or None when the cache is off."""
+    root = os.environ.get("ALPENGLOW_SOUND_CACHE")
+    if root == "off":
+        return None
+    if not root:
+        base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+        root = os.path.join(base, "alpenglow", "sound")
+    h = hashlib.sha256()
+    for part in (a.kind, str(a.quality), tool_versions()):
+        h.update(part.encode() + b"\0")
+    for path in (os.path.abspath(__file__), a.source):
+        with open(path, "rb") as f:
+            h.update(f.read() + b"\0")
+    if a.kind == "music":
+        st = os.stat(a.soundfont)
+        h.update(("%s %d %d" % (os.path.realpath(a.soundfont), st.st_size, int(st.st_mtime))).encode())
+    return os.path.join(root, h.hexdigest() + ".ogg")
+
+
+def from_cache(cached, out):
+    try:
+        shutil.copyfile(cached, out + ".part")
+    except OSError:
+        return False
+    os.replace(out + ".part", out)
+    return True
+
+
+def into_cache(out, cached):
+    # Best effort: a cache that cannot be written only costs the next build a render.
+    try:
+        os.makedirs(os.path.dirname(cached), exist_ok=True)
+        tmp = "%s.%d.part" % (cached, os.getpid())
+        shutil.copyfile(out, tmp)
+        os.replace(tmp, cached)
+    except OSError:
+        pass
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("kind", choices=["music", "effect"])
@@ -482,20 +538,25 @@ def main():
     p.add_argument("--work", required=True, help="a folder for scratch files")
     p.add_argument("--quality", type=float, default=None)
     a = p.parse_args()
+    if a.kind == "music" and (not a.soundfont or not os.path.exists(a.soundfont)):
+        sys.exit("render: the SoundFont %s is missing (fluid-soundfont-gm)" % a.soundfont)
+    os.makedirs(os.path.dirname(os.path.abspath(a.out)), exist_ok=True)
+    cached = cache_path(a)
+    if cached and os.path.exists(cached) and from_cache(cached, a.out):
+        return
     # A scratch folder of this cue's own, gone once the cue is made.
     a.work = os.path.join(a.work, os.path.splitext(os.path.basename(a.source))[0])
     shutil.rmtree(a.work, ignore_errors=True)
     os.makedirs(a.work, exist_ok=True)
-    os.makedirs(os.path.dirname(os.path.abspath(a.out)), exist_ok=True)
     tmp = a.out + ".part"
     if a.kind == "music":
-        if not a.soundfont or not os.path.exists(a.soundfont):
-            sys.exit("render: the SoundFont %s is missing (fluid-soundfont-gm)" % a.soundfont)
         render_music(a.source, tmp, a.soundfont, a.work, a.quality if a.quality is not None else 3)
     else:
         render_effect(a.source, tmp, a.work, a.quality if a.quality is not None else 4)
     os.replace(tmp, a.out)
     shutil.rmtree(a.work, ignore_errors=True)
+    if cached:
+        into_cache(a.out, cached)
 
 
 if __name__ == "__main__":
