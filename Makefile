@@ -5,6 +5,8 @@ SANITIZE_DIR  ?= build-sanitize
 JOBS          ?= $(shell nproc)
 CMAKE_FLAGS   ?=
 GAME_ARGS     ?=
+# Extra arguments of the test targets' ctest runs (e.g. CTEST_ARGS="-L window").
+CTEST_ARGS    ?=
 FUZZ_DIR      ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_CC       ?= clang
@@ -43,7 +45,7 @@ play: build
 	./$(BUILD_DIR)/alpenglow $(GAME_ARGS)
 
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -64,7 +66,7 @@ balance: build
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja $(SANITIZE_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE window $(if $(SANITIZE_SKIP),-E '$(SANITIZE_SKIP)')
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE window $(if $(SANITIZE_SKIP),-E '$(SANITIZE_SKIP)') $(CTEST_ARGS)
 
 # Builds the libFuzzer targets with clang (in $(FUZZ_DIR)) and runs each for FUZZ_SECONDS.
 .PHONY: fuzz

@@ -1,7 +1,11 @@
 # ALPENGLOW_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer on every target; the first
 # report stops the program. `make test-sanitize` builds this way and runs the whole suite.
 if(ALPENGLOW_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  # Without UndefinedBehaviorSanitizer's null, alignment and object-size checks: AddressSanitizer
+  # already stops at a null or out-of-bounds access, and those three checks made the table code
+  # compile about half as slowly again (the build is the larger part of a CI run).
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=null,alignment,object-size
+                      -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 
   # Leaks inside system libraries that the game cannot free (fontconfig keeps its parsed

@@ -8,6 +8,9 @@ foreach(name ${ALPENGLOW_FUZZ_TARGETS})
     SOURCES ${_fuzz_dir}/fuzz_${name}.cpp ${_fuzz_dir}/replay_test.cpp
     LIBS ${ALPENGLOW_FUZZ_LIB_${name}}
     LABEL fuzz-replay)
+  if(NOT TARGET alpenglow_fuzz_replay_${name})
+    continue()
+  endif()
   alpenglow_fuzz_setup(alpenglow_fuzz_replay_${name} ${_fuzz_dir} ${PROJECT_SOURCE_DIR})
   target_compile_definitions(alpenglow_fuzz_replay_${name} PRIVATE
     ALPENGLOW_FUZZ_TARGET=${name}
