@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/climb_scene.h"
+#include "app/dev_panels.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -92,6 +93,7 @@ std::string FileUrl(const std::string& folder) {
 Game::Game(GameOptions options) : options_(std::move(options)) {}
 
 Game::~Game() {
+  dev_.reset();  // it draws through the app
   app_.reset();  // the world's objects go first, while the helpers they use still answer
   UIClimbHistory::SetWatchHook(nullptr);
   Util::Bind(nullptr);
@@ -166,6 +168,7 @@ bool Game::Start(std::string& error) {
   }
   Log::Info(std::string("Alpenglow ") + ALPENGLOW_VERSION + " starting; data folder " + folder);
   started_log_ = true;
+  dev_ = std::make_unique<DevPanels>(*app_);
 
   if (!options_.script_file.empty()) {
     std::ifstream in(options_.script_file, std::ios::binary);
@@ -321,6 +324,7 @@ bool Game::Frame() {
     StopOnError("an unknown exception");
     return false;
   }
+  if (dev_) dev_->Step();
   if (ShouldStop()) return false;
   if (options_.frames > 0 && app_->frames() >= options_.frames) return false;
   // A replay stops a few seconds after its climb ended, once the result shows.

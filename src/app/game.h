@@ -14,6 +14,7 @@ namespace alpenglow {
 namespace engine {
 class App;
 }
+class DevPanels;
 class ReplayPlayer;
 
 class Game {
@@ -51,6 +52,7 @@ class Game {
 
   GameOptions options_;
   std::unique_ptr<engine::App> app_;
+  std::unique_ptr<DevPanels> dev_;  // the developer window (F12), developer builds in a window
   GameScript script_;
   std::string trace_;
   bool until_reached_ = false;

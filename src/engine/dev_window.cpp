@@ -129,7 +129,10 @@ void DevWindow::DrawFrame() {
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   EnginePanel();
+  float y = 150.0f;  // the panels start stacked under the engine's, clear of each other
   for (const Panel& p : std::vector<Panel>(panels_)) {
+    ImGui::SetNextWindowPos(ImVec2(10.0f, y), ImGuiCond_FirstUseEver);
+    y += 160.0f;
     ImGui::Begin(p.title.c_str());
     if (p.body) p.body();
     ImGui::End();
@@ -139,7 +142,13 @@ void DevWindow::DrawFrame() {
   // The engine's own clip is set again by its next clip change or frame.
 }
 
+bool DevWindow::Checkbox(const char* label, bool* value) { return ImGui::Checkbox(label, value); }
+void DevWindow::Text(const std::string& text) { ImGui::TextUnformatted(text.c_str()); }
+
 #else  // built without ImGui
+
+bool DevWindow::Checkbox(const char*, bool*) { return false; }
+void DevWindow::Text(const std::string&) {}
 
 bool DevWindow::Init() {
   Log::Warning("developer window: this build has no ImGui");

@@ -30,6 +30,11 @@ class DevWindow {
   int AddPanel(std::string title, std::function<void()> body);
   void RemovePanel(int token);
 
+  // Widgets for a panel's body, so the game's panels need no ImGui of their own (without ImGui
+  // they show nothing and change nothing).
+  static bool Checkbox(const char* label, bool* value);
+  static void Text(const std::string& text);
+
  private:
   struct Panel {
     int token;

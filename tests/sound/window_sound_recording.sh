@@ -1,15 +1,44 @@
 #!/usr/bin/env bash
 # A scripted window run recorded through SDL's disk audio driver: the first launch with the
-# music download, the title, the first climb played by the bot to the world map, the deal and
-# the first battle of the next mountain. tools/sound/levels.py cuts the recording into scenes by
-# the game's log and checks that the scenes with music are heard and that effects stand out.
+# music download, the title and the first battle, where the bot plays cards (`short`, the
+# suite's); `full` plays the first climb on to the world map, the deal and the first battle of
+# the next mountain (minutes: the recording runs in real time). tools/sound/levels.py cuts the
+# recording into scenes by the game's log and checks that the scenes with music are heard and
+# that effects stand out.
+#   window_sound_recording.sh GAME OUT LEVELS_PY [short|full]
 set -euo pipefail
 game=$1
 out=$2
 levels=$3
+mode=${4:-full}
 rm -rf "$out"
 mkdir -p "$out/data"
-cat > "$out/run.script" <<'SCRIPT'
+if [ "$mode" = short ]; then
+  cat > "$out/run.script" <<'SCRIPT'
+scene LanguageSelect
+element LangEn
+tap LangEn
+element Ok
+wait 0.4
+tap Ok
+scene LoadSound 20
+element Ok 20
+tap Ok
+element SoundLoad_Next 120
+tap SoundLoad_Next
+scene Title 20
+wait 1.5
+tap 960 300
+element Title_Start 10
+wait 1
+tap Title_Start
+scene GameMain 20
+bot greedy 0.3
+wait 6
+quit
+SCRIPT
+else
+  cat > "$out/run.script" <<'SCRIPT'
 scene LanguageSelect
 element LangEn
 tap LangEn
@@ -41,6 +70,7 @@ scene GameMain 600
 wait 8
 quit
 SCRIPT
+fi
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE="$out/mix.raw"
 cmd=("$game" --data-dir "$out/data" --window 1280x720 --debug-log --script "$out/run.script" --frames 400000)
