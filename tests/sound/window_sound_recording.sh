@@ -13,9 +13,8 @@ levels=$3
 mode=${4:-full}
 rm -rf "$out"
 mkdir -p "$out/data"
-if [ "$mode" = short ]; then
-  cat > "$out/run.script" <<'SCRIPT'
-scene LanguageSelect
+# Both runs start as a new player does: language, the music download, the title.
+first_launch='scene LanguageSelect
 element LangEn
 tap LangEn
 element Ok
@@ -26,7 +25,10 @@ element Ok 20
 tap Ok
 element SoundLoad_Next 120
 tap SoundLoad_Next
-scene Title 20
+scene Title 20'
+if [ "$mode" = short ]; then
+  cat > "$out/run.script" <<SCRIPT
+$first_launch
 wait 1.5
 tap 960 300
 element Title_Start 10
@@ -38,19 +40,8 @@ wait 6
 quit
 SCRIPT
 else
-  cat > "$out/run.script" <<'SCRIPT'
-scene LanguageSelect
-element LangEn
-tap LangEn
-element Ok
-wait 0.4
-tap Ok
-scene LoadSound 20
-element Ok 20
-tap Ok
-element SoundLoad_Next 120
-tap SoundLoad_Next
-scene Title 20
+  cat > "$out/run.script" <<SCRIPT
+$first_launch
 element Title_Start 10
 wait 4
 tap Title_Start
