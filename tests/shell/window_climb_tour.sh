@@ -93,23 +93,7 @@ quit"
 # every page of its first two tutorials (and, in full, the two of the second round).
 first_climb() {
   local l=$1 button=$2
-  local s="scene LanguageSelect
-element $button
-wait 0.5
-tap $button
-element Ok
-wait 1
-tap Ok
-scene LoadSound 20
-element Ok 20
-tap Ok
-element SoundLoad_Next 120
-tap SoundLoad_Next
-scene Title 20
-element Title_Start 10
-wait 2.5
-tap Title_Start
-scene GameMain 20
+  local s="$(first_launch "$button")
 wait 4
 screenshot $out/$l-01-first-battle-tutorial.png
 $(tutorial_pages "$out/$l-tutorial-0" 6)
