@@ -38,6 +38,15 @@ void SkipDealTalks(SaveData& save) {
   for (const char* t : {"Deal_2", "Deal_3", "Deal_F", "Deal_F2"}) save.ReadTalk(t);
 }
 
+// The deal of a T07 climb, its offers on the table (nullptr if it never gets there).
+DealSequence* OpenDealOfferings(FlowGame& g) {
+  g.AddMountain("T07", 2);
+  SkipDealTalks(g.save());
+  g.StartClimb("T07");
+  if (!g.Open(Util::Scenes::GameDeal)) return nullptr;
+  return WaitForDealStep(g, Seq::Select);
+}
+
 void Tap(FlowGame& g, const std::string& name) {
   engine::World& w = g.runner().world();
   engine::GameObject* o = w.Find(name);
@@ -55,11 +64,7 @@ TEST(DealView, ATapOnAnOffersWidgetTakesThatOfferAndTheButtonDeparts) {
   ViewsOn views;
   FlowGame g("deal_view_taps");
   ASSERT_TRUE(g.started());
-  g.AddMountain("T07", 2);
-  SkipDealTalks(g.save());
-  g.StartClimb("T07");
-  ASSERT_TRUE(g.Open(Util::Scenes::GameDeal));
-  DealSequence* d = WaitForDealStep(g, Seq::Select);
+  DealSequence* d = OpenDealOfferings(g);
   ASSERT_NE(d, nullptr);
   engine::World& w = g.runner().world();
   EXPECT_NE(presentation::Stage::Inst(), nullptr) << "the deal stands on the stage";
@@ -83,11 +88,7 @@ TEST(DealView, ATakenGearFliesFromItsOfferWhenTheDealEnds) {
   ViewsOn views;
   FlowGame g("deal_view_gear_flight");
   ASSERT_TRUE(g.started());
-  g.AddMountain("T07", 2);
-  SkipDealTalks(g.save());
-  g.StartClimb("T07");
-  ASSERT_TRUE(g.Open(Util::Scenes::GameDeal));
-  DealSequence* d = WaitForDealStep(g, Seq::Select);
+  DealSequence* d = OpenDealOfferings(g);
   ASSERT_NE(d, nullptr);
   g.RunFrames(40);
   int k = -1;
