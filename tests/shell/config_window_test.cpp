@@ -196,10 +196,14 @@ TEST(SettingsWindow, SwitchingTheLanguageSwitchesEveryTextOfTheOpenWindowsAtOnce
     EXPECT_GT(texts.size(), 18u);
     int in_japanese = 0;
     for (const std::string& s : texts) {
-      if (!japanese) EXPECT_FALSE(HasJapanese(s)) << s;
+      if (!japanese) {
+        EXPECT_FALSE(HasJapanese(s)) << s;
+      }
       in_japanese += HasJapanese(s) ? 1 : 0;
     }
-    if (japanese) EXPECT_GT(in_japanese, 16);
+    if (japanese) {
+      EXPECT_GT(in_japanese, 16);
+    }
   }
   w->CloseCancel();
   t.game->RunFrames(1);

@@ -106,7 +106,9 @@ void ExpectPictureFillsTheWindow(GameRunner& g, const std::string& folder, int w
     EXPECT_TRUE(Near(shown_at(real_w / 2, 1), Rgb{0, 0, 0}));
     EXPECT_TRUE(Near(shown_at(real_w / 2, real_h - 2), Rgb{0, 0, 0}));
   }
-  if (inside.x >= 4.0f) EXPECT_TRUE(Near(shown_at(1, real_h / 2), Rgb{0, 0, 0}));
+  if (inside.x >= 4.0f) {
+    EXPECT_TRUE(Near(shown_at(1, real_h / 2), Rgb{0, 0, 0}));
+  }
 }
 
 void PushKey(SDL_Scancode key, Uint16 mod = KMOD_NONE) {

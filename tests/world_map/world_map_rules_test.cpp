@@ -104,7 +104,7 @@ TEST(WorldMapGroups, WhatEachSaveShowsAndStillHasToReveal) {
        {"A00", "A01"}, {}},
       {"at a challenge level nothing is revealed, and the last group needs Fuji at that level",
        [](SaveData& s) {
-         for (const char* g : {"1", "2", "3", "4", "5"}) s.SetOpenedGroup(g, true);
+         for (const char* group : {"1", "2", "3", "4", "5"}) s.SetOpenedGroup(group, true);
          s.SetCleardMountain("A10", true);  // at no challenge level
          s.player_difficulty[PlayerTypes::Player] = {ChallengeLevels::NormalRouteLong, ChallengeLevels::NormalRouteLong};
        },
