@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/game_script.h"
+#include "core/game_context.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {
@@ -50,6 +51,8 @@ class Game {
   // writes its replay beside the log (a replay played back compares its end instead).
   void StopOnError(const std::string& what);
 
+  // First: the game's services outlive everything that reaches them.
+  GameContext context_;
   GameOptions options_;
   std::unique_ptr<engine::App> app_;
   std::unique_ptr<DevPanels> dev_;  // the developer window (F12), developer builds in a window

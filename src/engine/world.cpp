@@ -10,7 +10,7 @@
 
 namespace alpenglow::engine {
 
-World::World() : scenes_(*this) {}
+World::World() : context_(&GameContext::Current()), scenes_(*this) {}
 
 World::~World() {
   shutting_down_ = true;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/game_context.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/input_state.h"
@@ -107,6 +108,9 @@ class World {
   const GameTime& time() const { return time_; }
   Services& services() { return services_; }
   const Services& services() const { return services_; }
+  // The game's services this world's objects reach: the context current when it was made
+  // (it must outlive the world).
+  GameContext& context() const { return *context_; }
 
   // Named layers ("Ground"); "Default" is 0, new names get the next free number.
   int LayerIndex(std::string_view name);
@@ -175,6 +179,7 @@ class World {
   bool in_frame_ = false;
   bool shutting_down_ = false;
 
+  GameContext* context_;
   GameTime time_;
   InputState input_;
   Services services_;

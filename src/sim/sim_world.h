@@ -6,11 +6,12 @@
 // the game's own too (a campaign goes on from climb to climb), and only the scenes a player
 // watches without choosing (title, staff roll, all-clear, the companion's arrival) stay empty. The master data must be installed before (DB::Install).
 //
-// One at a time per process: the game's helpers (Util's world, the run state, the master data
-// with its gear counters) are process-wide.
+// One at a time per process: Util's world and the master data are process-wide. The run state
+// and the other services live in the world's own context, made fresh with it.
 #include <memory>
 #include <string>
 
+#include "core/game_context.h"
 #include "engine/world.h"
 
 namespace alpenglow {
@@ -36,6 +37,7 @@ class SimWorld {
   bool LoadNow(const std::string& iName);
 
  private:
+  GameContext context_;  // before the world: it outlives the world's objects
   std::unique_ptr<engine::World> world_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -18,8 +19,6 @@
 
 namespace alpenglow {
 namespace {
-
-HoverHelpSystem* g_inst = nullptr;
 
 constexpr int kTitleSize = 30;
 constexpr int kInfoSize = 26;
@@ -57,7 +56,7 @@ DisplayPanel Display(const HoverHelpPanel& p) {
 
 }  // namespace
 
-HoverHelpSystem* HoverHelpSystem::Inst() { return g_inst; }
+HoverHelpSystem* HoverHelpSystem::Inst() { return engine::LiveView<HoverHelpSystem>(); }
 
 HoverHelpSystem& HoverHelpSystem::Create(engine::World& world) {
   engine::GameObject& o = world.CreateObject("UI_HoverHelp_Root");
@@ -66,13 +65,9 @@ HoverHelpSystem& HoverHelpSystem::Create(engine::World& world) {
   return o.AddComponent<HoverHelpSystem>();
 }
 
-void HoverHelpSystem::Awake() {
-  if (g_inst == nullptr) g_inst = this;
-}
+void HoverHelpSystem::Awake() { engine::ClaimLiveView(*this); }
 
-void HoverHelpSystem::OnDestroy() {
-  if (g_inst == this) g_inst = nullptr;
-}
+void HoverHelpSystem::OnDestroy() { engine::ReleaseLiveView(*this); }
 
 void HoverHelpSystem::Target(engine::GameObject* iOffsetTarget, OffsetType iOffsetType) {
   target_ = iOffsetTarget != nullptr ? iOffsetTarget->handle() : engine::Handle<engine::GameObject>{};

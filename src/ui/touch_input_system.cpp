@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "core/game_context.h"
+
 namespace alpenglow {
 
-TouchInputSystem& TouchInputSystem::Inst() {
-  static TouchInputSystem instance;
-  return instance;
-}
+TouchInputSystem& TouchInputSystem::Inst() { return GameContext::Current().Get<TouchInputSystem>(); }
 
 int TouchInputSystem::Add(std::function<void()> iCb) {
   entries_[++s_index] = std::move(iCb);

@@ -29,7 +29,6 @@ class BranchViewTest : public testing::WidgetTest {
  protected:
   BranchViewTest() {
     ForceFlowWindowViews(true);
-    TouchInputSystem::Inst().Clear();
     MstGearEntity bell;
     bell.Type = Gear::Type::Bell;
     bell.Name = bell.Name_en = "Bell";

@@ -30,7 +30,6 @@ class WinViewTest : public testing::WidgetTest {
  protected:
   WinViewTest() {
     ForceFlowWindowViews(true);
-    TouchInputSystem::Inst().Clear();
     UICardButton::Hooks() = {};
     UICardButton::Hooks().PlaySe = [](const std::string&) {};
     for (C c : {C::Walk, C::Run, C::ZigZag, C::Ale}) Card(c, 3, 1);

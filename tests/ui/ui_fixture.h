@@ -8,6 +8,7 @@
 
 #include "battle/climb_context.h"
 #include "battle/player_status.h"
+#include "core/game_context.h"
 #include "core/log.h"
 #include "data/card_enums.h"
 #include "data/db.h"
@@ -71,6 +72,8 @@ class WidgetTest : public ::testing::Test {
     return buf;
   }
 
+  // First: fresh services (touch focus, hover help, ...) for every test, outliving its world.
+  GameContext services;
   std::shared_ptr<MstCard> data;
   SaveData save;
   ClimbContext ctx;

@@ -38,7 +38,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 class WidgetWorld : public testing::WidgetTest {
  protected:
   WidgetWorld() {
-    TouchInputSystem::Inst().Clear();
     UICardButton::Hooks() = {};
     UICardButton::Hooks().PlaySe = [](const std::string&) {};
     UICardButton::Hooks().DecideCard = [this](int i, Card::Type t) { decided.emplace_back(i, t); };

@@ -1,11 +1,10 @@
 #include "progress/history/offer_tally.h"
 
+#include "core/game_context.h"
+
 namespace alpenglow {
 
-OfferTally& OfferTally::Inst() {
-  static OfferTally tally;
-  return tally;
-}
+OfferTally& OfferTally::Inst() { return GameContext::Current().Get<OfferTally>(); }
 
 void OfferTally::Reset() {
   mTaken.clear();

@@ -1,0 +1,55 @@
+#include "core/game_context.h"
+
+#include <algorithm>
+
+namespace alpenglow {
+namespace {
+
+// The living contexts, oldest first; the last one is current.
+std::vector<GameContext*>& LivingContexts() {
+  static std::vector<GameContext*>* living = new std::vector<GameContext*>();
+  return *living;
+}
+
+}  // namespace
+
+GameContext::GameContext() { LivingContexts().push_back(this); }
+
+GameContext::~GameContext() {
+  std::vector<GameContext*>& living = LivingContexts();
+  // Current while its services go, so what they reach on the way out is still theirs.
+  living.push_back(this);
+  // Services made while others were destroyed go too.
+  while (!made_order_.empty()) {
+    const std::size_t index = made_order_.back();
+    made_order_.pop_back();
+    Slot slot = slots_[index];
+    slots_[index] = {};
+    if (slot.object != nullptr) slot.destroy(slot.object);
+  }
+  living.erase(std::remove(living.begin(), living.end(), this), living.end());
+}
+
+GameContext& GameContext::Current() {
+  std::vector<GameContext*>& living = LivingContexts();
+  if (living.empty()) {
+    // The base context: made on first use and kept to the end of the process, so statics that
+    // reach a service while the process ends still find one.
+    static GameContext* base = new GameContext();
+    if (living.empty()) living.push_back(base);
+  }
+  return *living.back();
+}
+
+std::size_t GameContext::NextSlotIndex() {
+  static std::size_t next = 0;
+  return next++;
+}
+
+void GameContext::Keep(std::size_t index, void* object, void (*destroy)(void*)) {
+  if (index >= slots_.size()) slots_.resize(index + 1);
+  slots_[index] = {object, destroy};
+  made_order_.push_back(index);
+}
+
+}  // namespace alpenglow

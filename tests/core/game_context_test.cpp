@@ -1,0 +1,70 @@
+#include "core/game_context.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace alpenglow {
+namespace {
+
+std::vector<std::string>& GoneLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+struct Counter {
+  int value = 0;
+};
+
+// Reaches the counter on its way out: the context must still answer with its own.
+struct Reporter {
+  ~Reporter() { GoneLog().push_back("reporter saw " + std::to_string(GameContext::Current().Get<Counter>().value)); }
+};
+
+struct Later {
+  ~Later() { GoneLog().push_back("later"); }
+};
+
+TEST(GameContext, TheNewestLivingContextAnswersAndEachKeepsItsOwn) {
+  GameContext outer;
+  outer.Get<Counter>().value = 1;
+  EXPECT_EQ(&GameContext::Current(), &outer);
+  {
+    GameContext inner;
+    EXPECT_EQ(&GameContext::Current(), &inner);
+    EXPECT_EQ(GameContext::Current().Get<Counter>().value, 0);  // fresh, not the outer's
+    EXPECT_EQ(inner.Find<Reporter>(), nullptr);
+  }
+  EXPECT_EQ(&GameContext::Current(), &outer);
+  EXPECT_EQ(GameContext::Current().Get<Counter>().value, 1);
+}
+
+TEST(GameContext, ContextsMayGoInAnyOrder) {
+  // A fixture replacing its world makes the new one before the old one goes.
+  auto* first = new GameContext();
+  auto* second = new GameContext();
+  delete first;
+  EXPECT_EQ(&GameContext::Current(), second);
+  second->Get<Counter>().value = 7;
+  EXPECT_EQ(GameContext::Current().Get<Counter>().value, 7);
+  delete second;
+  // The base context answers once none is left.
+  GameContext& base = GameContext::Current();
+  EXPECT_EQ(&GameContext::Current(), &base);
+}
+
+TEST(GameContext, ServicesGoInReverseOrderWhileTheirContextStillAnswers) {
+  GoneLog().clear();
+  {
+    GameContext c;
+    c.Get<Later>();
+    c.Get<Counter>().value = 3;
+    c.Get<Reporter>();
+  }
+  // The reporter went first and saw its own context's counter, still alive; "later" went last.
+  EXPECT_EQ(GoneLog(), (std::vector<std::string>{"reporter saw 3", "later"}));
+}
+
+}  // namespace
+}  // namespace alpenglow
