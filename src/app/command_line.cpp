@@ -38,6 +38,7 @@ const char* CommandLineHelp() {
          "  --round N           with --climb: start at round N (its battle, no deal)\n"
          "  --scene NAME        with --climb: open that scene instead (Ending10, GameStaffRoll,\n"
          "                      AllCleared, GrandEnding, FriendEntry...)\n"
+         "  --deck CARD,...     with --climb: start with exactly these cards (FWalk,FFloater...)\n"
          "  --lang en|jp        the language of a --climb run (default: the save's setting)\n"
          "  --fast              fixed 1/60 s steps, no frame limit or vsync (scripted window runs)\n"
          "  --draw-every N      draw only every Nth frame and those that take a picture (with --fast)\n"
@@ -113,6 +114,9 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& out, std::
     } else if (arg == "--scene") {
       if (!value(v)) return false;
       out.scene = v;
+    } else if (arg == "--deck") {
+      if (!value(v)) return false;
+      out.deck = v;
     } else if (arg == "--lang") {
       if (!value(v)) return false;
       out.lang = v;

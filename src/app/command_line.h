@@ -20,6 +20,7 @@ struct GameOptions {
   std::string climb;            // start a climb of this mountain at once (developers, tests)
   int round = 0;                // with --climb: the round to start at (past 0: the battle at once)
   std::string scene;            // with --climb: open this scene of the climb instead (an ending...)
+  std::string deck;             // with --climb: the start deck, card names separated by commas
   std::string lang;             // "en" or "jp": the language, over the save's setting
   int window_width = 0, window_height = 0;  // 0 = from the settings
   std::string asset_file;       // the data asset ("" = the built one)

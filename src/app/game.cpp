@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "app/climb_deck.h"
 #include "app/climb_scene.h"
 #include "app/dev_panels.h"
 
@@ -239,6 +240,10 @@ bool Game::Start(std::string& error) {
   CreatePersistentObjects(world);
   if (PublicData* pd = PublicData::Inst()) pd->SetClimbSeed(options_.seed);
   if (!options_.climb.empty()) return StartClimb(error);
+  if (!options_.deck.empty()) {
+    error = "--deck needs --climb (the climb that starts with it)";
+    return false;
+  }
   if (!options_.scene.empty()) {
     error = "--scene needs --climb (the climb whose scene it is)";
     return false;
@@ -270,6 +275,11 @@ bool Game::StartClimb(std::string& error) {
   // The climber whose mountain it is, as the map's climber switch would choose.
   save.PlayerType = ClimberOf(*m);
   pd->MountainReset();
+  if (!options_.deck.empty()) {
+    std::vector<Card::Type> deck;
+    if (!ParseClimbDeck(options_.deck, deck, error)) return false;
+    SetClimbDeck(pd->GetPlayerStatus(), deck);
+  }
   const Util::Scenes scene = world_map::DepartFor(*pd, m->Label);
   pd->SetRound(options_.round);
   if (!options_.scene.empty()) {

@@ -9,7 +9,10 @@
 #include "sim/sim_answer.h"
 #include "sim/sim_bot.h"
 #include "progress/public_data.h"
+#include "data/card_enums.h"
+#include "data/enum_info.h"
 #include "ui/ui_button.h"
+#include "ui/ui_card_button.h"
 
 namespace alpenglow {
 namespace {
@@ -75,6 +78,16 @@ engine::GameObject* GameScript::FindElement(engine::World& world, const std::str
     const engine::Vec2 c = o.WorldRect().Center();
     return c.x >= 0.0f && c.y >= 0.0f && c.x < 1920.0f && c.y < 1080.0f;
   };
+  // "HandCard:FWalk": the card of that kind among the cards named HandCard0, HandCard1... (the
+  // slot a card lands in depends on the shuffle).
+  if (const size_t colon = name.find(':'); colon != std::string::npos) {
+    const std::string prefix = name.substr(0, colon), card = name.substr(colon + 1);
+    for (UICardButton* c : world.FindObjectsOfType<UICardButton>()) {
+      engine::GameObject& o = c->object();
+      if (o.name().rfind(prefix, 0) == 0 && EnumName(c->CardType()) == card && on_screen(o)) return &o;
+    }
+    return nullptr;
+  }
   if (engine::GameObject* o = world.Find(name); o != nullptr && on_screen(*o)) {
     UIButton* b = o->GetComponent<UIButton>();
     if (b == nullptr || b->interactable()) return o;

@@ -5,7 +5,8 @@
 //
 //   scene NAME [SECS]      wait until NAME is the running scene (give up after SECS, default 30)
 //   element NAME [SECS]    wait until an active object named NAME (or a button showing key NAME) can
-//                          be tapped: on screen and no longer moving
+//                          be tapped: on screen and no longer moving; "HandCard:FWalk" is the
+//                          card FWalk among the cards named HandCard0, HandCard1...
 //   tap NAME               tap the middle of that object (a name or a button's text key)
 //   screenshot FILE        write a PNG of the next frame drawn
 //   bot NAME [SECS]        a bot ("greedy" or "random") answers every open choice of the climb,

@@ -221,8 +221,9 @@ void Stage::Draw(engine::DrawContext& context) {
   engine::Color light = env_.light().tint;
   if (env_.camp_fire && climber_) PaintCampFire(r, frame, LandingPos(climber_->position() + Vec3{1.2f, 0.0f, 0.3f}));
   if (hazard_) hazard_->Draw(r, view, light, time_);
-  bucket_.Draw(r, view, light);
+  // The machines stand deeper than the bucket: drawn first, so one beside it stays behind it.
   auto_gears_.Draw(r, view, light);
+  bucket_.Draw(r, view, light);
   if (companion_) companion_->Draw(r, view, light);
   if (climber_) climber_->Draw(r, view, light);
   m.End(StageDrawStats::Figures);

@@ -2,6 +2,8 @@
 // decided while a window binds the input, and that the row follows the driver's hand calls.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle_fixture.h"
 #include "data/gear_enums.h"
 #include "engine/game_object.h"
@@ -12,6 +14,8 @@
 #include "flow/battle/views/battle_view_presentation.h"
 #include "flow/companion/views/battle_friend_call_view.h"
 #include "ui/hover_help_sender.h"
+#include "ui/player_status_panel.h"
+#include "ui/ui_mover.h"
 #include "ui/hover_help_system.h"
 #include "ui/binder.h"
 #include "ui/ui_balloon.h"
@@ -186,6 +190,27 @@ TEST_F(BattleHandViewTest, TheRowFollowsTheDriversHandCalls) {
   EXPECT_EQ(hand->size(), 0);
   Frame();
   EXPECT_EQ(world->world().Find("HandCard0"), nullptr);
+}
+
+TEST_F(BattleHandViewTest, ThePlayedCardsGuardHopsUpFromWhereTheCardStood) {
+  Ready();
+  UIPlayerStatus& panel = UIPlayerStatus::Create(*Util::GetUIRoot(), {20.0f, 360.0f}, {20.0f, 300.0f});
+  BattleViewPresentation view({}, panel.HandleAs<UIPlayerStatus>(), {}, {});
+  view.SetHandWidgets({hand->HandleAs<BattleHandView>(), {}, {}});
+  const engine::Vec2 card = hand->Card(2)->object().WorldRect().Center();
+  const engine::Vec2 home = UIPlayerStatus::kGuardRect.Center();
+  // As the driver plays an attack card: the hand goes first, then the action shows its guard.
+  PublicData::Inst()->DecidedCard.Set(2, C::Run);
+  view.HandAway();
+  view.PlayerGuard();
+  ASSERT_TRUE(panel.guard_hop()->running());
+  Frame();
+  const engine::Vec2 at = panel.guard_root()->WorldPosition();
+  EXPECT_LT(std::abs(at.x - card.x), std::abs(at.x - home.x)) << "starts at the card";
+  // A later guard without a played card (an item's) shows in place.
+  Frames(40);
+  view.PlayerGuard();
+  EXPECT_FALSE(panel.guard_hop()->running());
 }
 
 TEST_F(BattleHandViewTest, ThePagesOfATutorialKeepTheKeysFromTheHand) {

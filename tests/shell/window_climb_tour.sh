@@ -7,13 +7,13 @@
 #
 #   window_climb_tour.sh GAME OUT [short|full] [en|jp|both] [first|first720|deal|map|companion|all]
 #
-# `short` (the test) takes the first battle's pictures, the deal and the world map (`first720`:
-# the first battle's tutorial pages in a 1280x720 window); `full` climbs
+# `short` (the test) takes the first battle's pictures, the deal, the companion's climb and the
+# world map (`first720`: the first battle's tutorial pages in a 1280x720 window); `full` climbs
 # on to the camp, the branch and the summit (several minutes under a software renderer). The world
 # map is photographed from saves made with `alpenglow-save pack` (beside GAME): a second launch
 # after the first climb, at 1920x1080 and 1280x720, and the companion's mountains once she has
-# joined. `companion` (asked for by name) climbs as the companion: her battery-sealed hand, and in
-# `full` her gizmos on the stage.
+# joined. `companion` climbs as the companion from decks of its own: a sealed card, her machines
+# on the stage (one flying), the search list and the guard's hop and exit.
 set -euo pipefail
 game=$1
 out=$2
@@ -224,26 +224,58 @@ quit"
   else play "$l-deal" "$s" --climb A04 --lang "$l"; fi
 }
 
-# The companion's climb: her hand with cards sealed for want of battery, then (full) her
-# gizmos on the stage and in their row while a slow bot plays, a picture every few seconds.
+# A hand card played with two taps, by its kind ("HandCard:FWalk"): the slot it lands in depends
+# on the shuffle.
+play_card() {  # play_card CARD
+  printf 'element HandCard:%s 20\ntap HandCard:%s\nwait 0.4\ntap HandCard:%s\n' "$1" "$1" "$1"
+}
+
+# The companion's climb from a deck of our choosing (`--deck`). First her machines: the charger
+# sealed for want of battery, then a walker and a floater built, standing and flying behind her
+# (in full, a slow bot climbs on with them). Then the search list of Check the Route (three of
+# the five cards are Checks, so one is always in hand and the pick always leaves a Walk), the
+# attack hop of the guard from the played card and the guard's exit when the strike breaks it.
 companion_climb() {
   local l=$1 lang=1
   [ "$l" = jp ] && lang=0
+  local save='{"LanguageSelected":true,"config_setting":{"Language":'$lang'},"PlayerType":1,"game_flags":[1,2,4],"mountain_cleared":["A00"],"group_opened":["0","10"]}'
   local s="scene GameMain 30
 wait 3
-screenshot $out/$l-40-companion-hand.png"
+screenshot $out/$l-40-companion-hand.png
+$(play_card FWalker)
+wait 1.5
+$(play_card FFloater)
+wait 4
+screenshot $out/$l-41-companion-machines.png"
   if [ "$mode" = full ]; then
     s="$s
 bot greedy 1.5"
     local i
-    for i in 1 2 3 4 5 6 7 8; do s="$s
+    for i in 1 2 3 4; do s="$s
 wait 4
-screenshot $out/$l-41-companion-gizmos-$i.png"; done
+screenshot $out/$l-41-companion-machines-$i.png"; done
   fi
   s="$s
 quit"
-  SAVE='{"LanguageSelected":true,"config_setting":{"Language":'$lang'},"PlayerType":1,"game_flags":[1,2,4],"mountain_cleared":["A00"],"group_opened":["0","10"]}' \
-    play "$l-companion" "$s" --climb B02 --round 2 --lang "$l" || echo "companion climb ($l): a step was not reached" >&2
+  SAVE=$save play "$l-companion" "$s" --climb B02 --round 2 --lang "$l" --deck FFloater,FWalker,FCharger
+  s="scene GameMain 30
+wait 3
+$(play_card FCheck)
+element SearchNoPick 20
+wait 1
+screenshot $out/$l-42-search-list.png
+tap SearchCard0
+wait 0.4
+tap SearchCard0
+wait 1.5
+$(play_card FWalk)
+frames 6
+screenshot $out/$l-43-attack-hop.png
+wait 1
+frames 16
+screenshot $out/$l-44-guard-exit.png
+quit"
+  SAVE=$save play "$l-companion-search" "$s" --climb B02 --round 2 --lang "$l" --deck FCheck,FCheck,FCheck,FWalk,FWalk
 }
 
 # The world map on a second launch: A00 cleared, A01 last played (the figures stand there); its
@@ -289,7 +321,7 @@ for l in en jp; do
   if [ "$parts" = all ] || [ "$parts" = first ]; then first_climb "$l" "$button"; fi
   if [ "$parts" = all ] || [ "$parts" = first720 ]; then first_tutorials_720 "$l" "$button"; fi
   if [ "$parts" = all ] || [ "$parts" = deal ]; then deal_climb "$l"; fi
-  [ "$parts" = companion ] && companion_climb "$l"
+  if [ "$parts" = all ] || [ "$parts" = companion ]; then companion_climb "$l"; fi
   if [ "$parts" = all ] || [ "$parts" = map ]; then
     map_tour "$l" 1920x1080
     map_tour "$l" 1280x720
@@ -300,14 +332,15 @@ missing=0
 expected=""
 first_pictures="01-first-battle-tutorial 02-card-reward 04-card-picked-help
   $(for i in 1 2 3 4 5 6; do echo "tutorial-0-$i tutorial-1-$i"; done)"
+companion_pictures="40-companion-hand 41-companion-machines 42-search-list 43-attack-hop 44-guard-exit"
 pictures_720="$(for i in 1 2 3 4 5 6; do echo "tutorial-0-1280x720-$i tutorial-1-1280x720-$i"; done)"
 case "$parts" in
   first) expected="$first_pictures" ;;
   first720) expected="$pictures_720" ;;
   deal) expected="20-deal-talk 21-deal-offers 23-battle" ;;
   map) expected="" ;;
-  companion) expected="40-companion-hand" ;;
-  *) expected="$first_pictures $pictures_720 20-deal-talk 21-deal-offers 23-battle" ;;
+  companion) expected="$companion_pictures" ;;
+  *) expected="$first_pictures $pictures_720 20-deal-talk 21-deal-offers 23-battle $companion_pictures" ;;
 esac
 if [ "$parts" = all ] || [ "$parts" = map ]; then
   expected="$expected 30-map-1920x1080 31-map-info-1920x1080 30-map-1280x720 31-map-info-1280x720 32-map-companion"

@@ -51,10 +51,9 @@ void BattleViewPresentation::PlayerGuard() {
   if (p == nullptr) return;
   p->UpdateGuard();
   // The attack card's numbers hop up from the card to their place.
-  const PublicData* pd = PublicData::Inst();
-  BattleHandView* hand = mHand.hand.Get();
-  if (pd == nullptr || hand == nullptr) return;
-  if (const UICardButton* card = hand->Card(pd->DecidedCard.Index)) p->HopGuardFrom(card->object().WorldRect().Center());
+  // The hand has gone by now (HandAway comes first): the card's place was kept for this.
+  if (mPlayedCardAt) p->HopGuardFrom(*mPlayedCardAt);
+  mPlayedCardAt.reset();
 }
 void BattleViewPresentation::PlayerClearGuard(bool fullGuard) {
   if (UIPlayerStatus* p = mPlayer.Get()) p->ClearGuard(fullGuard);
@@ -257,7 +256,15 @@ void BattleViewPresentation::HandSlotAway(int slot, bool toTrash) {
 }
 
 void BattleViewPresentation::HandAway() {
-  if (BattleHandView* h = mHand.hand.Get()) h->AllAway();
+  if (BattleHandView* h = mHand.hand.Get()) {
+    // Where the decided card stood: the played card's guard hops up from there.
+    const PublicData* pd = PublicData::Inst();
+    mPlayedCardAt.reset();
+    if (const UICardButton* card = pd != nullptr ? h->Card(pd->DecidedCard.Index) : nullptr) {
+      mPlayedCardAt = card->object().WorldRect().Center();
+    }
+    h->AllAway();
+  }
   HoverHelpClosed();
 }
 

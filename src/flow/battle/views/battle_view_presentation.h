@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/enum_decls.h"
+#include "engine/geometry.h"
 #include "engine/handle.h"
 #include "flow/flow_presentation.h"
 
@@ -117,6 +118,7 @@ class BattleViewPresentation : public PanelsView, public EffectsView, public Cam
   bool mPilesShown = true;
   std::string mPlace;
   bool mWithCompanion = true;
+  std::optional<engine::Vec2> mPlayedCardAt;  // the decided card's place as the hand went
 };
 
 }  // namespace alpenglow

@@ -1,0 +1,20 @@
+#pragma once
+// `--climb LABEL --deck CARD,CARD,...`: the climb starts with exactly these cards in the deck
+// instead of the climber's usual ones (developers and window tests: a card to look at in play).
+#include <string>
+#include <vector>
+
+#include "data/enum_decls.h"
+
+namespace alpenglow {
+
+class PlayerStatus;
+
+// The cards named in a comma-separated list ("FWalk,FFloater"); false with `error` for an empty
+// list or a name that is no card of the game's tables.
+bool ParseClimbDeck(const std::string& iList, std::vector<Card::Type>& oDeck, std::string& error);
+
+// The climber's deck becomes these cards (shuffled, as a climb's start deck is).
+void SetClimbDeck(PlayerStatus& ioClimber, const std::vector<Card::Type>& iDeck);
+
+}  // namespace alpenglow
