@@ -12,6 +12,7 @@
 #include "flow/battle/views/battle_stage_director.h"
 #include "flow/camp/views/camp_view.h"
 #include "flow/flow_presentation.h"
+#include "flow/views/deck_machines.h"
 #include "presentation/stage.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
@@ -26,15 +27,12 @@ constexpr float kCampAutoGearFirstX = 2.1f;
 constexpr float kCampAutoGearStepX = 0.55f;
 
 void StandCampAutoGears(presentation::Stage& iStage, const std::vector<Card::Type>& iDeck) {
-  const MstCard* data = DB::Data();
   presentation::StageCharacter* climber = iStage.Climber();
-  if (data == nullptr || climber == nullptr) return;
+  if (climber == nullptr) return;
   int placed = 0;
-  for (const MstAutoGearEntity& rec : data->AutoGear) {
-    if (std::find(iDeck.begin(), iDeck.end(), rec.Card) == iDeck.end()) continue;
-    presentation::AutoGear& g = iStage.AutoGears().Build(rec.Type, &rec, climber->position(), /*silent=*/true);
-    g.ForceOffsetX(kCampAutoGearFirstX + kCampAutoGearStepX * static_cast<float>(placed++));
-    g.ForceMove(climber->position(), iStage.AutoGears());
+  for (presentation::AutoGear* g : BuildDeckMachines(iStage, iDeck)) {
+    g->ForceOffsetX(kCampAutoGearFirstX + kCampAutoGearStepX * static_cast<float>(placed++));
+    g->ForceMove(climber->position(), iStage.AutoGears());
   }
 }
 

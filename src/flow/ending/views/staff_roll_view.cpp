@@ -4,6 +4,7 @@
 #include <iterator>
 #include <set>
 
+#include "battle/player_status.h"
 #include "engine/app.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
@@ -11,6 +12,9 @@
 #include "engine/text_system.h"
 #include "engine/world.h"
 #include "flow/ending/staff_roll_sequence.h"
+#include "flow/views/deck_machines.h"
+#include "presentation/auto_gear.h"
+#include "presentation/auto_gear_manager.h"
 #include "presentation/stage.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
@@ -60,7 +64,16 @@ void StaffRollView::Place() {
   stage_->SetPlace(StaffRollSequence::kPlaceLabel, roll->Round());
   stage_->PlaceAtStart(StaffRollSequence::kOffsetX);
   stage_->Camera().Follow();
-  if (presentation::StageCharacter* c = stage_->Climber()) c->Move(presentation::Player::MoveType::Walk);
+  presentation::StageCharacter* climber = stage_->Climber();
+  if (climber != nullptr) climber->Move(presentation::Player::MoveType::Walk);
+  // The machines of the climb's deck follow the climber in their row through every wipe.
+  if (!machines_built_ && climber != nullptr) {
+    machines_built_ = true;
+    if (PublicData* pd = PublicData::Inst()) BuildDeckMachines(*stage_, pd->GetPlayerStatus().Deck);
+  }
+  if (climber != nullptr) {
+    for (presentation::AutoGear* g : stage_->AutoGears().gears()) g->ForceMove(climber->position(), stage_->AutoGears());
+  }
   const std::vector<EnemyAttack::Type> kinds = WalkerKinds();
   while (walkers_.size() < roll->Walkers().size()) {
     auto h = std::make_unique<presentation::StageHazard>(kinds[walkers_.size() % kinds.size()]);

@@ -42,6 +42,7 @@ class StaffRollView : public engine::Component {
   };
   std::vector<EntryCards> cards_;
   bool cards_built_ = false;
+  bool machines_built_ = false;  // the climb's machines walk along too
   bool running_ = false;
 };
 
