@@ -58,4 +58,36 @@ class GameContext {
   std::vector<std::size_t> made_order_;
 };
 
+// The one T of a kind that is not a scene object (the stage, its director, its place setter):
+// the first T made while a context is current is that context's for as long as it keeps the
+// claim (a member of T, declared last so it is made after T's other members and goes first).
+template <class T>
+class ContextClaim {
+ public:
+  explicit ContextClaim(T& self) : context_(&GameContext::Current()), self_(&self) {
+    T*& one = context_->Get<Slot>().one;
+    if (one == nullptr) one = self_;
+  }
+  ~ContextClaim() { Release(); }
+  ContextClaim(const ContextClaim&) = delete;
+  ContextClaim& operator=(const ContextClaim&) = delete;
+
+  // Gives the slot up early (the scene object is going); a later release does nothing.
+  void Release() {
+    if (self_ == nullptr) return;
+    T*& one = context_->Get<Slot>().one;
+    if (one == self_) one = nullptr;
+    self_ = nullptr;
+  }
+  // The current context's claimed T, or null.
+  static T* Current() { return GameContext::Current().Get<Slot>().one; }
+
+ private:
+  struct Slot {
+    T* one = nullptr;
+  };
+  GameContext* context_;
+  T* self_;
+};
+
 }  // namespace alpenglow

@@ -24,10 +24,12 @@ T* LiveView() {
 enum class ClaimMode { KeepFirst, Replace };
 
 // `self` becomes its world's live T; with KeepFirst only when no other live T is there.
+// True when `self` is the live one afterwards.
 template <class T>
-void ClaimLiveView(T& self, ClaimMode mode = ClaimMode::KeepFirst) {
+bool ClaimLiveView(T& self, ClaimMode mode = ClaimMode::KeepFirst) {
   Handle<T>& slot = self.world().context().template Get<LiveViewSlot<T>>().view;
   if (mode == ClaimMode::Replace || slot.Get() == nullptr) slot = self.template HandleAs<T>();
+  return slot.Get() == &self;
 }
 
 // Gives the slot up when `self` holds it; true when it did.

@@ -5,16 +5,10 @@
 
 namespace alpenglow::presentation {
 
-AutoGearManager* AutoGearManager::inst_ = nullptr;
-
 AutoGearManager::AutoGearManager()
-    : CurveOffsetY(engine::KeyedCurve::Smooth({{0.0f, 0.0f}, {0.8f, 0.08f}, {1.6f, 0.0f}, {2.4f, -0.08f}, {3.2f, 0.0f}})) {
-  if (inst_ == nullptr) inst_ = this;
-}
+    : CurveOffsetY(engine::KeyedCurve::Smooth({{0.0f, 0.0f}, {0.8f, 0.08f}, {1.6f, 0.0f}, {2.4f, -0.08f}, {3.2f, 0.0f}})) {}
 
-AutoGearManager::~AutoGearManager() {
-  if (inst_ == this) inst_ = nullptr;
-}
+AutoGearManager::~AutoGearManager() {}
 
 void AutoGearManager::Renumber() {
   for (size_t i = 0; i < _gears.size(); ++i) _gears[i]->Index = static_cast<int>(i);

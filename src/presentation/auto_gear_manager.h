@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/game_context.h"
 #include "data/gear_enums.h"
 #include "engine/keyed_curve.h"
 #include "presentation/auto_gear.h"
@@ -26,7 +27,7 @@ class AutoGearManager {
   ~AutoGearManager();
   AutoGearManager(const AutoGearManager&) = delete;
   AutoGearManager& operator=(const AutoGearManager&) = delete;
-  static AutoGearManager* Inst() { return inst_; }
+  static AutoGearManager* Inst() { return ContextClaim<AutoGearManager>::Current(); }
 
   // The bobbing of flying machines over time (loops every CurveOffsetY's last key).
   engine::KeyedCurve CurveOffsetY;
@@ -61,10 +62,10 @@ class AutoGearManager {
  private:
   void Renumber();
 
-  static AutoGearManager* inst_;
   std::vector<AutoGear*> _gears;
   std::vector<std::unique_ptr<AutoGear>> models_;
   AutoGear::Hooks hooks_;
+  ContextClaim<AutoGearManager> claim_{*this};  // last: claimed once the rest is made
 };
 
 }  // namespace alpenglow::presentation

@@ -5,16 +5,11 @@
 
 namespace alpenglow::presentation {
 
-GameDirector* GameDirector::inst_ = nullptr;
-
 GameDirector::GameDirector(Context context) : context_(std::move(context)) {
-  if (inst_ == nullptr) inst_ = this;
   mWaitLeaveActionTime = DrawWait();
 }
 
-GameDirector::~GameDirector() {
-  if (inst_ == this) inst_ = nullptr;
-}
+GameDirector::~GameDirector() {}
 
 float GameDirector::DrawWait() {
   float r = context_.random01 ? context_.random01() : 0.5f;

@@ -4,6 +4,7 @@
 // it plays an idle fidget now and then.
 #include <functional>
 
+#include "core/game_context.h"
 #include "data/records.h"
 #include "presentation/director_event.h"
 #include "presentation/animator.h"
@@ -32,7 +33,7 @@ class GameDirector {
   GameDirector& operator=(const GameDirector&) = delete;
 
   // The running director (the first one created).
-  static GameDirector* Inst() { return inst_; }
+  static GameDirector* Inst() { return ContextClaim<GameDirector>::Current(); }
 
   void UpdatePlayer(Animator* player, CompanionReactions* friend_character);
   void Call(EventType ev, const MstCardEntity* card = nullptr);
@@ -51,13 +52,13 @@ class GameDirector {
   void FadeByLength(std::string_view state, float seconds, float clip_length);
   float DrawWait();
 
-  static GameDirector* inst_;
   Context context_;
   EventType event_ = EventType::Title_Idle;
   Animator* playerAnim_ = nullptr;
   CompanionReactions* mFriend = nullptr;
   float mElapsed = 0.0f;
   float mWaitLeaveActionTime = 0.0f;
+  ContextClaim<GameDirector> claim_{*this};  // last: claimed once the rest is made
 };
 
 }  // namespace alpenglow::presentation

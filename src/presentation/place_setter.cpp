@@ -8,15 +8,10 @@
 
 namespace alpenglow::presentation {
 
-MountainLocationSetupper* MountainLocationSetupper::inst_ = nullptr;
-
-MountainLocationSetupper::MountainLocationSetupper(StageEnvironment& environment) : env_(environment) {
-  if (inst_ == nullptr) inst_ = this;
-}
+MountainLocationSetupper::MountainLocationSetupper(StageEnvironment& environment) : env_(environment) {}
 
 MountainLocationSetupper::~MountainLocationSetupper() {
   Reset();
-  if (inst_ == this) inst_ = nullptr;
 }
 
 const MstMountLocationEntity* MountainLocationSetupper::GetLocation(const std::string& iMountainLabel, int iRound) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/game_context.h"
 #include "data/records.h"
 #include "presentation/place_look.h"
 
@@ -40,7 +41,7 @@ class MountainLocationSetupper {
   MountainLocationSetupper(const MountainLocationSetupper&) = delete;
   MountainLocationSetupper& operator=(const MountainLocationSetupper&) = delete;
 
-  static MountainLocationSetupper* Inst() { return inst_; }
+  static MountainLocationSetupper* Inst() { return ContextClaim<MountainLocationSetupper>::Current(); }
   // The record labelled "{mountain}_{round}", or null (the lookup logs the label).
   static const MstMountLocationEntity* GetLocation(const std::string& iMountainLabel, int iRound);
 
@@ -56,11 +57,11 @@ class MountainLocationSetupper {
   float skyRotSpeed() const { return skyRotSpeed_; }
 
  private:
-  static MountainLocationSetupper* inst_;
   StageEnvironment& env_;
   std::optional<MstMountLocationEntity> data_;
   float skyRot_ = 0.0f;
   float skyRotSpeed_ = 0.0f;
+  ContextClaim<MountainLocationSetupper> claim_{*this};  // last: claimed once the rest is made
 };
 
 }  // namespace alpenglow::presentation

@@ -16,8 +16,6 @@
 
 namespace alpenglow::presentation {
 
-Stage* Stage::inst_ = nullptr;
-
 namespace {
 
 // Stars and birds belong to the sky, behind the ridges; the rest falls in front of everything.
@@ -26,7 +24,6 @@ bool IsFarWeather(ParticleKind k) { return k == ParticleKind::Stars || k == Part
 }  // namespace
 
 Stage::Stage() : setter_(env_) {
-  if (inst_ == nullptr) inst_ = this;
   camera_.Interporate = 2.0f;
   bucket_.SetRandom([this](float a, float b) { return a + (b - a) * random_.Value(); });
   bucket_.SetGround([this](float x) { return Ground(x); });
@@ -42,9 +39,7 @@ Stage::Stage() : setter_(env_) {
   auto_gears_.SetHooks(std::move(h));
 }
 
-Stage::~Stage() {
-  if (inst_ == this) inst_ = nullptr;
-}
+Stage::~Stage() = default;
 
 void Stage::Awake() {
   object().SetDrawOrder(kDrawOrder);
@@ -52,7 +47,7 @@ void Stage::Awake() {
 }
 
 void Stage::OnDestroy() {
-  if (inst_ == this) inst_ = nullptr;
+  claim_.Release();
 }
 
 engine::GameObject* Stage::effect_root() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_context.h"
 #include "core/random.h"
 #include "data/climb_enums.h"
 #include "data/records.h"
@@ -47,7 +48,7 @@ class Stage : public engine::Component {
 
   Stage();
   ~Stage() override;
-  static Stage* Inst() { return inst_; }
+  static Stage* Inst() { return ContextClaim<Stage>::Current(); }
 
   // The place. Labels are "{mountain}_{round}"; false (nothing changes) without such a record.
   bool SetPlace(const std::string& label);
@@ -108,7 +109,6 @@ class Stage : public engine::Component {
   void RebuildWeather();
   void HookMotion(StageCharacter& c);
 
-  static Stage* inst_;
   StageEnvironment env_;
   MountainLocationSetupper setter_;
   Terrain terrain_;
@@ -126,6 +126,7 @@ class Stage : public engine::Component {
   std::function<bool()> is_modal_;
   float time_ = 0.0f;
   StageDrawStats stats_;
+  ContextClaim<Stage> claim_{*this};  // last: claimed once the rest is made
 };
 
 }  // namespace alpenglow::presentation

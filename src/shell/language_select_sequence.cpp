@@ -1,5 +1,6 @@
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
@@ -10,11 +11,8 @@
 #include "ui/confirm_dialog.h"
 
 namespace alpenglow {
-namespace {
-engine::Handle<LanguageSelectSequence> g_inst;
-}  // namespace
 
-LanguageSelectSequence* LanguageSelectSequence::inst() { return g_inst.Get(); }
+LanguageSelectSequence* LanguageSelectSequence::inst() { return engine::LiveView<LanguageSelectSequence>(); }
 
 void LanguageSelectSequence::SetLangJp() {
   if (SaveData* s = Util::Save()) s->config_setting.Language = Lang::Type::Jp;
@@ -32,7 +30,7 @@ void LanguageSelectSequence::SetState(State s) {
 }
 
 void LanguageSelectSequence::OnDestroy() {
-  if (g_inst.Get() == this) g_inst = {};
+  engine::ReleaseLiveView(*this);
 }
 
 void LanguageSelectSequence::Update() {
@@ -48,7 +46,7 @@ void LanguageSelectSequence::Update() {
         _fadeSystem = {};
         return;
       }
-      g_inst = HandleAs<LanguageSelectSequence>();
+      engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
       SetState(State::Select);
       UIConfirmDialog* d = UIConfirmDialog::Create("LanguageSelect", "LangJp", "LangEn");
       if (d != nullptr) {

@@ -6,6 +6,7 @@
 #include "engine/easing.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
 #include "progress/climb_replay.h"
@@ -24,11 +25,10 @@
 
 namespace alpenglow {
 namespace {
-engine::Handle<TitleSequence> g_title;
 constexpr engine::Vec2 kButtonHome{960.0f, 860.0f};
 }  // namespace
 
-TitleSequence* TitleSequence::Inst() { return g_title.Get(); }
+TitleSequence* TitleSequence::Inst() { return engine::LiveView<TitleSequence>(); }
 
 void TitleSequence::SetMode(Mode m) {
   mMode = m;
@@ -75,7 +75,7 @@ void TitleSequence::Start() {
   start.SetColors(ui_style::kAccent, engine::Color{246, 140, 126, 255});
   StartButton = start.HandleAs<UIButton>();
   if (UIConfigButton* b = UIConfigButton::Inst()) b->Hide();
-  g_title = HandleAs<TitleSequence>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   // The title's settings offer the music download while some bank is missing.
   ConfigHooks& hooks = ConfigHooks::Get();
   hooks.music_missing = [] { return LoadExternalMusicData::Inst().BanksMissing(); };
@@ -85,7 +85,7 @@ void TitleSequence::Start() {
 }
 
 void TitleSequence::OnDestroy() {
-  if (g_title.Get() == this) g_title = {};
+  engine::ReleaseLiveView(*this);
   ConfigHooks& hooks = ConfigHooks::Get();
   hooks.music_missing = nullptr;
   hooks.open_download = nullptr;

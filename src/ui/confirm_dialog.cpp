@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/text_system.h"
@@ -31,11 +32,6 @@ constexpr engine::Vec2 kButtonSize{340.0f, 100.0f};
 std::vector<engine::Handle<UIConfirmDialog>>& OpenDialogs() {
   static std::vector<engine::Handle<UIConfirmDialog>> dialogs;
   return dialogs;
-}
-
-engine::Handle<UIConfirmDialog>& LastSetUp() {
-  static engine::Handle<UIConfirmDialog> inst;
-  return inst;
 }
 
 // The window panel with the title and the optional body text.
@@ -90,7 +86,7 @@ void UIConfirmDialog::RegisterTemplate(engine::World& world) {
   if (world.services().resources != nullptr) world.services().resources->RegisterTemplate(kTemplatePath, BuildDialog);
 }
 
-UIConfirmDialog* UIConfirmDialog::Inst() { return LastSetUp().Get(); }
+UIConfirmDialog* UIConfirmDialog::Inst() { return engine::LiveView<UIConfirmDialog>(); }
 
 UIConfirmDialog* UIConfirmDialog::Create(const std::string& iTitle, const std::string& iYes, const std::string& iNo) {
   return CreateIn(Util::GetModalRoot(), iTitle, iYes, iNo);
@@ -160,7 +156,7 @@ void UIConfirmDialog::Setup(const std::string& iTitle, const std::string& iYes, 
   }
   SetShowWaitIcon(show_wait_icon_);
   SetState(State::Open);
-  LastSetUp() = HandleAs<UIConfirmDialog>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   OpenDialogs().push_back(HandleAs<UIConfirmDialog>());
 }
 
@@ -210,7 +206,7 @@ void UIConfirmDialog::StartClose() {
 }
 
 void UIConfirmDialog::Done() {
-  if (LastSetUp().Get() == this) LastSetUp() = {};
+  engine::ReleaseLiveView(*this);
   world().Destroy(&object());
 }
 

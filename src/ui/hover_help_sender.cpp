@@ -9,16 +9,12 @@
 #include "data/records.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/live_view.h"
 #include "progress/public_data.h"
 #include "ui/hover_help_system.h"
 #include "ui/touch_input_system.h"
 
 namespace alpenglow {
-namespace {
-
-HoverHelpSenderFriend* g_friend = nullptr;
-
-}  // namespace
 
 void HoverHelpSender::Start() { touch_id_ = TouchInputSystem::Inst().Add({}); }
 
@@ -90,15 +86,15 @@ HelpTextType FriendButtonHelp(bool iIsFriendClimber, int iHandChangeMax, int iRe
   return CompanionCallHelp(iIsFriendClimber, iHandChangeMax, iRestHandChange);
 }
 
-HoverHelpSenderFriend* HoverHelpSenderFriend::Inst() { return g_friend; }
+HoverHelpSenderFriend* HoverHelpSenderFriend::Inst() { return engine::LiveView<HoverHelpSenderFriend>(); }
 
 void HoverHelpSenderFriend::Awake() {
-  if (g_friend == nullptr) g_friend = this;
+  engine::ClaimLiveView(*this);
 }
 
 void HoverHelpSenderFriend::OnDestroy() {
   HoverHelpSender::OnDestroy();
-  if (g_friend == this) g_friend = nullptr;
+  engine::ReleaseLiveView(*this);
 }
 
 void HoverHelpSenderFriend::OnTap() {

@@ -17,6 +17,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -32,8 +33,6 @@
 namespace alpenglow {
 namespace {
 
-UIEnemyStatus* g_enemy = nullptr;
-UIHeight* g_height = nullptr;
 
 constexpr engine::Rect kBar{130.0f, 70.0f, 640.0f, 30.0f};  // inside the panel
 
@@ -141,7 +140,7 @@ void UIEnemyAttack::Draw(engine::DrawContext& context) {
 
 // ---- the panel ----
 
-UIEnemyStatus* UIEnemyStatus::Inst() { return g_enemy; }
+UIEnemyStatus* UIEnemyStatus::Inst() { return engine::LiveView<UIEnemyStatus>(); }
 
 UIEnemyStatus& UIEnemyStatus::Create(engine::GameObject& parent, engine::Vec2 position) {
   engine::World& w = parent.world();
@@ -171,11 +170,11 @@ UIEnemyStatus& UIEnemyStatus::Create(engine::GameObject& parent, engine::Vec2 po
 }
 
 void UIEnemyStatus::Awake() {
-  if (g_enemy == nullptr) g_enemy = this;
+  engine::ClaimLiveView(*this);
 }
 
 void UIEnemyStatus::OnDestroy() {
-  if (g_enemy == this) g_enemy = nullptr;
+  engine::ReleaseLiveView(*this);
 }
 
 Enemy* UIEnemyStatus::Hazards() const {
@@ -303,7 +302,7 @@ void UIEnemyStatus::Draw(engine::DrawContext& context) {
 
 // ---- height and station ----
 
-UIHeight* UIHeight::Inst() { return g_height; }
+UIHeight* UIHeight::Inst() { return engine::LiveView<UIHeight>(); }
 
 UIHeight& UIHeight::Create(engine::GameObject& parent, engine::Vec2 position) {
   engine::GameObject& o = parent.world().CreateObject("UI_Height", &parent);
@@ -314,11 +313,11 @@ UIHeight& UIHeight::Create(engine::GameObject& parent, engine::Vec2 position) {
 }
 
 void UIHeight::Awake() {
-  if (g_height == nullptr) g_height = this;
+  engine::ClaimLiveView(*this);
 }
 
 void UIHeight::OnDestroy() {
-  if (g_height == this) g_height = nullptr;
+  engine::ReleaseLiveView(*this);
 }
 
 ClimbContext* UIHeight::Climb() const {

@@ -15,6 +15,7 @@
 #include "engine/easing.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/tween_runner.h"
@@ -31,7 +32,6 @@ namespace alpenglow {
 namespace {
 
 UIPlayerStatus* g_panel = nullptr;
-UIBattery* g_battery = nullptr;
 
 PlayerStatus* RunStatus() {
   PublicData* pd = PublicData::Inst();
@@ -315,7 +315,7 @@ void UIPlayerStatus::Draw(engine::DrawContext& context) {
   }
 }
 
-UIBattery* UIBattery::Inst() { return g_battery; }
+UIBattery* UIBattery::Inst() { return engine::LiveView<UIBattery>(); }
 
 UIBattery& UIBattery::Create(engine::GameObject& parent, engine::Vec2 position, int iMaxNum) {
   engine::GameObject& o = parent.world().CreateObject("UI_Battery", &parent);
@@ -325,12 +325,12 @@ UIBattery& UIBattery::Create(engine::GameObject& parent, engine::Vec2 position, 
   UIBattery& b = o.AddComponent<UIBattery>();
   b.cells_ = BatteryCells(iMaxNum);
   b.flash_.assign(static_cast<size_t>(iMaxNum), -1.0f);
-  if (g_battery == nullptr) g_battery = &b;
+  engine::ClaimLiveView(b);
   return b;
 }
 
 void UIBattery::OnDestroy() {
-  if (g_battery == this) g_battery = nullptr;
+  engine::ReleaseLiveView(*this);
 }
 
 void UIBattery::Update() {

@@ -3,6 +3,7 @@
 #include "data/db.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -12,11 +13,6 @@
 namespace alpenglow {
 namespace {
 
-engine::Handle<UISaveToast>& Instance() {
-  static engine::Handle<UISaveToast> inst;
-  return inst;
-}
-
 constexpr engine::Vec2 kRest{1640.0f, 70.0f};
 constexpr engine::Vec2 kSize{460.0f, 84.0f};
 // The failure's notice is wider and stands with its right edge where the usual one ends.
@@ -25,7 +21,7 @@ constexpr float kRightEdge = kRest.x + kSize.x * 0.5f;
 
 }  // namespace
 
-UISaveToast* UISaveToast::Inst() { return Instance().Get(); }
+UISaveToast* UISaveToast::Inst() { return engine::LiveView<UISaveToast>(); }
 
 UISaveToast& UISaveToast::CreatePersistent(engine::World& world) {
   engine::GameObject& o = world.CreateObject("UI_SaveToast");
@@ -41,11 +37,11 @@ void UISaveToast::Awake() {
   base_position_ = object().local_position();
   object().SetLocalPosition(base_position_ + _hideOffset);
   object().SetAlpha(0.0f);
-  Instance() = HandleAs<UISaveToast>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
 }
 
 void UISaveToast::OnDestroy() {
-  if (Instance().Get() == this) Instance() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 bool UISaveToast::showing() const {

@@ -3,22 +3,18 @@
 #include "core/log.h"
 #include "engine/draw_context.h"
 #include "engine/game_time.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 
 namespace alpenglow {
-namespace {
 
-DebugLog* g_debug_log = nullptr;
+DebugLog* DebugLog::Inst() { return engine::LiveView<DebugLog>(); }
 
-}  // namespace
-
-DebugLog* DebugLog::Inst() { return g_debug_log; }
-
-void DebugLog::Awake() { g_debug_log = this; }
+void DebugLog::Awake() { engine::ClaimLiveView(*this, engine::ClaimMode::Replace); }
 
 void DebugLog::OnDestroy() {
-  if (g_debug_log == this) g_debug_log = nullptr;
+  engine::ReleaseLiveView(*this);
 }
 
 double DebugLog::Now() const { return mNow; }

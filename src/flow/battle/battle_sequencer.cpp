@@ -15,6 +15,7 @@
 #include "data/msg.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "flow/battle/battle_debug_log.h"
 #include "flow/battle/battle_draw.h"
@@ -32,16 +33,11 @@
 #include "ui/config/config_place.h"
 
 namespace alpenglow {
-namespace {
-
-BattleSequencer* g_inst = nullptr;
-
-}  // namespace
 
 BattleSequencer::BattleSequencer(PublicData& iPd)
     : mPd(&iPd), mStones(iPd.Climb()), mTalkLines(iPd.ShowRandom()), mRulesView(*this) {}
 
-BattleSequencer* BattleSequencer::Inst() { return g_inst; }
+BattleSequencer* BattleSequencer::Inst() { return engine::LiveView<BattleSequencer>(); }
 
 const char* BattleSequencer::ModeName(ModeType iMode) {
   switch (iMode) {
@@ -86,7 +82,7 @@ void BattleSequencer::Start() {
   ctx.Turn = 0;
   ctx.View = &mRulesView;
   SetupPlayers();
-  g_inst = this;
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   mStarted = true;
   ConfigHooks::Get().give_up = [] {
     if (BattleSequencer* b = BattleSequencer::Inst()) b->GiveUp();
@@ -109,8 +105,7 @@ void BattleSequencer::OnDestroy() {
   if (ctx.CurrentEnemy == mEnemy.get()) ctx.CurrentEnemy = nullptr;
   ctx.InBattle = false;
   ctx.Turn = 0;
-  if (g_inst == this) {
-    g_inst = nullptr;
+  if (engine::ReleaseLiveView(*this)) {
     ConfigHooks::Get().give_up = nullptr;
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/tween_runner.h"
@@ -26,11 +27,6 @@ namespace alpenglow {
 
 namespace {
 
-engine::Handle<UIChallenge>& PickerInstance() {
-  static engine::Handle<UIChallenge> inst;
-  return inst;
-}
-
 SaveData::Difficulty* CurrentDifficulty() {
   SaveData* save = Util::Save();
   return save != nullptr ? &save->player_difficulty[save->PlayerType] : nullptr;
@@ -43,7 +39,7 @@ int CurrentLevel() {
 
 }  // namespace
 
-UIChallenge* UIChallenge::Inst() { return PickerInstance().Get(); }
+UIChallenge* UIChallenge::Inst() { return engine::LiveView<UIChallenge>(); }
 
 std::string UIChallenge::HoverHelpLabel() { return "Challenge_" + std::to_string(CurrentLevel()); }
 
@@ -77,11 +73,11 @@ void UIChallenge::Start() {
   up.object().AddComponent<UIChallengeButton>();
   ButtonUp = up.HandleAs<UIButton>();
   Refresh();
-  PickerInstance() = HandleAs<UIChallenge>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
 }
 
 void UIChallenge::OnDestroy() {
-  if (PickerInstance().Get() == this) PickerInstance() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 bool UIChallenge::CanUp() const {

@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "flow/result/game_result.h"
 #include "flow/result/ui_levelup.h"
@@ -13,11 +14,6 @@
 namespace alpenglow {
 
 namespace {
-
-engine::Handle<ResultSequence>& RunningResult() {
-  static engine::Handle<ResultSequence> inst;
-  return inst;
-}
 
 template <typename T>
 void DestroyWindow(engine::Handle<T>& h) {
@@ -45,14 +41,14 @@ ResultSequence* ResultSequence::Create(const CScoreCalculater& iScore) {
   engine::GameObject& o = w->CreateObject("ResultSequence", Util::GetUIRoot());
   ResultSequence& r = o.AddComponent<ResultSequence>(iScore);
   r.Setup();
-  RunningResult() = r.HandleAs<ResultSequence>();
+  engine::ClaimLiveView(r, engine::ClaimMode::Replace);
   return &r;
 }
 
-ResultSequence* ResultSequence::Current() { return RunningResult().Get(); }
+ResultSequence* ResultSequence::Current() { return engine::LiveView<ResultSequence>(); }
 
 void ResultSequence::OnDestroy() {
-  if (RunningResult().Get() == this) RunningResult() = {};
+  engine::ReleaseLiveView(*this);
   // The windows belong to the screen.
   DestroyWindow(mResult);
   DestroyWindow(mLevelUp);

@@ -1,6 +1,7 @@
 #include "sound/download/ui_load_sound_window.h"
 
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/services.h"
 #include "engine/world.h"
 #include "shell/util.h"
@@ -9,12 +10,6 @@
 #include "ui/confirm_dialog.h"
 
 namespace alpenglow {
-namespace {
-engine::Handle<UILoadSoundWindow>& CurrentLoadWindow() {
-  static engine::Handle<UILoadSoundWindow> inst;
-  return inst;
-}
-}  // namespace
 
 UILoadSoundWindow* UILoadSoundWindow::Create(Mode iMode) {
   engine::World* w = Util::World();
@@ -23,11 +18,11 @@ UILoadSoundWindow* UILoadSoundWindow::Create(Mode iMode) {
   auto& window = o.AddComponent<UILoadSoundWindow>();
   window._mode = iMode;
   window._state = State::Init;
-  CurrentLoadWindow() = window.HandleAs<UILoadSoundWindow>();
+  engine::ClaimLiveView(window, engine::ClaimMode::Replace);
   return &window;
 }
 
-UILoadSoundWindow* UILoadSoundWindow::Inst() { return CurrentLoadWindow().Get(); }
+UILoadSoundWindow* UILoadSoundWindow::Inst() { return engine::LiveView<UILoadSoundWindow>(); }
 
 UIConfirmDialog* UILoadSoundWindow::dialog() const { return _dialog.Get(); }
 
@@ -35,7 +30,7 @@ void UILoadSoundWindow::OnDestroy() {
   // The download belongs to the window: it stops with it.
   if (loading_) LoadExternalMusicData::Inst().Stop();
   RemoveDialog();
-  if (CurrentLoadWindow().Get() == this) CurrentLoadWindow() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 void UILoadSoundWindow::RemoveDialog() {

@@ -6,6 +6,7 @@
 #include "data/db.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/text_system.h"
 #include "progress/public_data.h"
 #include "sound/sound_manager.h"
@@ -13,14 +14,8 @@
 #include "ui/ui_style.h"
 
 namespace alpenglow {
-namespace {
-UIBgmChange*& CurrentBgmChange() {
-  static UIBgmChange* inst = nullptr;
-  return inst;
-}
-}  // namespace
 
-UIBgmChange* UIBgmChange::Inst() { return CurrentBgmChange(); }
+UIBgmChange* UIBgmChange::Inst() { return engine::LiveView<UIBgmChange>(); }
 
 std::string UIBgmChange::BgmName(int iType) {
   if (iType <= 0) return DB::Text("Bgm_Normal");
@@ -40,11 +35,11 @@ void UIBgmChange::Start() {
     return;
   }
   Refresh();
-  CurrentBgmChange() = this;
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
 }
 
 void UIBgmChange::OnDestroy() {
-  if (CurrentBgmChange() == this) CurrentBgmChange() = nullptr;
+  engine::ReleaseLiveView(*this);
 }
 
 void UIBgmChange::Step(int by) {

@@ -4,19 +4,14 @@
 
 #include "core/log.h"
 #include "engine/game_time.h"
+#include "engine/live_view.h"
 #include "data/db.h"
 #include "sound/music_room/music_room_effects.h"
 #include "sound/sound_manager.h"
 
 namespace alpenglow {
-namespace {
-UIMusicPlayer*& CurrentMusicPlayer() {
-  static UIMusicPlayer* inst = nullptr;
-  return inst;
-}
-}  // namespace
 
-UIMusicPlayer* UIMusicPlayer::Inst() { return CurrentMusicPlayer(); }
+UIMusicPlayer* UIMusicPlayer::Inst() { return engine::LiveView<UIMusicPlayer>(); }
 
 std::string UIMusicPlayer::EntryText(int i, const std::string& name) {
   char number[16];
@@ -30,7 +25,7 @@ const std::vector<MstMusicRoomEntity>* UIMusicPlayer::Records() const {
 }
 
 void UIMusicPlayer::Start() {
-  CurrentMusicPlayer() = this;
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   entries_.clear();
   if (const auto* records = Records()) {
     for (size_t i = 0; i < records->size(); ++i) entries_.push_back(EntryText(static_cast<int>(i), (*records)[i].GetDispName()));
@@ -42,7 +37,7 @@ void UIMusicPlayer::Start() {
 }
 
 void UIMusicPlayer::OnDestroy() {
-  if (CurrentMusicPlayer() == this) CurrentMusicPlayer() = nullptr;
+  engine::ReleaseLiveView(*this);
 }
 
 void UIMusicPlayer::OnMusicSelected(int iIndex) {

@@ -6,6 +6,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/scene_manager.h"
 #include "engine/tween_runner.h"
@@ -16,14 +17,6 @@
 #include "ui/ui_style.h"
 
 namespace alpenglow {
-namespace {
-
-engine::Handle<UIConfigButton>& Instance() {
-  static engine::Handle<UIConfigButton> inst;
-  return inst;
-}
-
-}  // namespace
 
 UIConfigButton& UIConfigButton::CreatePersistent(engine::World& world) {
   engine::GameObject& o = world.CreateObject("UIConfigButton");
@@ -42,17 +35,16 @@ UIConfigButton& UIConfigButton::CreatePersistent(engine::World& world) {
   return b;
 }
 
-UIConfigButton* UIConfigButton::Inst() { return Instance().Get(); }
+UIConfigButton* UIConfigButton::Inst() { return engine::LiveView<UIConfigButton>(); }
 
 void UIConfigButton::Awake() {
   _basePos = object().local_position();
   _base_scale = object().local_scale();
-  if (Instance().Get() != nullptr && Instance().Get() != this) {
+  if (!engine::ClaimLiveView(*this)) {
     // The first one stays.
     world().Destroy(&object());
     return;
   }
-  Instance() = HandleAs<UIConfigButton>();
   engine::Handle<UIConfigButton> self = HandleAs<UIConfigButton>();
   mTouchIndex = TouchInputSystem::Inst().Add([self] {
     if (UIConfigButton* b = self.Get()) b->ScaleTo(1.0f);
@@ -61,7 +53,7 @@ void UIConfigButton::Awake() {
 }
 
 void UIConfigButton::OnDestroy() {
-  if (Instance().Get() == this) Instance() = {};
+  engine::ReleaseLiveView(*this);
   if (mTouchIndex != 0) TouchInputSystem::Inst().Remove(mTouchIndex);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/quality.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -35,11 +36,6 @@ constexpr float kRowStep = 84.0f;
 constexpr float kButtonY = 346.0f;
 constexpr engine::Vec2 kButtonSize{262.0f, 88.0f};
 constexpr float kButtonGap = 20.0f;
-
-engine::Handle<UIConfigWindow>& Open() {
-  static engine::Handle<UIConfigWindow> inst;
-  return inst;
-}
 
 engine::GameObject* BuildWindow(engine::World& w, engine::GameObject* parent) {
   engine::GameObject& root = w.CreateObject("UI_ConfigWindow", parent);
@@ -127,7 +123,7 @@ void UIConfigWindow::RegisterTemplate(engine::World& world) {
   if (world.services().resources != nullptr) world.services().resources->RegisterTemplate(kTemplatePath, BuildWindow);
 }
 
-UIConfigWindow* UIConfigWindow::Inst() { return Open().Get(); }
+UIConfigWindow* UIConfigWindow::Inst() { return engine::LiveView<UIConfigWindow>(); }
 
 void UIConfigWindow::CloseCancelIfOpen() {
   if (UIConfigWindow* w = Inst()) w->CloseCancel();
@@ -172,7 +168,7 @@ void UIConfigWindow::Setup() {
   panel.SetAlpha(0.0f);
   panel.AddComponent<ConfigPanel>(*this);
   _panel = panel.handle();
-  Open() = HandleAs<UIConfigWindow>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
 
   const SaveData::ConfigSetting* config = Config();
   if (config == nullptr) {
@@ -431,14 +427,14 @@ void UIConfigWindow::Close() {
       if (UIConfirmDialog* d = UIConfirmDialog::CreateDetached("Config_SaveFailed", "Ok", "")) d->CanCancel = true;
     }
   }
-  if (Open().Get() == this) Open() = {};
+  engine::ReleaseLiveView(*this);
   world().Destroy(&object());
 }
 
 void UIConfigWindow::CloseCancel() {
   if (closed_) return;
   closed_ = true;
-  if (Open().Get() == this) Open() = {};
+  engine::ReleaseLiveView(*this);
   world().Destroy(&object());
 }
 
@@ -569,7 +565,7 @@ UIButton* UIConfigWindow::FocusedButton() const {
 }
 
 void UIConfigWindow::OnDestroy() {
-  if (Open().Get() == this) Open() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 }  // namespace alpenglow

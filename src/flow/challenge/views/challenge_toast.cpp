@@ -10,6 +10,7 @@
 #include "data/msg.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -21,11 +22,6 @@
 namespace alpenglow {
 
 namespace {
-
-engine::Handle<UIChallengeToast>& ToastInstance() {
-  static engine::Handle<UIChallengeToast> inst;
-  return inst;
-}
 
 // At the top edge, above the result window; drawn above dialogs and below the hover help.
 constexpr engine::Vec2 kRest{960.0f, 84.0f};
@@ -41,7 +37,7 @@ std::string ChallengeLevelName(int iValue) {
 
 }  // namespace
 
-UIChallengeToast* UIChallengeToast::Inst() { return ToastInstance().Get(); }
+UIChallengeToast* UIChallengeToast::Inst() { return engine::LiveView<UIChallengeToast>(); }
 
 UIChallengeToast* UIChallengeToast::Create(engine::World& iWorld) {
   // A root of its own (it still belongs to the scene), so it shows over the result's windows.
@@ -63,11 +59,11 @@ void UIChallengeToast::Awake() {
   _baseLocalPos = object().local_position();
   object().SetLocalPosition(_baseLocalPos + _hideOffset);
   object().SetAlpha(0.0f);
-  ToastInstance() = HandleAs<UIChallengeToast>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
 }
 
 void UIChallengeToast::OnDestroy() {
-  if (ToastInstance().Get() == this) ToastInstance() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 bool UIChallengeToast::showing() const { return _sequence.active(); }
