@@ -2,14 +2,21 @@
 // its skip, and the all-clear, grand ending and companion screens with the flags they save.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "deal_camp_fixture.h"
 #include "flow/ending/all_clear_sequence.h"
 #include "flow/ending/friend_entry_sequence.h"
 #include "flow/ending/grand_ending_sequence.h"
 #include "flow/ending/staff_roll_sequence.h"
 #include "flow/ending/ui_end_scroll.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
 #include "progress/save_data.h"
 #include "progress/save_system.h"
+#include "shell/util.h"
 #include "ui/ui_button.h"
 #include "test_paths.h"
 
@@ -133,6 +140,43 @@ TEST(StaffRoll, WalksRoundsNineToZeroWithHazardsJoiningThenTheGrandEnding) {
   EXPECT_EQ(walkers, (std::vector<size_t>{0, 0, 1, 1, 2, 2, 3, 3, 3, 3}));
   // 3 s a round, a second of wipes between rounds, the last fade: about 40 s.
   EXPECT_NEAR(r.g.runner().frames() / 60.0, 40.0, 1.5);
+}
+
+TEST(StaffRoll, EachClimberWalksWithHerOwnSummitsHazardsAndOnlyTheCompanionWithMachines) {
+  struct Case {
+    const char* name;
+    PlayerTypes climber;
+    const char* summit;
+    std::vector<AutoGearType> gears;
+  };
+  const Case cases[] = {
+      {"player", PlayerTypes::Player, "A10", {}},
+      {"friend", PlayerTypes::Friend, "B10", {AutoGearType::Walker, AutoGearType::Roader, AutoGearType::Floater}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RollGame r(std::string("roll_walkers_") + c.name, c.climber);
+    ASSERT_TRUE(r.opened);
+    StaffRollSequence* roll = StaffRollSequence::inst();
+    EXPECT_EQ(StaffRollSequence::WalkersMountain(roll->FriendClimbs()), c.summit);
+    std::vector<AutoGearType> gears;
+    std::vector<float> offsets;
+    for (const StaffRollSequence::GearWalker& g : roll->Gears()) {
+      gears.push_back(g.type);
+      offsets.push_back(g.offsetX);
+      EXPECT_FLOAT_EQ(g.z, 0.75f);
+    }
+    EXPECT_EQ(gears, c.gears);
+    if (!offsets.empty()) {
+      EXPECT_EQ(offsets, (std::vector<float>{-0.75f, 0.25f, 1.25f}));
+    }
+    ASSERT_TRUE(r.g.RunUntil([&] { return roll->Round() == 3; }, 60 * 40));
+    const std::set<EnemyAttack::Type> own = Util::GetMountainAttackTypes(c.summit);
+    const std::vector<EnemyAttack::Type> order(own.begin(), own.end());
+    ASSERT_FALSE(order.empty());
+    ASSERT_EQ(roll->Walkers().size(), 3u);
+    for (size_t i = 0; i < roll->Walkers().size(); ++i) EXPECT_EQ(roll->Walkers()[i].kind, order[i % order.size()]) << i;
+  }
 }
 
 TEST(StaffRoll, SkipInRoundSixFadesOutWithinASecondAndTheCompanionDoesNotRun) {

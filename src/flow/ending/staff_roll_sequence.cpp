@@ -1,9 +1,15 @@
 #include "flow/ending/staff_roll_sequence.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "core/log.h"
+#include "data/card_enums.h"
+#include "data/climb_enums.h"
+#include "data/db.h"
+#include "data/game_const.h"
+#include "data/gear_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "engine/world.h"
@@ -32,9 +38,38 @@ const char* WalkerModel(size_t iAlready) {
   return kModels[std::min<size_t>(iAlready, 2)];
 }
 
+// The hazard kinds of a mountain in the climb's order; one plain kind when it has none.
+std::vector<EnemyAttack::Type> RollHazardKinds(const std::string& iMountain) {
+  const std::set<EnemyAttack::Type> kinds = Util::GetMountainAttackTypes(iMountain);
+  std::vector<EnemyAttack::Type> out(kinds.begin(), kinds.end());
+  if (out.empty()) out.push_back(EnemyAttack::Type{});
+  return out;
+}
+
+// The companion's own machines, those of her three build cards, in the row's order.
+std::vector<StaffRollSequence::GearWalker> CompanionGears() {
+  std::vector<StaffRollSequence::GearWalker> out;
+  if (!DB::IsLoaded()) return out;
+  for (Card::Type card : {Card::Type::FWalker, Card::Type::FRoader, Card::Type::FFloater}) {
+    const MstCardEntity* mst = DB::Card(card);
+    if (mst == nullptr) continue;
+    const AutoGearType type = Util::GetAutoGear(*mst);
+    if (type == AutoGearType::None) continue;
+    StaffRollSequence::GearWalker g;
+    g.type = type;
+    g.offsetX = static_cast<float>(out.size()) + StaffRollSequence::kGearOffsetXStart;
+    out.push_back(g);
+  }
+  return out;
+}
+
 }  // namespace
 
 StaffRollSequence* StaffRollSequence::inst() { return RunningStaffRoll().Get(); }
+
+std::string StaffRollSequence::WalkersMountain(bool iFriendClimbs) {
+  return iFriendClimbs ? GameConst::Mountain_Fuji_Friend : GameConst::Mountain_Fuji_Player;
+}
 
 void StaffRollSequence::BuildCredits() {
   _credits.clear();
@@ -79,6 +114,8 @@ void StaffRollSequence::Start() {
   PublicData* pd = PublicData::Inst();
   _friendClimbs = pd != nullptr && pd->GetSaveData().PlayerType == PlayerTypes::Friend;
   if (pd != nullptr) pd->SetMountainLabel(kPlaceLabel);
+  _enemyKinds = RollHazardKinds(WalkersMountain(_friendClimbs));
+  if (_friendClimbs) _gears = CompanionGears();
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
   fs->SetColor(engine::Color::White());
   fs->FadeIn(kFadeInTime);
@@ -103,6 +140,7 @@ void StaffRollSequence::PlaceRound() {
   if (_round == 7 || _round == 5 || _round == 3) {
     Walker w;
     w.model = WalkerModel(_enemies.size());
+    w.kind = _enemyKinds.empty() ? EnemyAttack::Type{} : _enemyKinds[_enemies.size() % _enemyKinds.size()];
     _enemies.push_back(w);
   }
   for (Walker& w : _enemies) w.offsetX = kEnemyOffsetXStart;

@@ -1,7 +1,8 @@
 #pragma once
 // The staff roll after the main summit: the climber walks down the mountain's descent through
-// rounds 9 to 0 (3 s each, a half-second wipe out and in between), hazards of the climb join the
-// walk on rounds 7, 5 and 3, and the credits rise over it: the logo, the climber's first eleven
+// rounds 9 to 0 (3 s each, a half-second wipe out and in between), hazards of the climber's own
+// main summit (A10, or B10 for the companion) join the walk on rounds 7, 5 and 3, the companion's
+// three machines walk beside her on her roll, and the credits rise over it: the logo, the climber's first eleven
 // cleared mountains with their best cards, and the staff. Holding the pointer shows the skip
 // button; the roll fades to white and the grand ending follows.
 //
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/enum_decls.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "flow/ending/ui_end_scroll.h"
@@ -43,6 +45,9 @@ class StaffRollSequence : public engine::Component {
   static constexpr float kEnemyOffsetXStart = 5.0f;
   static constexpr float kEnemyOffsetXSpeed = -5.0f;
   static constexpr float kCameraFollowSlow = 0.1f;
+  // The companion's machines: deeper than she walks, side by side from 0.75 behind her.
+  static constexpr float kGearOffsetZ = 0.75f;
+  static constexpr float kGearOffsetXStart = -0.75f;
 
   struct Credit {
     enum class Kind { Logo, Mountain, Staff };
@@ -56,12 +61,23 @@ class StaffRollSequence : public engine::Component {
   // A hazard walking along, placed relative to the climber.
   struct Walker {
     std::string model;  // "Enemy01A", "Enemy02B", "Enemy03C"
+    // Its look: a hazard kind of the climber's main summit, in the climb's order.
+    EnemyAttack::Type kind{};
     float offsetX = kEnemyOffsetXStart;
     float z = kEnemyZ;
     int life = 1;
   };
 
+  // One of the companion's machines walking with her (the auto gear of one of her build cards).
+  struct GearWalker {
+    AutoGearType type{};
+    float offsetX = 0.0f;
+    float z = kGearOffsetZ;
+  };
+
   static StaffRollSequence* inst();
+  // The climber's main summit, whose hazards walk along: "A10", or "B10" for the companion.
+  static std::string WalkersMountain(bool iFriendClimbs);
 
   // Bound to the skip button: the last fade-out at once.
   void Skip();
@@ -75,6 +91,8 @@ class StaffRollSequence : public engine::Component {
   float Scroll() const { return _scroll; }
   const std::vector<Credit>& Credits() const { return _credits; }
   const std::vector<Walker>& Walkers() const { return _enemies; }
+  // Empty on the main climber's roll (his companion walks with him instead).
+  const std::vector<GearWalker>& Gears() const { return _gears; }
   // Counts up each time everyone is placed for a round (the view re-places on a change).
   int Placings() const { return _placings; }
   // The camera's follow factor (1 follows at once; it falls in round 0 as the camera stops).
@@ -113,6 +131,8 @@ class StaffRollSequence : public engine::Component {
   int _placings = 0;
   std::vector<Credit> _credits;
   std::vector<Walker> _enemies;
+  std::vector<EnemyAttack::Type> _enemyKinds;
+  std::vector<GearWalker> _gears;
   engine::Handle<FadeSystem> _fade;
   engine::Handle<UIButton> _skip;
 };

@@ -1,10 +1,8 @@
 #include "flow/ending/views/staff_roll_view.h"
 
 #include <algorithm>
-#include <iterator>
-#include <set>
 
-#include "battle/player_status.h"
+#include "data/db.h"
 #include "engine/app.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
@@ -12,7 +10,6 @@
 #include "engine/text_system.h"
 #include "engine/world.h"
 #include "flow/ending/staff_roll_sequence.h"
-#include "flow/views/deck_machines.h"
 #include "presentation/auto_gear.h"
 #include "presentation/auto_gear_manager.h"
 #include "presentation/stage.h"
@@ -31,14 +28,6 @@ constexpr float kCardScale = 0.4f;
 constexpr float kCardGap = 96.0f;
 constexpr engine::Color kCreditInk{250, 246, 238, 255};
 constexpr engine::Color kCreditSoft{214, 206, 222, 255};
-
-// The hazards of the main summit walk along, one kind each, in the climb's order.
-std::vector<EnemyAttack::Type> WalkerKinds() {
-  std::set<EnemyAttack::Type> kinds = Util::GetMountainAttackTypes("A10");
-  std::vector<EnemyAttack::Type> out(kinds.begin(), kinds.end());
-  if (out.empty()) out.push_back(EnemyAttack::Type{});
-  return out;
-}
 
 // Where a credit stands on screen: the list starts below the bottom edge and rises.
 float ScreenY(float creditY, float scroll) { return 1080.0f - creditY - scroll; }
@@ -64,23 +53,14 @@ void StaffRollView::Place() {
   stage_->SetPlace(StaffRollSequence::kPlaceLabel, roll->Round());
   stage_->PlaceAtStart(StaffRollSequence::kOffsetX);
   stage_->Camera().Follow();
-  presentation::StageCharacter* climber = stage_->Climber();
-  if (climber != nullptr) climber->Move(presentation::Player::MoveType::Walk);
-  // The machines of the climb's deck follow the climber in their row through every wipe.
-  if (!machines_built_ && climber != nullptr) {
-    machines_built_ = true;
-    if (PublicData* pd = PublicData::Inst()) BuildDeckMachines(*stage_, pd->GetPlayerStatus().Deck);
-  }
-  if (climber != nullptr) {
-    for (presentation::AutoGear* g : stage_->AutoGears().gears()) g->ForceMove(climber->position(), stage_->AutoGears());
-  }
-  const std::vector<EnemyAttack::Type> kinds = WalkerKinds();
+  if (presentation::StageCharacter* c = stage_->Climber()) c->Move(presentation::Player::MoveType::Walk);
   while (walkers_.size() < roll->Walkers().size()) {
-    auto h = std::make_unique<presentation::StageHazard>(kinds[walkers_.size() % kinds.size()]);
+    auto h = std::make_unique<presentation::StageHazard>(roll->Walkers()[walkers_.size()].kind);
     h->Interpolate = 20.0f;
     h->Play("Start");
     walkers_.push_back(std::move(h));
   }
+  PlaceGears();
   // The hazards start at the climber, ahead of it.
   if (presentation::StageCharacter* c = stage_->Climber()) {
     for (size_t i = 0; i < walkers_.size(); ++i) {
@@ -88,6 +68,23 @@ void StaffRollView::Place() {
       walkers_[i]->ForceMove(stage_->LandingPos(c->position() + presentation::Vec3{w.offsetX, 0.0f, w.z}));
     }
   }
+}
+
+void StaffRollView::PlaceGears() {
+  StaffRollSequence* roll = StaffRollSequence::inst();
+  presentation::StageCharacter* c = stage_->Climber();
+  if (c == nullptr) return;
+  presentation::AutoGearManager& row = stage_->AutoGears();
+  // Built once, silent (no pop-out effect), each in its fixed place beside her.
+  if (!gears_built_) {
+    gears_built_ = true;
+    for (const StaffRollSequence::GearWalker& g : roll->Gears()) {
+      presentation::AutoGear& gear = row.Build(g.type, DB::IsLoaded() ? DB::AutoGear(g.type) : nullptr, c->position(), true);
+      gear.OffsetZ = g.z;
+      gear.ForceOffsetX(g.offsetX);
+    }
+  }
+  for (presentation::AutoGear* gear : row.gears()) gear->ForceMove(c->position(), row);
 }
 
 void StaffRollView::BuildCards() {

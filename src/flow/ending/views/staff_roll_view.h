@@ -1,6 +1,6 @@
 #pragma once
 // The staff roll's picture in a window: the descent's place for the round, the climbers walking
-// away with the hazards of the climb closing in, the round wipes, and the credits rising on the
+// away with the hazards of the climb closing in (the companion with her three machines), the round wipes, and the credits rising on the
 // right: the logo, the mountain entries with their best cards, the staff. It reads the driver's
 // state each frame; headless it is not built.
 #include <memory>
@@ -28,6 +28,7 @@ class StaffRollView : public engine::Component {
 
  private:
   void Place();
+  void PlaceGears();
   void BuildCards();
   void DrawCredits(engine::DrawContext& context);
   void DrawWipe(engine::DrawContext& context);
@@ -42,7 +43,7 @@ class StaffRollView : public engine::Component {
   };
   std::vector<EntryCards> cards_;
   bool cards_built_ = false;
-  bool machines_built_ = false;  // the climb's machines walk along too
+  bool gears_built_ = false;
   bool running_ = false;
 };
 
