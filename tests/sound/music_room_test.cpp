@@ -10,6 +10,10 @@
 #include "sound/music_room/ui_bgm_change.h"
 #include "sound/music_room/ui_music_player.h"
 #include "sound/sound_manager.h"
+#include "ui/config/ui_config_button.h"
+#include "ui/config/ui_config_window.h"
+#include "ui/confirm_dialog.h"
+#include "ui/ui_button.h"
 
 namespace alpenglow {
 namespace {
@@ -172,6 +176,40 @@ TEST_F(MusicRoom, AWaitingNextIsDroppedWhenThePlayerStopsOrPicksAnotherTrack) {
   Run(3.5f);
   EXPECT_FALSE(p->playing());
   EXPECT_EQ(p->index(), 0);
+}
+
+TEST_F(MusicRoom, ItsSettingsOfferOnlyTheTwoMusicButtonsAndTheReturnStopsThePlayerAndLeavesForTheMap) {
+  using Button = UIConfigWindow::Button;
+  ASSERT_NE(UIConfigButton::Inst(), nullptr);
+  EXPECT_TRUE(UIConfigButton::Inst()->IsVisible());
+  p->PlayBGM();
+  UIConfigButton::Inst()->Press();
+  UIConfigWindow* w = UIConfigWindow::Inst();
+  ASSERT_NE(w, nullptr);
+  std::vector<Button> shown;
+  for (int i = 0; i < static_cast<int>(Button::kCount); ++i) {
+    if (w->IsShown(static_cast<Button>(i))) shown.push_back(static_cast<Button>(i));
+  }
+  EXPECT_EQ(shown, (std::vector<Button>{Button::MusicClose, Button::MusicReturn}));
+  // Closing only closes: the room and its player go on.
+  w->GetButton(Button::MusicClose)->Click();
+  Run(0.5f);
+  EXPECT_EQ(UIConfigWindow::Inst(), nullptr);
+  EXPECT_EQ(g.scene(), "GameMusic");
+  EXPECT_FALSE(p->exited());
+  UIConfigButton::Inst()->Press();
+  w = UIConfigWindow::Inst();
+  ASSERT_NE(w, nullptr);
+  w->GetButton(Button::MusicReturn)->Click();
+  ASSERT_TRUE(g.RunUntil([] {
+    UIConfirmDialog* d = UIConfirmDialog::Inst();
+    return d != nullptr && d->state() == UIConfirmDialog::State::Wait;
+  }, 120));
+  EXPECT_EQ(UIConfirmDialog::Inst()->title_key(), "ConfirmMusicRoomExit");
+  UIConfirmDialog::Inst()->yes_button()->Click();
+  ASSERT_TRUE(g.RunUntil([&] { return p->exited(); }, 30));  // well before the wipe ends
+  ASSERT_TRUE(g.RunUntilScene("WorldMap", 300)) << g.game().scene_trace();
+  EXPECT_EQ(UIConfigWindow::Inst(), nullptr);
 }
 
 TEST_F(MusicRoom, TheBattleMusicSelectorNamesEachTypeAndStaysInRange) {

@@ -6,12 +6,15 @@
 #include "engine/game_time.h"
 #include "engine/input_state.h"
 #include "engine/renderer.h"
+#include "engine/world.h"
 #include "flow/camp/camp_rules.h"
 #include "presentation/stage.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
 #include "sound/music_room/ui_music_player.h"
 #include "sound/sound_manager.h"
+#include "ui/config/config_place.h"
+#include "ui/config/ui_config_button.h"
 #include "ui/hover_help_system.h"
 
 namespace alpenglow {
@@ -20,6 +23,8 @@ MusicSequence*& Current() {
   static MusicSequence* inst = nullptr;
   return inst;
 }
+// The settings' corner button comes in a little after the room opens (its window is the way out).
+constexpr float kSettingsButtonDelay = 0.5f;
 // World units the camera moves per degree of sway (the stage is drawn flat).
 constexpr float kUnitsPerDegree = 0.04f;
 constexpr float kSideScale = 12.0f;
@@ -36,11 +41,21 @@ void MusicSequence::Start() {
     has_camera_ = true;
   }
   Current() = this;
+  // The settings window's return button stops the player before its wipe to the map.
+  ConfigHooks::Get().music_exit = [] {
+    if (MusicSequence* s = MusicSequence::inst()) s->Exit();
+  };
+  world().After(&object(), kSettingsButtonDelay, [] {
+    if (UIConfigButton* b = UIConfigButton::Inst()) b->Show();
+  });
 }
 
 void MusicSequence::OnDestroy() {
   if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
-  if (Current() == this) Current() = nullptr;
+  if (Current() == this) {
+    Current() = nullptr;
+    ConfigHooks::Get().music_exit = nullptr;
+  }
 }
 
 void MusicSequence::Exit() {

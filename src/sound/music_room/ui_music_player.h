@@ -45,6 +45,7 @@ class UIMusicPlayer : public engine::Component {
   void UpdateEffect();
   // Freezes the end-of-track rules while the scene fades out.
   void Exit() { _exit = true; }
+  bool exited() const { return _exit; }
 
   int index() const { return _index; }
   int shown_entry() const { return shown_; }
