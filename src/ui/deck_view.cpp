@@ -7,7 +7,6 @@
 
 #include "battle/player_status.h"
 #include "data/db.h"
-#include "data/msg.h"
 #include "data/records.h"
 #include "engine/game_time.h"
 #include "engine/tween_runner.h"
@@ -75,6 +74,11 @@ PlayerStatus* UIDeckCards::Status() const {
   if (status_ != nullptr) return status_;
   PublicData* pd = PublicData::Inst();
   return pd != nullptr ? &pd->GetPlayerStatus() : nullptr;
+}
+
+std::string UIDeckCards::mountain_text() const {
+  const MstMountainEntity* m = _mountainLabel.empty() ? nullptr : DB::Mountain(_mountainLabel);
+  return m != nullptr ? m->GetName() : std::string();
 }
 
 void UIDeckCards::SetButton(const std::string& iTextKey) {
@@ -153,14 +157,11 @@ void UIDeckCards::Open(Type iType, std::function<void(Card::Type)> iCbSetCard, s
       Setup(cards, true);
       // The climb's lines: its challenge level (none at level 0), its mountain, its score.
       const int level = static_cast<int>(ps->Context().ChallengeLevel());
-      _challange.clear();
-      if (level > 0) {
-        Msg::Set(0, level);
-        _challange = Msg::Get(DB::Text("WatchChallenge"));
-      }
+      _challange = level > 0 ? TextRef::Key("WatchChallenge", {std::to_string(level)}) : TextRef{};
       const PublicData* pd = PublicData::Inst();
+      // Kept by label (its name is looked up when drawn); only a known mountain is kept.
       const MstMountainEntity* m = pd != nullptr ? DB::Mountain(pd->MountainLabel()) : nullptr;
-      _mountain = m != nullptr ? m->GetName() : std::string();
+      _mountainLabel = m != nullptr ? m->Label : std::string();
       // Over the summit: the panel's gears come back up to date and the list sparkles.
       ending_scene_ = UIEndingAnimation::Find(world()) != nullptr;
       if (ending_scene_) {
@@ -297,11 +298,12 @@ void UIDeckCards::DrawResult(engine::DrawContext& context) {
   o.bold = true;
   o.size = 54;
   o.color = engine::Color{255, 236, 190, 255};
-  if (!_mountain.empty()) context.text->Draw(context.renderer, _mountain, {960, 180}, o);
+  const std::string mountain = mountain_text();
+  if (!mountain.empty()) context.text->Draw(context.renderer, mountain, {960, 180}, o);
   o.size = 36;
   o.bold = false;
   o.color = engine::Color{200, 214, 240, 255};
-  std::string line = _challange;
+  std::string line = challenge_text();
   if (!_memory.empty()) {
     if (!line.empty()) line += "    ";
     line += DB::Text("Result_Total") + " " + _memory;

@@ -9,6 +9,7 @@
 #include "data/enum_decls.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
+#include "ui/text_ref.h"
 
 namespace alpenglow {
 
@@ -42,8 +43,9 @@ class UIDeckCards : public engine::Component {
   // The result list's cards stand at this size.
   static constexpr float kResultScale = 0.4f;
   static constexpr float kResultFadeSeconds = 1.0f;
-  const std::string& challenge_text() const { return _challange; }
-  const std::string& mountain_text() const { return _mountain; }
+  // The result's lines, looked up when read (a language switch shows at once).
+  std::string challenge_text() const { return _challange.Get(); }
+  std::string mountain_text() const;
   const std::string& score_text() const { return _memory; }
   bool ending_scene() const { return ending_scene_; }
   const std::vector<UICardButton*>& cards() const { return mCards; }
@@ -73,7 +75,8 @@ class UIDeckCards : public engine::Component {
   float spacing_ = 12.0f;
   bool closing_ = false;
   // The result list's lines: the challenge level, the mountain, the score.
-  std::string _challange, _mountain, _memory;
+  TextRef _challange;
+  std::string _mountainLabel, _memory;
   bool ending_scene_ = false;
   float elapsed_ = 0.0f;
 };

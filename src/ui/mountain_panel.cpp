@@ -337,12 +337,7 @@ void UIHeight::UpdateCampIcon() {
   _lastRound = c->Round;
   camp_icon_ = c->InCamp || Util::NextIsCamp(c->MountainLabel, c->Round);
   const int level = static_cast<int>(c->ChallengeLevel());
-  if (level > 0) {
-    Msg::Set(0, level);
-    challenge_text_ = Msg::Get(DB::Text("WatchChallenge"));
-  } else {
-    challenge_text_.clear();
-  }
+  challenge_text_ = level > 0 ? TextRef::Key("WatchChallenge", {std::to_string(level)}) : TextRef{};
 }
 
 void UIHeight::Update() {
@@ -380,7 +375,7 @@ void UIHeight::Draw(engine::DrawContext& context) {
   const float blink = 0.55f + 0.45f * std::fabs(std::sin(_elapsed * 2.0f));
   context.renderer.FillCircle({r.x + r.w - 30, r.y + 34}, 9, engine::Color{236, 112, 99, 255}.Faded(a * blink));
   if (camp_icon_) DrawMotif(context.renderer, Motif::Tent, {r.x + r.w - 86, r.y + 56, 60, 60}, engine::Color{255, 200, 120, 255}.Faded(a));
-  Text(c, challenge_text_, {r.x + 24, r.y + r.h + 22}, 28, engine::Color{236, 112, 99, 255}, {0.0f, 0.5f}, true);
+  Text(c, challenge_text_.Get(), {r.x + 24, r.y + r.h + 22}, 28, engine::Color{236, 112, 99, 255}, {0.0f, 0.5f}, true);
 }
 
 }  // namespace alpenglow

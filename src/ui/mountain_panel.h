@@ -10,6 +10,7 @@
 #include "engine/geometry.h"
 #include "engine/keyed_curve.h"
 #include "ui/mountain_panel_model.h"
+#include "ui/text_ref.h"
 #include "ui/touch_input_tap.h"
 
 namespace alpenglow {
@@ -132,6 +133,8 @@ class UIHeight : public engine::Component {
   float InterpolateTime = 0.8f;
   const std::string& height_text() const { return height_text_; }
   const std::string& round_text() const { return round_text_; }
+  // "" at level 0; looked up when read, so it follows a language switch.
+  std::string challenge_text() const { return challenge_text_.Get(); }
   bool camp_icon() const { return camp_icon_; }
 
   void Draw(engine::DrawContext& context) override;
@@ -150,7 +153,7 @@ class UIHeight : public engine::Component {
   float m_show_height = 0, m_height_from = 0, m_interpolate_elapsed = 1;
   int m_height_to = 0;
   bool camp_icon_ = false;
-  std::string challenge_text_;
+  TextRef challenge_text_;
   std::string height_text_, round_text_;
   float _elapsed = 0.0f;
   bool started_ = false;

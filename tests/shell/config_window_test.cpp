@@ -8,7 +8,10 @@
 #include "data/lang.h"
 #include "engine/quality.h"
 #include "engine/world.h"
+#include "battle/player_status.h"
+#include "flow/battle/search_dialog.h"
 #include "flow/challenge/challenge_picker.h"
+#include "flow/challenge/views/challenge_toast.h"
 #include "flow/reward/ui_win.h"
 #include "game_runner.h"
 #include "progress/config_system.h"
@@ -20,6 +23,8 @@
 #include "ui/config/ui_config_button.h"
 #include "ui/config/ui_config_window.h"
 #include "ui/confirm_dialog.h"
+#include "ui/deck_view.h"
+#include "ui/mountain_panel.h"
 #include "ui/ui_button.h"
 
 namespace alpenglow {
@@ -149,6 +154,27 @@ bool HasJapanese(const std::string& s) {
   return false;
 }
 
+// The texts of the widgets that are filled in once, when they open: the challenge toast, the
+// climb's height panel, the deck search and the climb's result list.
+std::vector<std::string> SetUpOnceTexts() {
+  std::vector<std::string> out;
+  engine::World& w = *Util::World();
+  for (UIChallengeToast* t : w.FindObjectsOfType<UIChallengeToast>()) {
+    out.push_back(t->Message());
+    out.push_back(t->LevelName());
+  }
+  for (UIHeight* h : w.FindObjectsOfType<UIHeight>()) out.push_back(h->challenge_text());
+  for (SearchDialog* d : w.FindObjectsOfType<SearchDialog>()) {
+    out.push_back(d->title());
+    out.push_back(d->button_text());
+  }
+  for (UIDeckCards* d : w.FindObjectsOfType<UIDeckCards>()) {
+    out.push_back(d->challenge_text());
+    out.push_back(d->mountain_text());
+  }
+  return out;
+}
+
 // Every text the open windows show now: buttons, the rows' labels and values, dialog titles.
 std::vector<std::string> ShownTexts() {
   std::vector<std::string> out;
@@ -167,6 +193,7 @@ std::vector<std::string> ShownTexts() {
     out.push_back(c->ChallengeText());
     out.push_back(c->ChallengeName());
   }
+  for (const std::string& s : SetUpOnceTexts()) out.push_back(s);
   return out;
 }
 
@@ -180,7 +207,23 @@ TEST(SettingsWindow, SwitchingTheLanguageSwitchesEveryTextOfTheOpenWindowsAtOnce
                                          {DealCategory::Card, static_cast<int>(Card::Type::Food)}};
   deal->SetupDeal(offers, 2, [](int) {}, [] {});
   ASSERT_NE(UIChallenge::Create(*Util::World()), nullptr);
+  // A climb at challenge level 3 for the height panel and the result list.
+  SaveData& save = PublicData::Inst()->MutableSaveData();
+  SaveData::Difficulty level;
+  level.Current = static_cast<ChallengeLevels>(3);
+  save.player_difficulty[save.PlayerType] = level;
+  PublicData::Inst()->SetMountainLabel("A03");
+  UIChallengeToast::ShowIn(*Util::World(), 3);
+  UIHeight::Create(*Util::GetUIRoot(), {40.0f, 40.0f}).SetSource(&PublicData::Inst()->Climb(), nullptr);
+  PlayerStatus& climber = PublicData::Inst()->GetPlayerStatus();
+  climber.Deck = {Card::Type::Walk};
+  climber.Deck_Picked = {Card::Type::Walk};
+  ASSERT_NE(SearchDialog::CreateDialog(*Util::World(), SearchDialog::Type::SearchDeck, climber, 1, {}, {}), nullptr);
+  UIDeckCards& result = UIDeckCards::Create(*Util::World());
+  result.SetStatus(&climber);
+  result.Open(UIDeckCards::Type::ResultDeck, {}, {});
   t.game->RunFrames(1);
+  ASSERT_EQ(SetUpOnceTexts().size(), 7u);
   UIConfigWindow* w = UIConfigWindow::Create();
   ASSERT_NE(w, nullptr);
   // The window and, over it, the question that deleting the save asks.
@@ -203,6 +246,11 @@ TEST(SettingsWindow, SwitchingTheLanguageSwitchesEveryTextOfTheOpenWindowsAtOnce
     }
     if (japanese) {
       EXPECT_GT(in_japanese, 16);
+    }
+    // Each of these has words in both languages: every one must follow.
+    for (const std::string& s : SetUpOnceTexts()) {
+      EXPECT_FALSE(s.empty());
+      EXPECT_EQ(HasJapanese(s), japanese) << s;
     }
   }
   w->CloseCancel();

@@ -45,8 +45,6 @@ SearchDialog* SearchDialog::CreateDialog(engine::World& iWorld, Type iType, cons
       d.mButtonKey = "IntoSack_NoUse";
       break;
   }
-  d.mTitle = DB::Text(d.mTitleKey);
-  d.mButton = DB::Text(d.mButtonKey);
   std::stable_sort(d.mCards.begin(), d.mCards.end());
   // Only a window shows the list; without one the choices are all there is.
   if (engine::App* app = engine::App::Current(); app != nullptr && !app->headless() && Util::World() == &iWorld) {
@@ -54,6 +52,9 @@ SearchDialog* SearchDialog::CreateDialog(engine::World& iWorld, Type iType, cons
   }
   return &d;
 }
+
+std::string SearchDialog::title() const { return DB::Text(mTitleKey); }
+std::string SearchDialog::button_text() const { return DB::Text(mButtonKey); }
 
 void SearchDialog::Pick(int iIndex) {
   if (mClosed || iIndex < 0 || iIndex >= static_cast<int>(mCards.size())) return;

@@ -45,8 +45,9 @@ class SearchDialog : public engine::Component {
   Type type() const { return mType; }
   // The listed cards, sorted by card type.
   const std::vector<Card::Type>& Cards() const { return mCards; }
-  const std::string& title() const { return mTitle; }
-  const std::string& button_text() const { return mButton; }
+  // In the language of the moment.
+  std::string title() const;
+  std::string button_text() const;
   bool closed() const { return mClosed; }
 
   std::vector<std::string> Choices() const;
@@ -60,7 +61,6 @@ class SearchDialog : public engine::Component {
 
   Type mType = Type::SearchDeck;
   std::vector<Card::Type> mCards;
-  std::string mTitle, mButton;
   std::string mTitleKey, mButtonKey;
   engine::Handle<UIDeckCards> mList;
   Util::CallBackCard mCbSetCard;

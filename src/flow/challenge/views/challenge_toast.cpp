@@ -7,7 +7,6 @@
 #include "data/help_enums.h"
 #include "data/records.h"
 #include "engine/app.h"
-#include "data/msg.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/live_view.h"
@@ -66,14 +65,14 @@ void UIChallengeToast::OnDestroy() {
   engine::ReleaseLiveView(*this);
 }
 
+std::string UIChallengeToast::LevelName() const { return mMessage.empty() ? std::string() : ChallengeLevelName(mValue); }
+
 bool UIChallengeToast::showing() const { return _sequence.active(); }
 
 void UIChallengeToast::Show(int iValue) {
   _sequence.Kill(false);
   mValue = iValue;
-  Msg::Set(0, iValue);
-  mMessage = Msg::Get(DB::Text("Challenge_Opened"));
-  mName = ChallengeLevelName(iValue);
+  mMessage = TextRef::Key("Challenge_Opened", {std::to_string(iValue)});
   FlowPresentation::Current().sound->PlaySe("SE2_ChallengeOpen");
   engine::GameObject& o = object();
   engine::Tween& seq =
@@ -101,6 +100,8 @@ void UIChallengeToast::Draw(engine::DrawContext& c) {
   g.FillCircle(badge, 48.0f, ui_style::kAccent.Faded(c.alpha));
   g.DrawCircle(badge, 48.0f, engine::Color::White().Faded(c.alpha * 0.8f), 3.0f);
   if (c.text == nullptr) return;
+  const std::string message = Message();
+  const std::string name = LevelName();
   engine::TextDrawOptions opt;
   opt.size = 52;
   opt.bold = true;
@@ -113,20 +114,20 @@ void UIChallengeToast::Draw(engine::DrawContext& c) {
   // One line each: a long news line gets a smaller type instead of a second line.
   const float room = r.w - 176.0f;
   opt.size = 38;
-  while (opt.size > 26 && c.text->Measure(mMessage, opt).x > room) opt.size -= 2;
+  while (opt.size > 26 && c.text->Measure(message, opt).x > room) opt.size -= 2;
   const float textX = r.x + 144.0f;
-  if (mName.empty()) {
+  if (name.empty()) {
     opt.pivot = {0.0f, 0.5f};
-    c.text->Draw(g, mMessage, {textX, r.y + r.h * 0.5f}, opt);
+    c.text->Draw(g, message, {textX, r.y + r.h * 0.5f}, opt);
     return;
   }
   opt.pivot = {0.0f, 1.0f};
-  c.text->Draw(g, mMessage, {textX, r.y + r.h * 0.5f + 4.0f}, opt);
+  c.text->Draw(g, message, {textX, r.y + r.h * 0.5f + 4.0f}, opt);
   opt.size = 30;
   opt.bold = false;
   opt.color = engine::Color{255, 214, 200, 255};
   opt.pivot = {0.0f, 0.0f};
-  c.text->Draw(g, mName, {textX, r.y + r.h * 0.5f + 10.0f}, opt);
+  c.text->Draw(g, name, {textX, r.y + r.h * 0.5f + 10.0f}, opt);
 }
 
 }  // namespace alpenglow

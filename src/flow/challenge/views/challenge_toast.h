@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/tween.h"
+#include "ui/text_ref.h"
 
 namespace alpenglow {
 
@@ -26,9 +27,10 @@ class UIChallengeToast : public engine::Component {
   // Stops a running announcement and starts a new one for level iValue.
   void Show(int iValue);
   bool showing() const;
-  const std::string& Message() const { return mMessage; }
+  // Both in the language of the moment (looked up each time, so a switch shows at once).
+  std::string Message() const { return mMessage.Get(); }
   // The opened level's name (its help entry), "" without one.
-  const std::string& LevelName() const { return mName; }
+  std::string LevelName() const;
   int value() const { return mValue; }
 
   float _alphaDuration = 0.25f;
@@ -44,8 +46,7 @@ class UIChallengeToast : public engine::Component {
   void OnDestroy() override;
 
  private:
-  std::string mMessage;
-  std::string mName;
+  TextRef mMessage;
   int mValue = 0;
   engine::Vec2 _baseLocalPos;
   engine::TweenHandle _sequence;
