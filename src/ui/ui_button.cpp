@@ -89,6 +89,25 @@ void UIButton::Update() {
   }
 }
 
+namespace {
+
+// A label a little too long for its button (one language's words are often longer) is set a
+// few sizes smaller to stay on one line; a long one still wraps at its own size.
+void FitOnOneLine(engine::TextSystem& text, const std::string& s, engine::TextDrawOptions& opt) {
+  const int smallest = opt.size * 3 / 4;
+  engine::TextDrawOptions one_line = opt;
+  one_line.max_width = 0.0f;
+  if (text.Measure(s, one_line).x <= opt.max_width) return;
+  for (one_line.size = opt.size - 2; one_line.size >= smallest; one_line.size -= 2) {
+    if (text.Measure(s, one_line).x <= opt.max_width) {
+      opt.size = one_line.size;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void UIButton::Draw(engine::DrawContext& context) {
   const engine::Rect r = object().WorldRect();
   engine::Color fill = !interactable_ ? engine::Color{120, 120, 128, 255}
@@ -107,7 +126,9 @@ void UIButton::Draw(engine::DrawContext& context) {
   opt.pivot = {0.5f, 0.5f};
   opt.max_width = r.w - 24.0f;
   if (!armed_) {
-    context.text->Draw(context.renderer, ShownText(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f}, opt);
+    const std::string shown = ShownText();
+    FitOnOneLine(*context.text, shown, opt);
+    context.text->Draw(context.renderer, shown, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}, opt);
     return;
   }
   // Armed: a pulsing ring, the choice a little smaller and what the next press does under it.

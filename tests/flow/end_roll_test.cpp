@@ -126,11 +126,18 @@ TEST(StaffRoll, WalksRoundsNineToZeroWithHazardsJoiningThenTheGrandEnding) {
   StaffRollSequence* roll = StaffRollSequence::inst();
   std::vector<int> rounds = {roll->Round()};
   std::vector<size_t> walkers = {roll->Walkers().size()};
+  // Where the last staff entry stands on screen (its top, from the top) when the last fade starts.
+  float last_credit_at = -1.0f;
+  const float last_credit_y = roll->Credits().back().y;
   const bool reached = r.g.RunUntil(
       [&] {
-        if (StaffRollSequence* s = StaffRollSequence::inst(); s != nullptr && s->Round() != rounds.back()) {
+        StaffRollSequence* s = StaffRollSequence::inst();
+        if (s != nullptr && s->Round() != rounds.back()) {
           rounds.push_back(s->Round());
           walkers.push_back(s->Walkers().size());
+        }
+        if (s != nullptr && last_credit_at < 0.0f && s->mode() == StaffRollSequence::Mode::FadeOut) {
+          last_credit_at = 1080.0f - last_credit_y - s->Scroll();
         }
         return r.g.scene() == "GrandEnding";
       },
@@ -140,6 +147,9 @@ TEST(StaffRoll, WalksRoundsNineToZeroWithHazardsJoiningThenTheGrandEnding) {
   EXPECT_EQ(walkers, (std::vector<size_t>{0, 0, 1, 1, 2, 2, 3, 3, 3, 3}));
   // 3 s a round, a second of wipes between rounds, the last fade: about 40 s.
   EXPECT_NEAR(r.g.runner().frames() / 60.0, 40.0, 1.5);
+  // Every credit has come up on screen before the fade, the last one to the middle.
+  EXPECT_GT(last_credit_at, 300.0f);
+  EXPECT_LT(last_credit_at, 700.0f);
 }
 
 TEST(StaffRoll, EachClimberWalksWithHerOwnSummitsHazardsAndOnlyTheCompanionWithMachines) {

@@ -36,11 +36,17 @@ class StaffRollSequence : public engine::Component {
   static constexpr float kLogoOffsetY = -320.0f;
   static constexpr float kMountainOffsetY = -450.0f;
   static constexpr float kStaffOffsetY = -300.0f;
-  // Interface units per second: the whole list passes in the ten rounds of the walk.
-  static constexpr float kScrollSpeed = 165.0f;
   static constexpr float kRoundTime = 3.0f;
   static constexpr float kRoundFadeTime = 0.5f;
   static constexpr float kLastFadeTime = 1.0f;
+  // The walk from round 9 to the end of round 0, wipes between rounds included.
+  static constexpr float kWalkTime = (kFirstRound + 1) * kRoundTime + kFirstRound * 2.0f * kRoundFadeTime;
+  // Where the last staff entry stands in the credits.
+  static constexpr float kLastCreditY = kStartOffsetY + kLogoOffsetY + kMountainEntries * kMountainOffsetY +
+                                        kStaffOffsetY * (0.5f + kStaffEntries);
+  // Interface units per second: the last staff entry comes up to the middle of the screen (its
+  // top 440 from the top) as the walk ends, so every credit has been read before the fade.
+  static constexpr float kScrollSpeed = (1080.0f - 440.0f - kLastCreditY) / kWalkTime;
   static constexpr float kEnemyZ = 2.0f;
   static constexpr float kEnemyOffsetXStart = 5.0f;
   static constexpr float kEnemyOffsetXSpeed = -5.0f;

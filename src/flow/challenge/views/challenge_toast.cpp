@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
 #include "shell/util.h"
+#include "ui/config/ui_config_window.h"
 #include "ui/notice_motion.h"
 #include "ui/ui_style.h"
 
@@ -88,6 +89,8 @@ void UIChallengeToast::Show(int iValue) {
 
 void UIChallengeToast::Draw(engine::DrawContext& c) {
   if (c.alpha <= 0.01f) return;
+  // Over the result's windows, but never over the settings the player has opened.
+  if (UIConfigWindow::Inst() != nullptr) return;
   const engine::App* app = engine::App::Current();
   if (app == nullptr || app->headless()) return;
   const engine::Rect r = object().WorldRect();

@@ -2,7 +2,7 @@
 // The announcement of a newly opened challenge level ("Challenge_Opened" with the level): it
 // slides in from its hidden place, waits, and slides back out. One per scene that opens levels
 // (the world map, the result screen). On screen: a badge with the level, the news and the
-// level's name, above the result's windows.
+// level's name, above the result's windows (not while the settings window is open).
 #include <string>
 
 #include "engine/component.h"

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Pictures of the settings window in every scene that offers it (title, world map, battle, camp,
+# music room), in both languages at 1280x720 and 1920x1080, and of the endings that follow a
+# summit: each climber's staff roll and the all-clear screen. For looking over by eye after a
+# change to the window, its texts or the endings; not part of the suite (about a minute).
+#
+#   scripts/settings-screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# BUILD_DIR defaults to ./build (it needs alpenglow, alpenglow-save and the music banks); the
+# pictures go to OUT_DIR (default BUILD_DIR/settings-screenshots). Uses $DISPLAY, else xvfb-run.
+set -euo pipefail
+build=${1:-build}
+out=${2:-$build/settings-screenshots}
+game=$build/alpenglow
+save_tool=$build/alpenglow-save
+music_tree=$build/music/korvelin
+for f in "$game" "$save_tool"; do
+  [ -x "$f" ] || { echo "missing $f (build first)" >&2; exit 1; }
+done
+rm -rf "$out"
+mkdir -p "$out"
+
+play() {
+  if [ -n "${DISPLAY:-}" ]; then
+    "$@"
+  else
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+  fi
+}
+
+# A data folder with a save past the first launch (both climbers done with everything, so the
+# map has its music room door) in language $2 (0 Japanese, 1 English), and the music banks, so
+# no download is asked for.
+data_folder() {
+  local data=$1 lang=$2
+  mkdir -p "$data/GameData"
+  cp "$music_tree"/*.bank "$data/GameData/" 2>/dev/null || true
+  cat > "$data/save.json" <<JSON
+{"LanguageSelected": true, "game_flags": [1, 2, 3, 4, 11, 12], "last_play_mountain_label": "A00",
+ "mountain_try_count": {"m_keys": ["A00"], "m_values": [1]},
+ "config_setting": {"Language": $lang, "IsFullScreen": false, "ResolutionIndex": 5, "QualityIndex": 2,
+                    "MasterVolume": 0.8}}
+JSON
+  "$save_tool" pack "$data/save.json" -o "$data/save.bytes" >/dev/null
+}
+
+# Opens the settings with the corner button, takes picture $1, closes them with button $2.
+settings_shot() {
+  printf 'element UIConfigButton 30\nwait 0.6\ntap UIConfigButton\nelement %s 10\nwait 0.6\nscreenshot %s\nwait 0.2\ntap %s\nwait 0.8\n' \
+    "$2" "$1" "$2"
+}
+
+for lang in en jp; do
+  code=1
+  [ "$lang" = jp ] && code=0
+  for size in 1280x720 1920x1080; do
+    tag=$lang-$size
+    # Title, world map, music room in one launch.
+    data=$out/data-$tag-places
+    data_folder "$data" $code
+    {
+      printf 'scene Title 30\nelement Title_Start 10\nwait 2.5\n'
+      settings_shot "$out/$tag-title.png" ButtonClose
+      printf 'tap Title_Start\nscene WorldMap 30\n'
+      settings_shot "$out/$tag-map.png" ButtonClose
+      printf 'element MusicRoomBtn 20\ntap MusicRoomBtn\nelement Ok 10\ntap Ok\nscene GameMusic 20\n'
+      settings_shot "$out/$tag-music-room.png" ButtonMusicClose
+      printf 'quit\n'
+    } > "$out/$tag-places.script"
+    play "$game" --data-dir "$data" --window "$size" --fast --draw-every 8 --seed 7 \
+      --script "$out/$tag-places.script" --frames 20000 >/dev/null 2>&1
+    # A battle and a camp of the first climb.
+    data=$out/data-$tag-battle
+    data_folder "$data" $code
+    { printf 'scene GameMain 30\n'; settings_shot "$out/$tag-battle.png" ButtonClose; printf 'quit\n'; } \
+      > "$out/$tag-battle.script"
+    play "$game" --data-dir "$data" --window "$size" --fast --draw-every 8 --seed 7 --climb A01 --round 1 \
+      --script "$out/$tag-battle.script" --frames 20000 >/dev/null 2>&1
+    data=$out/data-$tag-camp
+    data_folder "$data" $code
+    { printf 'scene GameCamp 30\n'; settings_shot "$out/$tag-camp.png" ButtonClose; printf 'quit\n'; } \
+      > "$out/$tag-camp.script"
+    play "$game" --data-dir "$data" --window "$size" --fast --draw-every 8 --seed 7 --climb A01 --scene GameCamp \
+      --script "$out/$tag-camp.script" --frames 20000 >/dev/null 2>&1
+  done
+  # After a summit: each climber's staff roll (a round with the hazards along, then the credits'
+  # staff) and the all-clear screen, at the window size players start with.
+  for climber in A B; do
+    data=$out/data-$lang-roll-$climber
+    data_folder "$data" $code
+    printf 'scene GameStaffRoll 30\nwait 13\nscreenshot %s\nwait 25.5\nscreenshot %s\nquit\n' \
+      "$out/$lang-staff-roll-$climber-walk.png" "$out/$lang-staff-roll-$climber-staff.png" > "$out/$lang-roll-$climber.script"
+    play "$game" --data-dir "$data" --window 1280x720 --fast --draw-every 8 --climb ${climber}10 --scene GameStaffRoll \
+      --script "$out/$lang-roll-$climber.script" --frames 20000 >/dev/null 2>&1
+    data=$out/data-$lang-allclear-$climber
+    data_folder "$data" $code
+    printf 'scene AllCleared 30\nwait 2.5\nscreenshot %s\nquit\n' "$out/$lang-all-clear-$climber.png" \
+      > "$out/$lang-allclear-$climber.script"
+    play "$game" --data-dir "$data" --window 1280x720 --fast --draw-every 8 --climb ${climber}14 --scene AllCleared \
+      --script "$out/$lang-allclear-$climber.script" --frames 20000 >/dev/null 2>&1
+  done
+done
+
+missing=0
+for lang in en jp; do
+  for size in 1280x720 1920x1080; do
+    for place in title map music-room battle camp; do
+      [ -s "$out/$lang-$size-$place.png" ] || { echo "missing $out/$lang-$size-$place.png" >&2; missing=1; }
+    done
+  done
+  for c in A B; do
+    for f in staff-roll-$c-walk staff-roll-$c-staff all-clear-$c; do
+      [ -s "$out/$lang-$f.png" ] || { echo "missing $out/$lang-$f.png" >&2; missing=1; }
+    done
+  done
+done
+rm -rf "$out"/data-*
+[ "$missing" = 0 ] || exit 1
+echo "screenshots in $out"
