@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Pictures of the settings window in every scene that offers it (title, world map, battle, camp,
 # music room), in both languages at 1280x720 and 1920x1080, and of the endings that follow a
-# summit: each climber's staff roll and the all-clear screen. For looking over by eye after a
-# change to the window, its texts or the endings; not part of the suite (about a minute).
+# summit: each climber's staff roll and the all-clear screen; then a player's round trip through
+# the title's settings and a relaunch (checked in the save), a climb given up from the battle's
+# settings, and the main summit's and star mountain's endings on to the screens after them. For
+# looking over by eye after a change to the window, its texts or the endings; not part of the
+# suite (about three minutes).
 #
 #   scripts/settings-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
@@ -20,25 +23,26 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 
+# A run that fails is told; the pictures it did not take are listed at the end.
 play() {
   if [ -n "${DISPLAY:-}" ]; then
-    "$@"
+    "$@" || echo "failed ($?): $*" >&2
   else
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$@" || echo "failed ($?): $*" >&2
   fi
 }
 
 # A data folder with a save past the first launch (both climbers done with everything, so the
-# map has its music room door) in language $2 (0 Japanese, 1 English), and the music banks, so
-# no download is asked for.
+# map has its music room door) in language $2 (0 Japanese, 1 English), full screen $3 (default
+# false), and the music banks, so no download is asked for.
 data_folder() {
-  local data=$1 lang=$2
+  local data=$1 lang=$2 full=${3:-false}
   mkdir -p "$data/GameData"
   cp "$music_tree"/*.bank "$data/GameData/" 2>/dev/null || true
   cat > "$data/save.json" <<JSON
 {"LanguageSelected": true, "game_flags": [1, 2, 3, 4, 11, 12], "last_play_mountain_label": "A00",
  "mountain_try_count": {"m_keys": ["A00"], "m_values": [1]},
- "config_setting": {"Language": $lang, "IsFullScreen": false, "ResolutionIndex": 5, "QualityIndex": 2,
+ "config_setting": {"Language": $lang, "IsFullScreen": $full, "ResolutionIndex": 5, "QualityIndex": 2,
                     "MasterVolume": 0.8}}
 JSON
   "$save_tool" pack "$data/save.json" -o "$data/save.bytes" >/dev/null
@@ -101,7 +105,99 @@ for lang in en jp; do
   done
 done
 
+# The round trip a player makes: on the title (window from the settings, no --window) switch to
+# Japanese and back, set the volume to half, turn full screen off and pick the second window
+# size, close; a relaunch shows the settings as left. Then give up a climb from the battle's
+# settings, and run the main summit's ending on to the grand ending and the star mountain's to the
+# all-clear screen.
 missing=0
+data=$out/data-roundtrip
+data_folder "$data" 1 true
+cat > "$out/roundtrip.script" <<SCRIPT
+scene Title 30
+element Title_Start 10
+wait 2.5
+element UIConfigButton 30
+wait 0.6
+tap UIConfigButton
+element ButtonClose 10
+wait 0.6
+tap Config_LanguagePrev
+wait 0.3
+screenshot $out/roundtrip-1-japanese.png
+tap Config_LanguageNext
+wait 0.3
+tap Config_Volume
+tap Config_FullScreen
+tap Config_ResolutionPrev
+tap Config_ResolutionPrev
+tap Config_ResolutionPrev
+wait 0.5
+screenshot $out/roundtrip-2-english-changed.png
+tap ButtonClose
+wait 1
+quit
+SCRIPT
+play "$game" --data-dir "$data" --fast --draw-every 8 --script "$out/roundtrip.script" --frames 20000 >/dev/null 2>&1
+cat > "$out/relaunch.script" <<SCRIPT
+scene Title 30
+element Title_Start 10
+wait 2.5
+element UIConfigButton 30
+wait 0.6
+tap UIConfigButton
+element ButtonClose 10
+wait 0.6
+screenshot $out/roundtrip-3-relaunch.png
+quit
+SCRIPT
+play "$game" --data-dir "$data" --fast --draw-every 8 --script "$out/relaunch.script" --frames 20000 >/dev/null 2>&1
+"$save_tool" dump "$data/save.bytes" > "$out/roundtrip-save.json"
+python3 - "$out/roundtrip-save.json" <<'PY' || missing=1
+import json, sys
+c = json.load(open(sys.argv[1]))["config_setting"]
+want = {"Language": 1, "IsFullScreen": False, "ResolutionIndex": 1}
+bad = {k: c.get(k) for k, v in want.items() if c.get(k) != v}
+if bad or abs(c.get("MasterVolume", 0) - 0.5) > 0.05:
+    sys.exit("settings not as left: %s" % c)
+PY
+
+data=$out/data-giveup
+data_folder "$data" 1
+cat > "$out/giveup.script" <<SCRIPT
+scene GameMain 30
+element UIConfigButton 30
+wait 0.6
+tap UIConfigButton
+element ButtonGiveup 10
+tap ButtonGiveup
+element Ok 10
+wait 0.4
+screenshot $out/giveup-1-question.png
+tap Ok
+wait 5
+screenshot $out/giveup-2-scored.png
+bot greedy 0.5
+scene WorldMap 60
+bot off
+wait 2
+screenshot $out/giveup-3-world-map.png
+quit
+SCRIPT
+play "$game" --data-dir "$data" --window 1280x720 --fast --draw-every 8 --seed 7 --climb A01 --round 1 \
+  --script "$out/giveup.script" --frames 20000 >/dev/null 2>&1
+
+for end in "A10 Ending10 GameStaffRoll GrandEnding" "A14 Ending14 AllCleared WorldMap"; do
+  set -- $end
+  data=$out/data-end-$1
+  data_folder "$data" 1
+  # The bot goes on from the climb's result; Escape skips the staff roll, a press the all-clear.
+  printf 'scene %s 30\nwait 4\nscreenshot %s\nbot greedy 0.5\nscene %s 120\nbot off\nwait 3\nscreenshot %s\nkey Escape\nhold 960 540 0.3\nscene %s 90\nwait 2.5\nscreenshot %s\nquit\n' \
+    "$2" "$out/end-$1-1-ending.png" "$3" "$out/end-$1-2-$3.png" "$4" "$out/end-$1-3-$4.png" > "$out/end-$1.script"
+  play "$game" --data-dir "$data" --window 1280x720 --fast --draw-every 8 --seed 7 --climb "$1" --scene "$2" \
+    --script "$out/end-$1.script" --frames 40000 >/dev/null 2>&1
+done
+
 for lang in en jp; do
   for size in 1280x720 1920x1080; do
     for place in title map music-room battle camp; do
@@ -113,6 +209,11 @@ for lang in en jp; do
       [ -s "$out/$lang-$f.png" ] || { echo "missing $out/$lang-$f.png" >&2; missing=1; }
     done
   done
+done
+for f in roundtrip-1-japanese roundtrip-2-english-changed roundtrip-3-relaunch giveup-1-question giveup-2-scored giveup-3-world-map \
+  end-A10-1-ending end-A10-2-GameStaffRoll end-A10-3-GrandEnding end-A14-1-ending end-A14-2-AllCleared \
+  end-A14-3-WorldMap; do
+  [ -s "$out/$f.png" ] || { echo "missing $out/$f.png" >&2; missing=1; }
 done
 rm -rf "$out"/data-*
 [ "$missing" = 0 ] || exit 1
