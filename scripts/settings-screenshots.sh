@@ -34,13 +34,14 @@ play() {
 
 # A data folder with a save past the first launch (both climbers done with everything, so the
 # map has its music room door) in language $2 (0 Japanese, 1 English), full screen $3 (default
-# false), and the music banks, so no download is asked for.
+# false) and save flags $4 (default all of them), and the music banks, so no download is asked
+# for.
 data_folder() {
-  local data=$1 lang=$2 full=${3:-false}
+  local data=$1 lang=$2 full=${3:-false} flags=${4:-1, 2, 3, 4, 11, 12}
   mkdir -p "$data/GameData"
   cp "$music_tree"/*.bank "$data/GameData/" 2>/dev/null || true
   cat > "$data/save.json" <<JSON
-{"LanguageSelected": true, "game_flags": [1, 2, 3, 4, 11, 12], "last_play_mountain_label": "A00",
+{"LanguageSelected": true, "game_flags": [$flags], "last_play_mountain_label": "A00",
  "mountain_try_count": {"m_keys": ["A00"], "m_values": [1]},
  "config_setting": {"Language": $lang, "IsFullScreen": $full, "ResolutionIndex": 5, "QualityIndex": 2,
                     "MasterVolume": 0.8}}
@@ -190,7 +191,8 @@ play "$game" --data-dir "$data" --window 1280x720 --fast --draw-every 8 --seed 7
 for end in "A10 Ending10 GameStaffRoll GrandEnding" "A14 Ending14 AllCleared WorldMap"; do
   set -- $end
   data=$out/data-end-$1
-  data_folder "$data" 1
+  # Neither summit's flag yet: the star mountain's ending leads to the all-clear screen.
+  data_folder "$data" 1 false "1, 4"
   # The bot goes on from the climb's result; Escape skips the staff roll, a press the all-clear.
   printf 'scene %s 30\nwait 4\nscreenshot %s\nbot greedy 0.5\nscene %s 120\nbot off\nwait 3\nscreenshot %s\nkey Escape\nhold 960 540 0.3\nscene %s 90\nwait 2.5\nscreenshot %s\nquit\n' \
     "$2" "$out/end-$1-1-ending.png" "$3" "$out/end-$1-2-$3.png" "$4" "$out/end-$1-3-$4.png" > "$out/end-$1.script"
