@@ -78,7 +78,10 @@ void AutoGear::ForceOffsetX(float offset_x) {
   _forceOffsetX = offset_x;
 }
 
-float AutoGear::RowOffsetX(const AutoGearManager& row) const { return _forceOffset ? _forceOffsetX : row.GetOffsetX(Index); }
+float AutoGear::RowOffsetX(const AutoGearManager& row) const {
+  if (_forceOffset) return _forceOffsetX;
+  return flies() ? row.GetFlyOffsetX(FlyIndex) : row.GetOffsetX(Index);
+}
 
 void AutoGear::ForceMove(Vec3 target, const AutoGearManager& row) {
   Vec3 p = target + Vec3{RowOffsetX(row), 0.0f, OffsetZ};

@@ -59,6 +59,7 @@ class AutoGear {
   std::pair<float, float> StepEffectRange{0.22f, 0.4f};
   bool IsSilent = false;           // shows up without its effect (the sound is the caller's)
   int Index = 0;                   // place in the row
+  int FlyIndex = 0;                // among the row's flying machines (their places are their own)
   AutoGearMoveType Move = AutoGearMoveType::Walk;
 
   AutoGearType type() const { return type_; }

@@ -11,7 +11,11 @@ AutoGearManager::AutoGearManager()
 AutoGearManager::~AutoGearManager() {}
 
 void AutoGearManager::Renumber() {
-  for (size_t i = 0; i < _gears.size(); ++i) _gears[i]->Index = static_cast<int>(i);
+  int flying = 0;
+  for (size_t i = 0; i < _gears.size(); ++i) {
+    _gears[i]->Index = static_cast<int>(i);
+    _gears[i]->FlyIndex = _gears[i]->flies() ? flying++ : 0;
+  }
 }
 
 void AutoGearManager::Add(AutoGear& gear) {

@@ -22,6 +22,10 @@ class AutoGearManager {
   // Flying machines float this high over the climber's feet: our climber stands one unit tall,
   // so this keeps them just over her head (two would put them up among the forecast icons).
   static constexpr float OFFSET_Y = 1.3f;
+  // Flying machines keep places of their own, nearest the climber (just behind her head, over
+  // the bucket): at the walkers' places a third machine of the row floated behind the climber's
+  // panel, which stands at that height on the left of the picture.
+  static constexpr float FLY_OFFSET_X = -0.55f;
 
   AutoGearManager();
   ~AutoGearManager();
@@ -37,6 +41,8 @@ class AutoGearManager {
   void Remove(AutoGear& gear);
   void Clear();
   float GetOffsetX(int index) const;
+  // The place of the flyIndex-th flying machine of the row (oldest first).
+  float GetFlyOffsetX(int flyIndex) const { return FLY_OFFSET_X + OFFSET_X * static_cast<float>(flyIndex); }
   float GetOffsetY(float t) const;
   const std::vector<AutoGear*>& gears() const { return _gears; }
   int size() const { return static_cast<int>(_gears.size()); }

@@ -80,6 +80,23 @@ TEST_F(AutoGearRowTest, AFlyingMachineHoversOverTheClimberAndLeavesNoFootsteps) 
   EXPECT_LT(g.position().y, climber.y + AutoGearManager::OFFSET_Y + 0.2f);
 }
 
+TEST_F(AutoGearRowTest, FlyingMachinesKeepThePlacesNearestTheClimberHoweverLongTheRow) {
+  // Two walkers first: the flyers built after them still float just behind the climber, one
+  // place apart, instead of at the row's far end (behind the climber's panel on screen).
+  const Vec3 at{4.0f, 1.0f, 0.0f};
+  row.Build(AutoGearType::Walker, &walker, at);
+  row.Build(AutoGearType::Walker, &walker, at);
+  AutoGear& first = row.Build(AutoGearType::Floater, &floater, at);
+  AutoGear& second = row.Build(AutoGearType::Floater, &floater, at);
+  Run(AutoGear::kStartAnimTime + 20.0f, at);
+  EXPECT_NEAR(first.position().x, at.x + AutoGearManager::FLY_OFFSET_X, 0.02f);
+  EXPECT_NEAR(second.position().x, at.x + AutoGearManager::FLY_OFFSET_X + AutoGearManager::OFFSET_X, 0.02f);
+  EXPECT_NEAR(row.gears()[1]->position().x, at.x + row.GetOffsetX(1), 0.02f) << "walkers keep their places";
+  // The first flyer released: the second moves up to the nearest place.
+  row.Remove(first);
+  EXPECT_EQ(second.FlyIndex, 0);
+}
+
 TEST_F(AutoGearRowTest, TheRowIsNumberedOldestFirstAndPlacedByItsLength) {
   // The row's start depends on its length; each further machine stands OFFSET_X further on.
   for (int n = 1; n <= 7; ++n) {
