@@ -80,7 +80,7 @@ void AutoGear::ForceOffsetX(float offset_x) {
 
 float AutoGear::RowOffsetX(const AutoGearManager& row) const {
   if (_forceOffset) return _forceOffsetX;
-  return flies() ? row.GetFlyOffsetX(FlyIndex) : row.GetOffsetX(Index);
+  return flies() ? row.GetFlyOffsetX(FlyIndex) : row.GetOffsetX(WalkIndex);
 }
 
 void AutoGear::ForceMove(Vec3 target, const AutoGearManager& row) {

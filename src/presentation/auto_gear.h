@@ -60,6 +60,7 @@ class AutoGear {
   bool IsSilent = false;           // shows up without its effect (the sound is the caller's)
   int Index = 0;                   // place in the row
   int FlyIndex = 0;                // among the row's flying machines (their places are their own)
+  int WalkIndex = 0;               // among the walking ones
   AutoGearMoveType Move = AutoGearMoveType::Walk;
 
   AutoGearType type() const { return type_; }

@@ -11,11 +11,13 @@ AutoGearManager::AutoGearManager()
 AutoGearManager::~AutoGearManager() {}
 
 void AutoGearManager::Renumber() {
-  int flying = 0;
+  int flying = 0, walking = 0;
   for (size_t i = 0; i < _gears.size(); ++i) {
     _gears[i]->Index = static_cast<int>(i);
     _gears[i]->FlyIndex = _gears[i]->flies() ? flying++ : 0;
+    _gears[i]->WalkIndex = _gears[i]->flies() ? 0 : walking++;
   }
+  walkers_ = walking;
 }
 
 void AutoGearManager::Add(AutoGear& gear) {
@@ -32,7 +34,7 @@ void AutoGearManager::Clear() { _gears.clear(); }
 
 float AutoGearManager::GetOffsetX(int index) const {
   const int last = static_cast<int>(OFFSET_X_BASE.size()) - 1;
-  const int at = std::clamp(size() - 1, 0, last);
+  const int at = std::clamp(walkers_ - 1, 0, last);
   return OFFSET_X_BASE[static_cast<size_t>(at)] + OFFSET_X * static_cast<float>(index);
 }
 

@@ -15,9 +15,11 @@ namespace alpenglow::presentation {
 
 class AutoGearManager {
  public:
-  // The row's first place behind the climber by the row's length (1, 2, 3, 4, 5 or more): past
-  // the stone bucket, and a little nearer for a longer row so it stays in the picture.
-  static constexpr std::array<float, 5> OFFSET_X_BASE{-1.1f, -1.0f, -0.95f, -0.9f, -0.85f};
+  // The walkers' first place behind the climber by their number (1, 2, 3, 4, 5 or more): clear
+  // of the stone bucket (they stand deeper, so the picture draws them nearer the climber than
+  // their place: at -1.1 the first stood hidden behind the bucket), a little nearer for a longer
+  // row so it stays in the picture. Left of the climber's panel the ground falls away below it.
+  static constexpr std::array<float, 5> OFFSET_X_BASE{-1.45f, -1.4f, -1.35f, -1.3f, -1.25f};
   static constexpr float OFFSET_X = -0.5f;  // between two places of the row
   // Flying machines float this high over the climber's feet: our climber stands one unit tall,
   // so this keeps them just over her head (two would put them up among the forecast icons).
@@ -40,6 +42,7 @@ class AutoGearManager {
   void Add(AutoGear& gear);
   void Remove(AutoGear& gear);
   void Clear();
+  // The place of the index-th walking machine of the row (oldest first).
   float GetOffsetX(int index) const;
   // The place of the flyIndex-th flying machine of the row (oldest first).
   float GetFlyOffsetX(int flyIndex) const { return FLY_OFFSET_X + OFFSET_X * static_cast<float>(flyIndex); }
@@ -69,6 +72,7 @@ class AutoGearManager {
   void Renumber();
 
   std::vector<AutoGear*> _gears;
+  int walkers_ = 0;  // the row's walking machines (their places depend on how many)
   std::vector<std::unique_ptr<AutoGear>> models_;
   AutoGear::Hooks hooks_;
   ContextClaim<AutoGearManager> claim_{*this};  // last: claimed once the rest is made

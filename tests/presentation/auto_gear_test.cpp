@@ -80,7 +80,7 @@ TEST_F(AutoGearRowTest, AFlyingMachineHoversOverTheClimberAndLeavesNoFootsteps) 
   EXPECT_LT(g.position().y, climber.y + AutoGearManager::OFFSET_Y + 0.2f);
 }
 
-TEST_F(AutoGearRowTest, FlyingMachinesKeepThePlacesNearestTheClimberHoweverLongTheRow) {
+TEST_F(AutoGearRowTest, FlyingAndWalkingMachinesKeepRowsOfTheirOwn) {
   // Two walkers first: the flyers built after them still float just behind the climber, one
   // place apart, instead of at the row's far end (behind the climber's panel on screen).
   const Vec3 at{4.0f, 1.0f, 0.0f};
@@ -91,7 +91,8 @@ TEST_F(AutoGearRowTest, FlyingMachinesKeepThePlacesNearestTheClimberHoweverLongT
   Run(AutoGear::kStartAnimTime + 20.0f, at);
   EXPECT_NEAR(first.position().x, at.x + AutoGearManager::FLY_OFFSET_X, 0.02f);
   EXPECT_NEAR(second.position().x, at.x + AutoGearManager::FLY_OFFSET_X + AutoGearManager::OFFSET_X, 0.02f);
-  EXPECT_NEAR(row.gears()[1]->position().x, at.x + row.GetOffsetX(1), 0.02f) << "walkers keep their places";
+  // The walkers stand as a row of two, the flyers taking none of their places.
+  EXPECT_NEAR(row.gears()[1]->position().x, at.x + AutoGearManager::OFFSET_X_BASE[1] + AutoGearManager::OFFSET_X, 0.02f);
   // The first flyer released: the second moves up to the nearest place.
   row.Remove(first);
   EXPECT_EQ(second.FlyIndex, 0);

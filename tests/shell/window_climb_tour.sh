@@ -245,6 +245,7 @@ screenshot $out/$l-40-companion-hand.png
 $(play_card FWalker)
 wait 1.5
 $(play_card FFloater)
+move 1700 300
 wait 4
 screenshot $out/$l-41-companion-machines.png"
   if [ "$mode" = full ]; then
