@@ -316,10 +316,13 @@ void World::RunFrame(float frame_delta) {
   time_.frame_delta = frame_delta;
   float steps[kMaxFrameSteps];
   const int count = SplitFrame(frame_delta, steps);
+  int index = 0;
   for (int i = 0; i < count; ++i) {
-    Step(steps[i], frame_delta, i);
-    // Presses and releases belong to the first step of the frame only.
-    if (i == 0) input_.ClearEdges();
+    for (int repeat = 0; repeat < pace_; ++repeat, ++index) {
+      Step(steps[i], frame_delta, index);
+      // Presses and releases belong to the first step of the frame only.
+      if (index == 0) input_.ClearEdges();
+    }
   }
 }
 

@@ -81,6 +81,10 @@ class World {
 
   // Frame.
   void RunFrame(float frame_delta);
+  // Game steps per step of the clock: 2 runs the world at double speed (each step twice, so the
+  // same steps happen in the same order, in half the frames). 1 is the normal pace.
+  void SetPace(int steps) { pace_ = steps < 1 ? 1 : steps; }
+  int pace() const { return pace_; }
   void Draw(Renderer& renderer);
   void EndFrame();
   // RunFrame and EndFrame without drawing (tests).
@@ -177,6 +181,7 @@ class World {
   mutable std::vector<GameObject*> draw_order_;
   std::vector<std::function<void()>> end_of_frame_running_;
   bool in_frame_ = false;
+  int pace_ = 1;
   bool shutting_down_ = false;
 
   GameContext* context_;

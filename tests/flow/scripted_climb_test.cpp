@@ -44,6 +44,42 @@ TEST(ScriptedClimb, TheBotPlaysAClimbFromTheDealToTheWorldMap) {
   }
 }
 
+TEST(ScriptedClimb, FastModeClimbsTheSameClimbInFewerFrames) {
+  struct Run {
+    long long frames = 0;
+    SaveData save;
+  };
+  auto climb = [](bool fast) {
+    Run run;
+    const std::string folder = testing::FreshFolder(fast ? "scripted_climb_fast" : "scripted_climb_normal");
+    SaveData start;
+    start.LanguageSelected = true;
+    start.config_setting.FastMode = fast;
+    EXPECT_TRUE(SaveSystem(folder).Save(start).ok);
+    GameOptions o = ClimbOptions(folder, "A01", "scene GameDeal 5\nbot greedy 0.2\nscene WorldMap 3000\nbot off\nwait 1\nquit\n");
+    o.until_scene.clear();
+    Game game(o);
+    std::string error;
+    EXPECT_TRUE(game.Start(error)) << error;
+    EXPECT_EQ(game.Run(), 0);
+    run.frames = game.app().frames();
+    SaveDecodeResult saved = SaveSystem::ReadFile(folder + "/save.bytes");
+    EXPECT_TRUE(saved.data) << saved.reason;
+    if (saved.data) run.save = *saved.data;
+    return run;
+  };
+  const Run normal = climb(false);
+  const Run fast = climb(true);
+  // The same choices in the same order: the same end, the same cards played.
+  EXPECT_GT(normal.save.GetMountainScore("A01"), 0);
+  EXPECT_EQ(fast.save.GetMountainScore("A01"), normal.save.GetMountainScore("A01"));
+  EXPECT_EQ(fast.save.IsClearedMountain("A01"), normal.save.IsClearedMountain("A01"));
+  EXPECT_EQ(fast.save.mountain_use_cards, normal.save.mountain_use_cards);
+  EXPECT_TRUE(fast.save.config_setting.FastMode);
+  // The battles ran at double pace.
+  EXPECT_LT(fast.frames, normal.frames * 3 / 4) << fast.frames << " vs " << normal.frames;
+}
+
 TEST(ScriptedClimb, StartingAtTheLastRoundLeadsToTheSummit) {
   const std::string folder = testing::FreshFolder("scripted_climb_a00_9");
   GameOptions o = ClimbOptions(folder, "A00", "scene GameMain 5\nbot greedy 0.2\nscene WorldMap 3000\nbot off\nwait 2\nquit\n");

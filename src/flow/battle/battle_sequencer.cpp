@@ -29,6 +29,7 @@
 #include "flow/reward/ui_win.h"
 #include "progress/public_data.h"
 #include "progress/replay/climb_recorder.h"
+#include "progress/config_system.h"
 #include "shell/util.h"
 #include "ui/config/config_place.h"
 
@@ -99,6 +100,7 @@ void BattleSequencer::Start() {
 
 void BattleSequencer::OnDestroy() {
   View().stage->HoverHelpClosed();
+  world().SetPace(1);
   if (!mStarted) return;
   ClimbContext& ctx = Ctx();
   if (ctx.View == &mRulesView) ctx.View = nullptr;
@@ -147,7 +149,12 @@ void BattleSequencer::SetupPlayers() {
 
 // ---- Once a frame -------------------------------------------------------------------------
 
-void BattleSequencer::Update() { Step(time().delta); }
+void BattleSequencer::Update() {
+  // The settings' fast mode: the battle's waits, introduction, action timeline and result run
+  // at double pace (the rules and their order are the same); never a window the player opened.
+  world().SetPace(Util::IsModal() ? 1 : static_cast<int>(ConfigSystem::FlowSpeed()));
+  Step(time().delta);
+}
 
 void BattleSequencer::Step(float iDelta) {
   if (Pd().DShowDebugWindow) return;
