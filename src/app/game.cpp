@@ -274,13 +274,13 @@ bool Game::StartClimb(std::string& error) {
   save.SetOpenedGroup(m->Group, true);
   // The climber whose mountain it is, as the map's climber switch would choose.
   save.PlayerType = ClimberOf(*m);
-  pd->MountainReset();
+  const Util::Scenes scene = world_map::DepartFor(*pd, m->Label);
+  // After the departure's reset, which deals the starting deck.
   if (!options_.deck.empty()) {
     std::vector<Card::Type> deck;
     if (!ParseClimbDeck(options_.deck, deck, error)) return false;
     SetClimbDeck(pd->GetPlayerStatus(), deck);
   }
-  const Util::Scenes scene = world_map::DepartFor(*pd, m->Label);
   pd->SetRound(options_.round);
   if (!options_.scene.empty()) {
     // Only a scene of the game's list; the name is never used as a path.

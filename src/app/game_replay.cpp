@@ -46,7 +46,6 @@ bool Game::StartReplay(std::string& error) {
   pd->TitleReset();
   ApplyReplayStart(*pd, r);
   if (!options_.lang.empty()) Lang::Now = options_.lang == "en" ? Lang::Type::En : Lang::Type::Jp;
-  pd->MountainReset();
   const Util::Scenes scene = world_map::DepartFor(*pd, r.mountain);
   Log::Info("Replay of " + options_.replay_file + ": " + r.mountain + " with seed " + std::to_string(r.seed) +
             ", " + std::to_string(r.choices.size()) + " choices");
@@ -82,7 +81,6 @@ bool Game::WatchReplay(const std::string& iPath, std::string& error) {
   const Lang::Type lang = Lang::Now;
   ApplyReplayStart(*pd, r);
   Lang::Now = lang;
-  pd->MountainReset();
   const Util::Scenes scene = world_map::DepartFor(*pd, r.mountain);
   Log::Info("Watching the replay " + iPath);
   replay_ = std::make_unique<ReplayPlayer>(r);

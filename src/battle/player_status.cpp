@@ -25,6 +25,9 @@ void PlayerStatus::StartMountain() {
   HP = Challenge::GetReduceStartHP(Context(), MHP);
   BP = 0;
 
+  // The deck of the climb before goes first: the round's shuffle below must draw nothing for
+  // it, or the climb would start differently from a replay of it, which starts on an empty deck.
+  Deck.clear();
   StartRound();
 
   Attack = 0;

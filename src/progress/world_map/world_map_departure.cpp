@@ -8,6 +8,7 @@ namespace alpenglow::world_map {
 
 Util::Scenes DepartFor(PublicData& ioRun, const std::string& iLabel) {
   ioRun.SetMountainLabel(iLabel);
+  ioRun.MountainReset();
   // The replay starts from the save before this try is counted: playing it counts it again.
   StartClimbRecording(ioRun);
   SaveData& save = ioRun.MutableSaveData();
