@@ -5,11 +5,13 @@
 
 #include "battle/player_status.h"
 #include "data/card_enums.h"
+#include "data/enum_info.h"
 #include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "flow/deal/deal_sequence.h"
 #include "flow/reward/ui_win.h"
 #include "flow/deal/deal_talk_balloon.h"
+#include "progress/history/offer_tally.h"
 
 namespace alpenglow {
 namespace {
@@ -114,7 +116,11 @@ TEST(DealScene, PicksUpToTheMountainsDealAndStonesForTheRest) {
 
     int cards = 0, gears = 0;
     std::vector<Card::Type> takenCards;
+    std::vector<std::string> tallyTaken, tallySkipped;  // what the climb history counts
     for (const DealSelected& s : d->Offers()) {
+      if (s.CategoryType == DealCategory::Card) {
+        (s.Selected ? tallyTaken : tallySkipped).push_back(EnumName(static_cast<Card::Type>(s.ItemIndex)));
+      }
       if (!s.Selected) continue;
       if (s.CategoryType == DealCategory::Card) {
         ++cards;
@@ -123,7 +129,10 @@ TEST(DealScene, PicksUpToTheMountainsDealAndStonesForTheRest) {
         ++gears;
       }
     }
+    OfferTally::Inst().Reset();
     EXPECT_TRUE(d->Choose("Depart"));
+    EXPECT_EQ(OfferTally::Inst().taken(), tallyTaken);
+    EXPECT_EQ(OfferTally::Inst().skipped(), tallySkipped) << "every card offered and not taken counts as skipped";
     EXPECT_FALSE(d->Choose("Depart"));  // only once
     EXPECT_EQ(g.ps().Money, c.stones);
     EXPECT_EQ(g.ps().Deck.size(), deckBefore.size() + static_cast<size_t>(cards));

@@ -3,7 +3,9 @@
 
 #include "battle/player_status.h"
 #include "core/log.h"
+#include "data/card_enums.h"
 #include "data/db.h"
+#include "data/enum_info.h"
 #include "data/msg.h"
 #include "data/save_enums.h"
 #include "engine/draw_context.h"
@@ -16,6 +18,7 @@
 #include "flow/flow_views.h"
 #include "flow/deal/deal_talk_balloon.h"
 #include "flow/reward/ui_win.h"
+#include "progress/history/offer_tally.h"
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
 #include "shell/util.h"
@@ -280,6 +283,8 @@ void DealSequence::Close() {
     FlowPresentation::Current().sound->PlaySe("IntoTheBucket");
     for (size_t k = 0; k < mSelected.size(); ++k) {
       const DealSelected& s = mSelected[k];
+      // The climb history counts every card offered here, taken or not.
+      if (s.CategoryType == Category::Card) OfferTally::Inst().Offered(EnumName(static_cast<Card::Type>(s.ItemIndex)), s.Selected);
       if (!s.Selected) continue;
       if (s.CategoryType == Category::Gear) {
         // The taken gear flies from its place in the window to the climber's row as the deal ends.

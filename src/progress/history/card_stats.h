@@ -11,7 +11,7 @@ namespace alpenglow {
 
 struct CardStats {
   std::string card;
-  int offered = 0;        // times offered in a reward or gift
+  int offered = 0;        // times offered in a deal, a reward or a gift
   int taken = 0;          // of those, taken
   int played = 0;         // times played over all climbs
   int climbsHeld = 0;     // climbs whose final deck held it

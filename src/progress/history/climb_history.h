@@ -33,7 +33,7 @@ struct ClimbRecord {
   int rounds = 0;
   std::vector<std::string> deck;   // the final deck, every pile together
   std::vector<std::string> gears;  // the gears held at the end
-  std::vector<std::string> taken;    // cards taken from a reward or a gift
+  std::vector<std::string> taken;    // cards taken from a deal, a reward or a gift
   std::vector<std::string> skipped;  // cards offered there and not taken
   std::map<std::string, int> played;  // cards played, how often
   std::string replay;  // the replay's file name in the replays folder ("" when none)

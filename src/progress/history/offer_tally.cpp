@@ -13,8 +13,10 @@ void OfferTally::Reset() {
 
 void OfferTally::Answered(const std::vector<std::string>& iOffered, int iTaken) {
   for (int i = 0; i < static_cast<int>(iOffered.size()); ++i) {
-    (i == iTaken ? mTaken : mSkipped).push_back(iOffered[static_cast<size_t>(i)]);
+    Offered(iOffered[static_cast<size_t>(i)], i == iTaken);
   }
 }
+
+void OfferTally::Offered(const std::string& iCard, bool iTaken) { (iTaken ? mTaken : mSkipped).push_back(iCard); }
 
 }  // namespace alpenglow
