@@ -36,6 +36,8 @@ class Game {
   const std::string& stopped_by() const { return stopped_by_; }
   const std::string& error_replay() const { return error_replay_; }
   const GameScript& script() const { return script_; }
+  // A replay chosen in the climb history is playing (until the map opens again after it).
+  bool watching() const { return watch_save_.has_value(); }
 
  private:
   bool StartClimb(std::string& error);

@@ -137,7 +137,12 @@ bool UIClimbHistory::Watch() {
     return false;
   }
   std::string error = "no replay player";
-  if (HistoryWatchHook() && HistoryWatchHook()(path, error)) return true;
+  if (HistoryWatchHook() && HistoryWatchHook()(path, error)) {
+    // The climb plays under no window (a modal one would hold the battle); the map comes back
+    // after it.
+    Close();
+    return true;
+  }
   Msg::Set(0, error);
   notice_ = Msg::Get(DB::Text("History_WatchFailed"));
   return false;
@@ -157,7 +162,7 @@ void UIClimbHistory::Update() {
   if (page_ == Page::Climbs) {
     if (step != 0) Choose(chosen_ + step);
     if (in.key_down("Return")) ToggleDeck();
-    if (in.key_down("Space")) Watch();
+    if (in.key_down("Space") && Watch()) return;
     // A tap on a row chooses it.
     const engine::Vec2 p = in.pointer_position();
     if (in.pointer_down() && p.x >= kHistoryListX && p.x <= kHistoryListX + kHistoryListW && p.y >= kHistoryListY && !deck_shown_) {

@@ -37,7 +37,8 @@ class UIClimbHistory : public engine::Component {
   void Choose(int iIndex);
   bool DeckShown() const { return deck_shown_; }
   void ToggleDeck();
-  // Watches the chosen climb's replay; false (and a line in the window) when it cannot.
+  // Watches the chosen climb's replay (the window closes); false (and a line in the window) when
+  // it cannot.
   bool Watch();
   const std::vector<CardStats>& Stats() const { return stats_; }
   const std::string& Notice() const { return notice_; }
