@@ -318,7 +318,9 @@ bool Game::Frame() {
   if (replay_) StepReplay();
   const bool last_by_count = options_.frames > 0 && app_->frames() + 1 >= options_.frames;
   const bool last_by_scene = until_reached_ && frames_after_until_ == 3;
-  if ((last_by_count || last_by_scene) && !options_.screenshot_file.empty()) {
+  // A replay stops by itself once its result has shown: that frame is its last too.
+  const bool last_by_replay = replay_ && !watch_save_ && replay_frames_after_end_ >= kReplayFramesAfterEnd;
+  if ((last_by_count || last_by_scene || last_by_replay) && !options_.screenshot_file.empty()) {
     const std::string path = options_.screenshot_file;
     app_->RequestScreenshot(path, [path](bool ok) {
       if (!ok) Log::Warning("screenshot not written (no window?): " + path);

@@ -167,8 +167,9 @@ TEST_F(ClimbHistoryGame, ThreeClimbsMakeTheHistoryAndItsCardStatistics) {
     EXPECT_EQ(s.climbsPlayed, playedIn) << s.card;
   }
 
-  // The window on the map: newest first, the statistics of the file.
-  testing::GameRunner map(folder_, kOpenHistoryScript, [](GameOptions& o) { o.lang = "en"; });
+  // The window on the map: newest first, the statistics of the file, Return for the chosen
+  // climb's deck.
+  testing::GameRunner map(folder_, std::string(kOpenHistoryScript) + "key Return\n", [](GameOptions& o) { o.lang = "en"; });
   ASSERT_TRUE(map.started()) << map.error();
   UIClimbHistory* window = OpenHistory(map);
   ASSERT_NE(window, nullptr) << "the history window did not open from the map, or Down did not choose the next climb";
@@ -176,6 +177,7 @@ TEST_F(ClimbHistoryGame, ThreeClimbsMakeTheHistoryAndItsCardStatistics) {
   EXPECT_EQ(window->Climbs()[0].result, ClimbOutcome::GaveUp);
   EXPECT_EQ(window->Stats(), stats);
   EXPECT_TRUE(window->Notice().empty());
+  EXPECT_TRUE(map.RunUntil([&] { return window->DeckShown(); }, 600)) << "Return did not show the climb's deck";
 }
 
 TEST_F(ClimbHistoryGame, AClimbsReplayIsWatchedFromTheHistoryAndTheMapComesBack) {

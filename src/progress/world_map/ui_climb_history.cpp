@@ -282,7 +282,8 @@ void UIClimbHistory::DrawCards(engine::DrawContext& c) {
   const int last = std::min(static_cast<int>(stats_.size()), first_row_ + rows);
   for (int i = first_row_; i < last; ++i) {
     const CardStats& s = stats_[static_cast<size_t>(i)];
-    const float y = kHistoryListY + static_cast<float>(i - first_row_) * 50.0f;
+    // Below the headings, which take two lines where they are long.
+    const float y = kHistoryListY + 24.0f + static_cast<float>(i - first_row_) * 50.0f;
     const std::string cells[] = {CardTitle(s.card),
                                  std::to_string(s.taken) + "/" + std::to_string(s.offered) + "  " + PercentText(s.taken, s.offered),
                                  std::to_string(s.played),
