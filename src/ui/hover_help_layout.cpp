@@ -51,28 +51,62 @@ engine::Vec2 HoverHelpPlace(const HoverHelpPlacementInput& in) {
   }
   p.x = std::clamp(p.x, 0.0f, std::max(0.0f, in.Screen.x - w));
   p.y = std::clamp(p.y, 0.0f, std::max(0.0f, in.Screen.y - h));
-  if (in.Type == HoverHelpOffsetType::Mouse || in.Type == HoverHelpOffsetType::Card_Other) {
-    p = KeepClearOf(p, {w, h}, in.KeepClear, in.Screen);
-  }
+  // A gear chosen by keys keeps its place; everything else keeps off what it must not cover.
+  if (in.Type != HoverHelpOffsetType::EquipGear) p = KeepClearOf(p, {w, h}, in.KeepClear, in.Screen);
   return p;
 }
 
 engine::Vec2 KeepClearOf(engine::Vec2 p, engine::Vec2 size, const std::vector<engine::Rect>& keep, engine::Vec2 screen) {
   constexpr float kGap = 8.0f;
-  for (const engine::Rect& k : keep) {
-    const engine::Rect win{p.x, p.y, size.x, size.y};
-    if (k.Empty() || win.Intersect(k).Empty()) continue;
-    if (k.y - kGap - size.y >= 0.0f) {
-      p.y = k.y - kGap - size.y;
-    } else if (k.y + k.h + kGap + size.y <= screen.y) {
-      p.y = k.y + k.h + kGap;
-    } else if (k.x - kGap - size.x >= 0.0f) {
-      p.x = k.x - kGap - size.x;
-    } else if (k.x + k.w + kGap + size.x <= screen.x) {
-      p.x = k.x + k.w + kGap;
+  // How much of the window at `q` lies over what must stay readable.
+  const auto covered = [&](engine::Vec2 q) {
+    float area = 0.0f;
+    for (const engine::Rect& k : keep) {
+      if (k.Empty()) continue;
+      const engine::Rect over = engine::Rect{q.x, q.y, size.x, size.y}.Intersect(k);
+      if (!over.Empty()) area += over.w * over.h;
     }
+    return area;
+  };
+  float best_cover = covered(p);
+  if (best_cover <= 0.0f) return p;
+  // Each rectangle under the window offers its four sides, in this order of preference; a side
+  // that would push the window off screen is pulled back on. A side may land on another
+  // rectangle, so the sides of where it landed are tried next (fewest moves first). The first
+  // place that covers nothing wins, else the one that covers least.
+  const float max_x = std::max(0.0f, screen.x - size.x);
+  const float max_y = std::max(0.0f, screen.y - size.y);
+  engine::Vec2 best = p;
+  std::vector<engine::Vec2> from{p}, next;
+  const size_t rounds = std::min<size_t>(keep.size(), 3);
+  for (size_t round = 0; round < rounds; ++round) {
+    next.clear();
+    for (const engine::Vec2 at : from) {
+      for (const engine::Rect& k : keep) {
+        if (k.Empty() || engine::Rect{at.x, at.y, size.x, size.y}.Intersect(k).Empty()) continue;
+        // Beside it, the window starts no higher than its top (level with a window's title,
+        // not up by the screen's corner).
+        const float level = std::min(std::max(at.y, k.y), max_y);
+        const engine::Vec2 sides[] = {
+            {at.x, std::clamp(k.y - kGap - size.y, 0.0f, max_y)},   // above
+            {at.x, std::clamp(k.y + k.h + kGap, 0.0f, max_y)},      // below
+            {std::clamp(k.x - kGap - size.x, 0.0f, max_x), level},  // to its left
+            {std::clamp(k.x + k.w + kGap, 0.0f, max_x), level},     // to its right
+        };
+        for (const engine::Vec2 q : sides) {
+          const float c = covered(q);
+          if (c <= 0.0f) return q;
+          if (c < best_cover) {
+            best = q;
+            best_cover = c;
+          }
+          next.push_back(q);
+        }
+      }
+    }
+    from.swap(next);
   }
-  return p;
+  return best;
 }
 
 }  // namespace alpenglow

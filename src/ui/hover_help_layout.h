@@ -38,15 +38,16 @@ struct HoverHelpPlacementInput {
   float Scale = 1.0f;            // the layout is already in reference units
   engine::Vec2 Screen{1920.0f, 1080.0f};
   engine::Vec2 Current;          // where the window is now (EquipGear keeps it)
-  // What help placed at the pointer must leave readable (the hand row, the camp's offers): the
+  // What the help must leave readable (the hand row, the camp's offers, a choice window): the
   // window moves above it, or below or beside it when there is no room above.
   std::vector<engine::Rect> KeepClear;
 };
 
 // The window's top-left corner, kept on screen.
 engine::Vec2 HoverHelpPlace(const HoverHelpPlacementInput& in);
-// A window at `p` of `size` moved off each rectangle of `keep` it overlaps: above it, else below
-// it, else to its left, else to its right.
+// A window at `p` of `size` moved off the rectangles of `keep` it overlaps: above one, else below
+// it, else to its left, else to its right, wherever it then covers none of them; when no side is
+// free, the side that covers least.
 engine::Vec2 KeepClearOf(engine::Vec2 p, engine::Vec2 size, const std::vector<engine::Rect>& keep, engine::Vec2 screen);
 
 }  // namespace alpenglow

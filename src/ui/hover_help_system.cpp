@@ -139,6 +139,8 @@ void HoverHelpSystem::Update() {
 }
 
 void HoverHelpSystem::LateUpdate() {
+  keep_clear_.swap(keep_clear_next_);
+  keep_clear_next_.clear();
   Relayout();
   Place();
 }

@@ -54,8 +54,13 @@ class HoverHelpSystem : public engine::Component {
   // reads the main panel first, then comes in softly. Held at its last value afterwards.
   engine::KeyedCurve Alpha = engine::KeyedCurve::Smooth({{0.0f, 0.0f}, {0.12f, 0.0f}, {0.3f, 0.75f}, {0.45f, 1.0f}});
   float SubPanelAlpha(float iElapsed) const;
-  // What help placed at the pointer must not cover (the battle's hand row sets its cards).
-  void SetKeepClear(std::vector<engine::Rect> iRects) { keep_clear_ = std::move(iRects); }
+  // What the help must not cover: views add their rectangles each frame in their Update (the
+  // battle's hand row, the camp's offers, a choice window); the frame's placement keeps off
+  // them and the list starts empty again, so a view that is gone or hidden leaves nothing behind.
+  void KeepClear(const engine::Rect& iRect) {
+    if (!iRect.Empty()) keep_clear_next_.push_back(iRect);
+  }
+  // The rectangles the last placement kept off.
   const std::vector<engine::Rect>& keep_clear() const { return keep_clear_; }
 
   void Draw(engine::DrawContext& context) override;
@@ -81,7 +86,7 @@ class HoverHelpSystem : public engine::Component {
   OffsetType offset_type_ = OffsetType::Mouse;
   engine::Vec2 last_pointer_;
   engine::Vec2 position_;
-  std::vector<engine::Rect> keep_clear_;
+  std::vector<engine::Rect> keep_clear_, keep_clear_next_;
 };
 
 }  // namespace alpenglow

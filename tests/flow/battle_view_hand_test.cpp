@@ -148,7 +148,8 @@ TEST_F(BattleHandViewTest, TheHandRowKeepsPointerHelpOffItsCards) {
   EXPECT_TRUE(engine::Rect(at.x, at.y, 300.0f, 200.0f).Intersect(hand->Card(0)->object().WorldRect()).Empty());
   world->world().Destroy(&hand->object());
   Frame();
-  EXPECT_TRUE(help.keep_clear().empty() || help.keep_clear()[0].Empty());
+  Frame();
+  EXPECT_TRUE(help.keep_clear().empty());
 }
 
 TEST_F(BattleHandViewTest, NothingIsDecidedWhileAWindowBindsTheInput) {

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "flow/camp/camp_sequence.h"
 #include "flow/camp/views/camp_view.h"
+#include "ui/hover_help_system.h"
 #include "ui/ui_button.h"
 #include "ui/ui_gear_button.h"
 
@@ -100,6 +101,28 @@ TEST(CampView, TheSecondTapBuysItsOwnOfferOnlyWithTheStonesForIt) {
       v->TapGear(k.offer);
       EXPECT_EQ(c.g.ps().Money, 1000);
     }
+  }
+}
+
+// A gear's help leaves every offer readable: no gear picture, name or price under it.
+TEST(CampView, AGearsHelpCoversNoOffer) {
+  CampViewGame c("campview_help");
+  ASSERT_TRUE(c.g.started());
+  CampView* v = c.Open();
+  ASSERT_NE(v, nullptr);
+  for (int offer = 0; offer < 3; ++offer) {
+    SCOPED_TRACE(offer);
+    v->TapGear(offer);  // the first tap lifts it and shows its help
+    c.g.RunFrames(2);
+    const HoverHelpSystem* help = HoverHelpSystem::Inst();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->content().Visible());
+    const engine::Rect shown{help->position().x, help->position().y, help->TotalSize().x, help->TotalSize().y};
+    ASSERT_FALSE(help->keep_clear().empty());
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(shown.Intersect(v->Gear(i)->object().WorldRect()).Empty()) << "covers gear " << i;
+    }
+    for (const engine::Rect& k : help->keep_clear()) EXPECT_TRUE(shown.Intersect(k).Empty());
   }
 }
 

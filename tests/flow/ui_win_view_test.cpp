@@ -9,11 +9,13 @@
 
 #include "data/card_enums.h"
 #include "data/gear_enums.h"
+#include "data/help_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "engine/world.h"
 #include "flow/reward/ui_win.h"
 #include "flow/reward/views/ui_win_view.h"
+#include "ui/hover_help_system.h"
 #include "ui/touch_input_system.h"
 #include "ui/ui_button.h"
 #include "ui/ui_card_button.h"
@@ -254,6 +256,47 @@ TEST_F(WinViewTest, TheButtonShowsTheTextTheWindowWasGiven) {
   ASSERT_NE(w->Button(), nullptr);
   EXPECT_EQ(w->Button()->ShownText(), "Set off");
   EXPECT_EQ(w->bonus_text(), "+20");
+}
+
+// An offer's help (the reward's card, the deal's gear) never covers the window it is offered in:
+// its title and the other offers' names stay readable. The window asks only while it is open.
+TEST_F(WinViewTest, AnOffersHelpStandsClearOfItsWindow) {
+  Card(C::ZigZag).Prevent = 1;  // a term for the card's help to explain
+  MstHelpEntity term;
+  term.Type = HelpTextType::Prevent;
+  term.Name = term.Name_en = "Prevent";
+  term.Info = term.Info_en = "The next hazard does nothing.";
+  data->Help.push_back(term);
+  struct Case {
+    const char* name;
+    UIWin::Kind kind;
+    const char* offer;
+  };
+  for (const Case& k : {Case{"the reward's card", UIWin::Kind::Win, "WinCard2"},
+                        Case{"the deal's gear", UIWin::Kind::Deal, "DealOffer1"}}) {
+    SCOPED_TRACE(k.name);
+    world = std::make_unique<engine::World>();
+    TouchInputSystem::Inst().Clear();
+    HoverHelpSystem& help = HoverHelpSystem::Create(*world);
+    UIWin* w = nullptr;
+    if (k.kind == UIWin::Kind::Deal) {
+      w = Deal(2);
+    } else {
+      w = UIWin::Create(*world);
+      w->SetupWin({C::Walk, C::Run, C::ZigZag}, [] {});
+      Frames(40);
+    }
+    TapObject(k.offer);  // selects it: lifted, explaining itself
+    Frames(2);
+    ASSERT_TRUE(help.content().Visible());
+    const engine::Rect window = w->object().WorldRect();
+    const engine::Rect shown{help.position().x, help.position().y, help.TotalSize().x, help.TotalSize().y};
+    EXPECT_TRUE(shown.Intersect(window).Empty()) << "help at " << shown.x << "," << shown.y;
+    EXPECT_TRUE(engine::Rect(0, 0, 1920, 1080).Intersect(shown) == shown) << "on screen";
+    world->Destroy(&w->object());
+    Frames(2);
+    EXPECT_TRUE(help.keep_clear().empty()) << "a closed window keeps nothing clear";
+  }
 }
 
 TEST(WinViewLayout, RowsFitTheirWindowAndTheRewardStaysOnScreen) {

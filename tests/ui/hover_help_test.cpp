@@ -242,7 +242,7 @@ TEST(HoverHelpLayout, PointerHelpKeepsClearOfTheHandRow) {
   const Case cases[] = {
       {"over the row: above it", {430, 880}, {300, 200}, {430, 532}},
       {"clear of it: stays", {100, 880}, {300, 200}, {100, 880}},
-      {"too tall for above: to its left", {430, 200}, {300, 900}, {252, 200}},
+      {"too tall for above: to its left, on screen", {430, 200}, {300, 900}, {252, 180}},
   };
   for (const Case& c : cases) {
     const engine::Vec2 p = KeepClearOf(c.at, c.size, {row}, {1920, 1080});
@@ -258,10 +258,70 @@ TEST(HoverHelpLayout, PointerHelpKeepsClearOfTheHandRow) {
   in.TotalSize = {300, 200};
   in.KeepClear = {row};
   EXPECT_NEAR(HoverHelpPlace(in).y, 532.0f, 0.01f);
-  in.Type = HoverHelpOffsetType::Card_Use;  // help above a card is placed by the card
+  in.Type = HoverHelpOffsetType::Card_Use;  // above a card of the row: clear of it already
   in.HasTarget = true;
-  in.Target = {600, 760, 200, 280};
-  EXPECT_NEAR(HoverHelpPlace(in).y, 560.0f, 0.01f);
+  in.Target = {600, 740, 200, 280};
+  EXPECT_NEAR(HoverHelpPlace(in).y, 540.0f, 0.01f);
+  // Above a card of a window near the top: no room above or below, so beside the window, level
+  // with its top rather than up in the screen's corner.
+  in.Target = {900, 230, 200, 280};
+  in.TotalSize = {560, 340};
+  in.KeepClear = {{840, 190, 880, 660}};
+  const engine::Vec2 beside = HoverHelpPlace(in);
+  EXPECT_NEAR(beside.x, 272.0f, 0.01f);
+  EXPECT_NEAR(beside.y, 190.0f, 0.01f);
+}
+
+// Wherever the pointer or the card is, help that has room somewhere stays on screen and covers
+// none of what the views ask to keep clear: the hand row, the camp's offers, the card reward's
+// window (with the hand row still there under it), at help sizes from a term to four with
+// their sub panels.
+TEST(HoverHelpLayout, HelpWithRoomNeverCoversWhatViewsKeepClear) {
+  const engine::Vec2 screen{1920, 1080};
+  const engine::Rect row{560, 740, 800, 320}, shop{495, 135, 930, 450}, reward{840, 190, 880, 660};
+  const std::vector<std::vector<engine::Rect>> keeps = {{row}, {shop}, {reward}, {row, reward}};
+  const engine::Vec2 sizes[] = {{420, 130}, {820, 190}, {560, 340}, {800, 480}};
+  const HoverHelpOffsetType types[] = {HoverHelpOffsetType::Mouse, HoverHelpOffsetType::Card_Other,
+                                       HoverHelpOffsetType::Card_Use};
+  int placed = 0;
+  for (const auto& keep : keeps) {
+    for (engine::Vec2 size : sizes) {
+      for (HoverHelpOffsetType type : types) {
+        for (float x = 0; x <= screen.x; x += 160) {
+          for (float y = 0; y <= screen.y; y += 90) {
+            HoverHelpPlacementInput in;
+            in.Type = type;
+            in.Pointer = {x, y};
+            in.HasTarget = type == HoverHelpOffsetType::Card_Use;
+            in.Target = {x, y, 200, 280};  // a card under the pointer
+            in.TotalSize = size;
+            in.KeepClear = keep;
+            const engine::Vec2 p = HoverHelpPlace(in);
+            const engine::Rect win{p.x, p.y, size.x, size.y};
+            SCOPED_TRACE(::testing::Message() << "keep " << keep.size() << " rects, help " << size.x << "x" << size.y
+                                            << " type " << static_cast<int>(type) << " at " << x << "," << y);
+            ASSERT_GE(p.x, 0.0f);
+            ASSERT_GE(p.y, 0.0f);
+            ASSERT_LE(p.x + size.x, screen.x + 0.01f);
+            ASSERT_LE(p.y + size.y, screen.y + 0.01f);
+            for (const engine::Rect& k : keep) ASSERT_TRUE(win.Intersect(k).Empty()) << "covers " << k.x << "," << k.y;
+            ++placed;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(placed, 0);
+}
+
+// With no free side at all the help takes the side that covers least, not the first one tried.
+TEST(HoverHelpLayout, HelpWithoutRoomCoversAsLittleAsItCan) {
+  // A window filling all but a 300-wide strip on the right: too narrow for the help beside it.
+  const engine::Rect wide{0, 100, 1620, 880};
+  const engine::Vec2 size{420, 300};
+  const engine::Vec2 p = KeepClearOf({400, 400}, size, {wide}, {1920, 1080});
+  const engine::Rect over = engine::Rect{p.x, p.y, size.x, size.y}.Intersect(wide);
+  EXPECT_LE(over.w * over.h, 120.0f * 300.0f) << "at " << p.x << "," << p.y;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "flow/battle/battle_sequencer.h"
 #include "flow/battle/battle_tutorial.h"
 #include "progress/public_data.h"
+#include "shell/util.h"
 #include "ui/card_tap.h"
 #include "ui/card_hand_keys.h"
 #include "ui/hover_help_system.h"
@@ -229,22 +230,21 @@ void BattleHandView::LateUpdate() {
   const BattleSequencer* b = BattleSequencer::Inst();
   const BattleTutorialPage* page = b != nullptr ? b->Tutorial() : nullptr;
   if (UICardHandKeys* k = mKeys.Get()) k->SetEnabled(page == nullptr || page->IsDone);
-  // Help shown beside the pointer keeps off the cards, so their numbers stay readable.
-  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) {
-    std::vector<engine::Rect> cards;
-    for (int i = 0; i < size(); ++i) {
-      if (const UICardButton* c = Card(i)) cards.push_back(c->object().WorldRect());
-    }
-    h->SetKeepClear({HandRowBounds(cards)});
-  }
-}
-
-void BattleHandView::OnDestroy() {
-  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->SetKeepClear({});
 }
 
 void BattleHandView::Update() {
   SyncWithDriver();
+  // Help keeps off the cards shown, so their numbers stay readable (not under a window that
+  // has the input: its own help may cover the row).
+  HoverHelpSystem* help = HoverHelpSystem::Inst();
+  if (help != nullptr && !Util::IsModal()) {
+    std::vector<engine::Rect> cards;
+    for (int i = 0; i < size(); ++i) {
+      const UICardButton* c = Card(i);
+      if (c != nullptr && c->object().active_in_hierarchy()) cards.push_back(c->object().WorldRect());
+    }
+    if (!cards.empty()) help->KeepClear(HandRowBounds(cards));
+  }
   // Cards slide along the row to their places; the widgets ease their own height.
   const int shown = ShownCount();
   const float k = std::min(1.0f, time().delta / kSlideTime);

@@ -57,7 +57,6 @@ class BattleHandView : public engine::Component {
   void Awake() override;
   void Update() override;
   void LateUpdate() override;
-  void OnDestroy() override;
 
  private:
   UICardButton& MakeSlot(int iSlot, Card::Type iCard);

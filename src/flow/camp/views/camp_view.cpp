@@ -160,9 +160,10 @@ void CampView::Update() {
   if (camp == nullptr) return;
   if (!mBuilt) Build(*camp);
   Refresh(*camp);
+  if (Util::IsModal()) return;
   // A gear's help keeps off the offers, so it never covers another gear's price or name.
-  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->SetKeepClear({ShopRect()});
-  if (Util::IsModal() || !camp->CanDecideGear()) return;
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->KeepClear(ShopRect());
+  if (!camp->CanDecideGear()) return;
   const engine::InputState& in = input();
   for (int i = 0; i < static_cast<int>(mGears.size()) && i < 9; ++i) {
     const std::string digit = std::to_string(i + 1);

@@ -243,6 +243,8 @@ void UIWinView::Update() {
   SyncChecks();
   UIWin* w = Win();
   if (w == nullptr || w->IsDone || Util::IsModal()) return;
+  // An offer's help stands clear of the window, never over its title or another offer's name.
+  if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->KeepClear(object().WorldRect());
   const engine::InputState& in = input();
   const int n = item_count();
   for (int i = 0; i < n && i < 9; ++i) {
