@@ -148,6 +148,7 @@ bool Game::Start(std::string& error) {
   config.headless = options_.headless;
   config.data_folder = folder;
   config.open_log_file = true;
+  config.log_first_line = std::string("Alpenglow ") + ALPENGLOW_VERSION + " starting; data folder " + folder;
   config.sound = !options_.headless;
   config.font_file = options_.font_file;
   if (options_.fast) {
@@ -167,7 +168,6 @@ bool Game::Start(std::string& error) {
     error = "the window could not be opened (try --headless)";
     return false;
   }
-  Log::Info(std::string("Alpenglow ") + ALPENGLOW_VERSION + " starting; data folder " + folder);
   started_log_ = true;
   dev_ = std::make_unique<DevPanels>(*app_);
 

@@ -28,6 +28,7 @@ bool App::Init() {
   // The log first, so a sound device that cannot be opened is recorded in it.
   storage_ = std::make_unique<Storage>(config_.data_folder);
   if (config_.open_log_file && storage_->ok()) OpenLogFile(storage_->folder());
+  if (!config_.log_first_line.empty()) Log::Info(config_.log_first_line);
   audio_ = std::make_unique<Audio>(config_.sound ? platform_->MakeAudioDevice() : std::make_unique<SilentAudioDevice>());
   ClockMode mode = config_.clock.value_or(config_.headless ? ClockMode::Fixed : ClockMode::Variable);
   clock_ = std::make_unique<FrameClock>(mode, config_.fixed_step);

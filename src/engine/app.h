@@ -41,6 +41,9 @@ struct AppConfig {
   std::string asset_root;   // image files are found below this folder
   std::string data_folder;  // "" = the platform's per-user folder
   bool open_log_file = false;
+  // Logged as soon as the log is open, before the sound device or the fonts report anything:
+  // the first line of a launch's log says what was started.
+  std::string log_first_line;
   bool sound = true;
   long long max_frames = 0;  // stop after this many frames (0: run until quit)
   // Draw only every Nth frame, and every frame that takes a picture. Scripted runs on the fixed

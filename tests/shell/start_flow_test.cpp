@@ -92,6 +92,8 @@ TEST(StartFlow, EachLaunchLogsItsStartScenesSavesAndQuitInAFileOfItsOwn) {
     ASSERT_TRUE(g.RunUntilScene("GameMain", 4000));
   }
   const std::string first = ReadText(dir + "/alpenglow.log");
+  // Its first line says what was started, before the sound or the fonts say anything.
+  EXPECT_EQ(first.rfind("[info] Alpenglow ", 0), 0u) << first;
   for (const char* line : {"[info] Alpenglow ", " starting; data folder ", "[info] Scene: LanguageSelect",
                            "[info] Scene: Title", "[info] Scene: GameMain", "[info] Saved ", " quitting"}) {
     EXPECT_NE(first.find(line), std::string::npos) << line << " in\n" << first;
