@@ -14,6 +14,7 @@
 #include "flow/flow_presentation.h"
 #include "sim/sim_bot.h"
 #include "sim/sim_climb.h"
+#include "sim/sim_world.h"
 
 namespace {
 
@@ -51,13 +52,15 @@ void Climbs(benchmark::State& state, bool skipIdle, const char* botName = "greed
   SimClimbOptions o;
   o.dataFolder = folder;
   o.skipIdle = skipIdle;
+  // One world for every climb, as the simulator plays them.
+  SimWorld world(folder);
   uint64_t i = 0;
   long long frames = 0;
   long long cleared = 0;
   for (auto _ : state) {
     o.mountain = mountains[i % mountains.size()];
     o.seed = 1000 + i;
-    const SimClimbResult r = RunSimClimb(o, *bot);
+    const SimClimbResult r = RunSimClimb(o, *bot, &world);
     frames += r.frames;
     cleared += r.cleared ? 1 : 0;
     benchmark::DoNotOptimize(r.score);

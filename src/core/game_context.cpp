@@ -16,6 +16,12 @@ std::vector<GameContext*>& LivingContexts() {
 GameContext::GameContext() { LivingContexts().push_back(this); }
 
 GameContext::~GameContext() {
+  Clear();
+  std::vector<GameContext*>& living = LivingContexts();
+  living.erase(std::remove(living.begin(), living.end(), this), living.end());
+}
+
+void GameContext::Clear() {
   std::vector<GameContext*>& living = LivingContexts();
   // Current while its services go, so what they reach on the way out is still theirs.
   living.push_back(this);
@@ -27,7 +33,8 @@ GameContext::~GameContext() {
     slots_[index] = {};
     if (slot.object != nullptr) slot.destroy(slot.object);
   }
-  living.erase(std::remove(living.begin(), living.end(), this), living.end());
+  // Back to where it stood among the living (the entry pushed above is the last of this one).
+  living.erase(std::find(living.rbegin(), living.rend(), this).base() - 1);
 }
 
 GameContext& GameContext::Current() {

@@ -22,6 +22,8 @@ class GameContext {
   GameContext& operator=(const GameContext&) = delete;
 
   static GameContext& Current();
+  // Every service destroyed as the destructor does it; the context stays, empty, where it is.
+  void Clear();
 
   // This context's T, made (value-initialised) on first use. A slot of a pointer or handle type
   // (`Get<Stage*>()`) names the one view of a kind the scene has registered.

@@ -151,6 +151,15 @@ void RoutineRunner::StopAll(const GameObject* owner) {
   Purge();
 }
 
+void RoutineRunner::Clear() {
+  // A coroutine's destructors may start routines: end those too.
+  while (!entries_.empty()) {
+    std::vector<Entry> ended = std::move(entries_);
+    entries_.clear();
+    for (Entry& e : ended) Finish(e);
+  }
+}
+
 void RoutineRunner::Purge() {
   // While a routine is being resumed its entry is moved out; erase nothing until the pass ends.
   if (stepping_) return;

@@ -30,6 +30,8 @@ class RoutineRunner {
   void StopAll(const GameObject* owner);
   // Destroys routines that finished, were stopped or lost their owner.
   void Purge();
+  // Ends every routine now, owned or not (outside a step).
+  void Clear();
   size_t count() const { return entries_.size(); }
 
  private:

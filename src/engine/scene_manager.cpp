@@ -134,6 +134,14 @@ void SceneManager::ApplyPending() {
   }
 }
 
+void SceneManager::Clear() {
+  loaded_.clear();
+  pending_.clear();
+  observers_.clear();
+  active_id_ = 0;
+  building_id_ = 0;
+}
+
 void SceneManager::DoUnload(int scene_id) {
   auto it = std::find_if(loaded_.begin(), loaded_.end(), [scene_id](const SceneInfo& s) { return s.id == scene_id; });
   if (it == loaded_.end()) return;

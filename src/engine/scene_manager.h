@@ -69,6 +69,9 @@ class SceneManager {
 
   // Carries out the requested loads and unloads; the world calls this at the end of a frame.
   void ApplyPending();
+  // Forgets the loaded scenes, the requests and the observers, keeping the list (World::Clear,
+  // after it destroyed every object).
+  void Clear();
 
  private:
   struct Entry {

@@ -19,6 +19,12 @@ TimerHandle TimerQueue::After(GameObject* owner, float seconds, std::function<vo
   return handle;
 }
 
+void TimerQueue::Clear() {
+  for (Timer& t : timers_) *t.pending = false;
+  timers_.clear();
+  due_.clear();
+}
+
 void TimerQueue::Step(float delta) {
   // Actions may add timers; those wait for the next pass. The due actions move out (every one
   // of them ends this pass: it runs or is dropped), into a list kept for the next pass.

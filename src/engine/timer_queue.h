@@ -33,6 +33,8 @@ class TimerQueue {
   // Marks the start of an update step: timers made from here on start counting in the next step.
   void BeginStep() { ++step_; }
   void Step(float delta);
+  // Drops every timer unfired (their handles read as no longer pending).
+  void Clear();
   size_t count() const { return timers_.size(); }
 
  private:

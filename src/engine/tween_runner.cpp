@@ -158,6 +158,11 @@ void TweenRunner::Step(float delta) {
   });
 }
 
+void TweenRunner::Clear() {
+  for (const Entry& e : entries_) e.tween->killed_ = true;
+  entries_.clear();
+}
+
 void TweenRunner::KillAll(const GameObject* owner, bool complete) {
   // Copy first: completing may run callbacks that make tweens.
   std::vector<std::shared_ptr<Tween>> victims;

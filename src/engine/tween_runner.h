@@ -42,6 +42,8 @@ class TweenRunner {
   void Step(float delta);
   // Ends every tween owned by `owner` (with `complete`, at its end value and with callbacks).
   void KillAll(const GameObject* owner, bool complete = false);
+  // Ends every tween where it stands, without callbacks.
+  void Clear();
   size_t count() const { return entries_.size(); }
 
  private:

@@ -19,6 +19,23 @@ World::~World() {
   routines_.Purge();
 }
 
+void World::Clear() {
+  assert(!in_frame_);
+  // As the destructor does: every object gets its OnDestroy while the rest of the world exists.
+  while (!roots_.empty()) DestroyNow(roots_.back());
+  FlushDestroyed();
+  routines_.Clear();
+  timers_.Clear();
+  tweens_.Clear();
+  scenes_.Clear();
+  end_of_frame_.clear();
+  layers_.assign(1, "Default");
+  pace_ = 1;
+  time_ = GameTime{};
+  input_ = InputState{};
+  TreeChanged();
+}
+
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   uint64_t id = next_id_++;
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, id, std::move(name)));

@@ -38,6 +38,11 @@ class World {
   void DestroyChildren(GameObject* object);
   // The object's whole tree survives single-mode scene changes from now on.
   void MarkPersistent(GameObject* object);
+  // Back to the world as it was made, its scene list kept: every object destroyed (persistent
+  // ones too, each with its OnDestroy), every routine, timer, tween and end-of-frame action
+  // dropped, no scene loaded, the clock, its pace, the input and the layers as new. Outside a frame only.
+  // The simulator plays climb after climb in one world this way instead of building it again.
+  void Clear();
 
   // Lookups walk the tree in order and skip inactive objects unless asked.
   GameObject* FindWithTag(std::string_view tag, bool include_inactive = false) const;

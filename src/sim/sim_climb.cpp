@@ -67,7 +67,7 @@ std::string ExchangeLine(PublicData& pd, Card::Type card) {
 
 }  // namespace
 
-SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot) : mOptions(o) {
+SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot, SimWorld* iWorld) : mOptions(o) {
   SimClimbResult& r = mResult;
   r.seed = o.seed;
   r.mountain = o.mountain;
@@ -79,8 +79,16 @@ SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot) : mOptions(o) {
     mDone = true;
     return;
   }
+  // The last climb's objects go first: their OnDestroy hooks may draw from the looks.
+  if (iWorld != nullptr) iWorld->Clear();
   Random::Looks().Seed(o.seed);
-  mWorld = std::make_unique<SimWorld>(o.dataFolder);
+  if (iWorld != nullptr) {
+    iWorld->Restart(o.dataFolder);
+    mWorld = iWorld;
+  } else {
+    mOwnWorld = std::make_unique<SimWorld>(o.dataFolder);
+    mWorld = mOwnWorld.get();
+  }
   PublicData& pd = mWorld->pd();
   pd.SetClimbSeed(o.seed);
   SaveData& save = pd.MutableSaveData();
@@ -159,7 +167,7 @@ void SimClimb::AfterFrame() {
 
 SimClimbResult SimClimb::Finish() {
   SimClimbResult& r = mResult;
-  if (!mWorld) return r;
+  if (mWorld == nullptr) return r;
   PublicData& pd = mWorld->pd();
   r.round = pd.Round();
   r.height = pd.Height();
@@ -192,8 +200,8 @@ SimClimbOptions SimClimbOptionsOf(const Replay& iReplay) {
   return o;
 }
 
-SimClimbResult RunSimClimb(const SimClimbOptions& o, SimBot& iBot) {
-  SimClimb climb(o, iBot);
+SimClimbResult RunSimClimb(const SimClimbOptions& o, SimBot& iBot, SimWorld* iWorld) {
+  SimClimb climb(o, iBot, iWorld);
   while (!climb.Done()) climb.Advance();
   return climb.Finish();
 }

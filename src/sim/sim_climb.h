@@ -5,9 +5,9 @@
 // ending (the summit) opens. Time runs in frames of the largest update step; where the battle
 // reports that nothing can happen for a while, its clocks skip ahead instead.
 //
-// Climbs are independent: each starts a fresh world and run state and reseeds the random
-// sources (the master data is read-only), so the same seed gives the same climb whatever ran
-// before in the process.
+// Climbs are independent: each starts in a fresh world (a new one, or one lent by the caller and
+// cleared first) with a fresh run state and reseeds the random sources (the master data is
+// read-only), so the same seed gives the same climb whatever ran before in the process.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -77,7 +77,9 @@ class SimAnswerer;
 // between frames).
 class SimClimb {
  public:
-  SimClimb(const SimClimbOptions& iOptions, SimBot& iBot);
+  // iWorld: a world to play in, restarted first and left as the climb ends it (null: a world
+  // of the climb's own). Lending one world to climb after climb saves building it each time.
+  SimClimb(const SimClimbOptions& iOptions, SimBot& iBot, SimWorld* iWorld = nullptr);
   ~SimClimb();
   SimClimb(const SimClimb&) = delete;
   SimClimb& operator=(const SimClimb&) = delete;
@@ -98,12 +100,13 @@ class SimClimb {
 
   SimClimbOptions mOptions;
   SimClimbResult mResult;
-  std::unique_ptr<SimWorld> mWorld;
+  std::unique_ptr<SimWorld> mOwnWorld;
+  SimWorld* mWorld = nullptr;
   std::unique_ptr<SimAnswerer> mPlayer;
   bool mScoredLoss = false;
   bool mDone = false;
 };
 
-SimClimbResult RunSimClimb(const SimClimbOptions& iOptions, SimBot& iBot);
+SimClimbResult RunSimClimb(const SimClimbOptions& iOptions, SimBot& iBot, SimWorld* iWorld = nullptr);
 
 }  // namespace alpenglow

@@ -13,9 +13,7 @@
 namespace alpenglow {
 
 SimWorld::SimWorld(const std::string& iDataFolder, Scenes iScenes) : world_(std::make_unique<engine::World>()) {
-  Util::Bind(world_.get());
-  PublicData::SetDataFolder(iDataFolder);
-  ConfigSystem::SetScreenApplier(nullptr);
+  Bind(iDataFolder);
   InstallFlowSceneBuilders();
   const bool withMap = iScenes == Scenes::WithMap;
   if (withMap) InstallWorldMapScene();
@@ -44,9 +42,32 @@ SimWorld::SimWorld(const std::string& iDataFolder, Scenes iScenes) : world_(std:
       reg(s, empty);
     }
   }
+  AddRunState();
+}
+
+void SimWorld::Bind(const std::string& iDataFolder) {
+  Util::Bind(world_.get());
+  PublicData::SetDataFolder(iDataFolder);
+  ConfigSystem::SetScreenApplier(nullptr);
+}
+
+void SimWorld::AddRunState() {
   engine::GameObject& pd = world_->CreateObject("PublicData");
   world_->MarkPersistent(&pd);
   pd.AddComponent<PublicData>();
+}
+
+void SimWorld::Clear() {
+  // In the order the destructor takes them.
+  world_->Clear();
+  presentation::EffectSystem::Shutdown();
+  context_.Clear();
+}
+
+void SimWorld::Restart(const std::string& iDataFolder) {
+  Clear();
+  Bind(iDataFolder);
+  AddRunState();
 }
 
 SimWorld::~SimWorld() {

@@ -35,8 +35,16 @@ class SimWorld {
   const std::string& Scene() const;
   // Loads a scene now (outside a frame).
   bool LoadNow(const std::string& iName);
+  // Every object destroyed, the run state too (World::Clear), and every service of the context.
+  void Clear();
+  // The world as the constructor leaves it, for the next climb: cleared, and a fresh run state
+  // made. The scene list stays: building it is most of what making a world anew costs.
+  void Restart(const std::string& iDataFolder);
 
  private:
+  void Bind(const std::string& iDataFolder);
+  void AddRunState();
+
   GameContext context_;  // before the world: it outlives the world's objects
   std::unique_ptr<engine::World> world_;
 };

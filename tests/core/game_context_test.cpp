@@ -66,5 +66,21 @@ TEST(GameContext, ServicesGoInReverseOrderWhileTheirContextStillAnswers) {
   EXPECT_EQ(GoneLog(), (std::vector<std::string>{"reporter saw 3", "later"}));
 }
 
+// The simulator clears its world's context between climbs: the services go as at the end, and
+// the context stays where it was among the living.
+TEST(GameContext, ClearEmptiesTheContextAndKeepsItsPlace) {
+  GoneLog().clear();
+  GameContext outer;
+  outer.Get<Later>();
+  outer.Get<Counter>().value = 3;
+  outer.Get<Reporter>();
+  GameContext inner;
+  outer.Clear();
+  EXPECT_EQ(GoneLog(), (std::vector<std::string>{"reporter saw 3", "later"}));
+  EXPECT_EQ(&GameContext::Current(), &inner);
+  EXPECT_EQ(outer.Find<Counter>(), nullptr);
+  EXPECT_EQ(outer.Get<Counter>().value, 0);
+}
+
 }  // namespace
 }  // namespace alpenglow

@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "log_capture.h"
+#include "recorder.h"
 
 namespace alpenglow::engine {
 namespace {
@@ -123,6 +124,37 @@ TEST_F(SceneTest, LoadNowInsideAFrameWaitsForTheEnd) {
   world.EndFrame();
   EXPECT_EQ(scenes.active()->name, "Title");
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+// A cleared world is as new: persistent objects are gone (with their OnDestroy), nothing made
+// before fires afterwards, no scene is loaded and the clock starts again; its scenes still load.
+TEST_F(SceneTest, ClearLeavesTheWorldAsNewWithItsSceneList) {
+  testing::HookLog hooks = testing::MakeHookLog();
+  ASSERT_TRUE(scenes.LoadNow("Title"));
+  GameObject& keep = world.CreateObject("Keep");
+  world.MarkPersistent(&keep);
+  keep.AddComponent<testing::Recorder>(hooks, "keep");
+  int fired = 0;
+  world.After(nullptr, 0.05f, [&fired] { ++fired; });
+  world.tweens().Float(nullptr, 0.0f, 1.0f, 0.05f, [&fired](float) { ++fired; });
+  world.Tick(0.02f);
+  fired = 0;
+  world.LayerIndex("Ground");
+  world.Clear();
+  EXPECT_EQ(world.object_count(), 0u);
+  EXPECT_EQ(hooks->back(), "keep.OnDestroy");
+  EXPECT_EQ(scenes.active(), nullptr);
+  EXPECT_EQ(world.time().time, 0.0);
+  EXPECT_EQ(world.time().frame, 0);
+  EXPECT_EQ(world.LayerName(1), "");
+  events.clear();
+  world.Tick(0.1f);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(world.timers().count() + world.tweens().count() + world.routines().count(), 0u);
+  // The observers went too: the next load is seen by nobody.
+  ASSERT_TRUE(scenes.LoadNow("Title"));
+  EXPECT_NE(world.Find("TitleRoot"), nullptr);
+  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "sim_options.h"
 #include "sim/sim_report.h"
 #include "sim/sim_shard.h"
+#include "sim/sim_world.h"
 
 #ifndef ALPENGLOW_DEFAULT_ASSET
 #define ALPENGLOW_DEFAULT_ASSET "data/master.bin"
@@ -260,6 +261,8 @@ int main(int argc, char** argv) {
     if (o.shard.Holds(i)) indices.push_back(i);
   }
   const int count = static_cast<int>(indices.size());
+  // One world for every climb of this process (each job process makes its own).
+  std::unique_ptr<SimWorld> world;
   auto climb = [&](int slot) {
     const int index = indices[static_cast<size_t>(slot)];
     SimClimbOptions c;
@@ -276,7 +279,8 @@ int main(int argc, char** argv) {
     SimClimbRecord r;
     r.index = index;
     r.challenge = o.challenge;
-    r.result = RunSimClimb(c, *bot);
+    if (!world) world = std::make_unique<SimWorld>(folder.path());
+    r.result = RunSimClimb(c, *bot, world.get());
     if (!r.result.replayFile.empty()) {
       std::cerr << "alpenglow-sim: climb " << index << " of " << c.mountain << " got stuck; its replay: " << r.result.replayFile
                 << "\n";
