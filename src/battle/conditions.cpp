@@ -1,6 +1,8 @@
 // Conditions: adding (with heat against cold, rain gear and Prevent), the countdown, the
 // reductions and the kinds that act at once (penalty cards, halving).
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "battle/arithmetic.h"
 #include "battle/challenge.h"
@@ -130,11 +132,11 @@ void PlayerStatus::AdjustCondition(Condition::TimingType iType) {
   int a = 1;
   bool aKnown = false;  // the gear sum is looked up only when heat or cold counts down
   bool hotColdGear = false;
-  // Each step changes only the kind it visits, so the walk needs no copy of the keys.
-  for (int i = 0; i < ConditionMap::kKinds; ++i) {
-    const T t = static_cast<T>(i);
+  // Each step changes only the kind it visits, so the walk over the kinds present before it
+  // needs no copy of the keys.
+  for (uint64_t bits = Conditions.PresentBits(); bits != 0; bits &= bits - 1) {
+    const T t = static_cast<T>(std::countr_zero(bits));
     const int count = Conditions.Get(t);
-    if (count <= 0) continue;
     const MstConditionEntity* r = mRecords.Condition(t);
     if (r == nullptr || r->Timing != iType) continue;
     if (t == T::SlipDmg || t == T::DamageUp) {
