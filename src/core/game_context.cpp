@@ -39,13 +39,14 @@ void GameContext::Clear() {
 
 GameContext& GameContext::Current() {
   std::vector<GameContext*>& living = LivingContexts();
-  if (living.empty()) {
-    // The base context: made on first use and kept to the end of the process, so statics that
-    // reach a service while the process ends still find one.
-    static GameContext* base = new GameContext();
-    if (living.empty()) living.push_back(base);
-  }
-  return *living.back();
+  return living.empty() ? Base() : *living.back();
+}
+
+GameContext& GameContext::Base() {
+  // Made on first use and kept to the end of the process, so statics that reach a service while
+  // the process ends still find one.
+  static GameContext* base = new GameContext(BaseTag{});
+  return *base;
 }
 
 std::size_t GameContext::NextSlotIndex() {

@@ -24,6 +24,9 @@ class GameContext {
   static GameContext& Current();
   // Every service destroyed as the destructor does it; the context stays, empty, where it is.
   void Clear();
+  // The process's own context, never current while another lives: what belongs to the process
+  // rather than to one game or world (the climb recorder, read after its climb's world is gone).
+  static GameContext& Base();
 
   // This context's T, made (value-initialised) on first use. A slot of a pointer or handle type
   // (`Get<Stage*>()`) names the one view of a kind the scene has registered.
@@ -55,6 +58,8 @@ class GameContext {
     return index;
   }
   void Keep(std::size_t index, void* object, void (*destroy)(void*));
+  struct BaseTag {};
+  explicit GameContext(BaseTag) {}
 
   std::vector<Slot> slots_;
   std::vector<std::size_t> made_order_;

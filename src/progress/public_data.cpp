@@ -8,6 +8,7 @@
 #include "data/db.h"
 #include "data/msg.h"
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "progress/config_system.h"
 #include "progress/save_system.h"
@@ -15,10 +16,12 @@
 namespace alpenglow {
 namespace {
 
-PublicData* g_inst = nullptr;
 std::string g_data_folder = ".";
 
-int ClimbedHeight() { return g_inst != nullptr ? g_inst->Height() : 0; }
+int ClimbedHeight() {
+  const PublicData* pd = PublicData::Inst();
+  return pd != nullptr ? pd->Height() : 0;
+}
 
 // A climb seed from the clock when none was given: nanoseconds, mixed so close times differ.
 uint64_t ClockSeed() {
@@ -33,7 +36,7 @@ uint64_t ClockSeed() {
 
 void PublicData::SetDataFolder(std::string folder) { g_data_folder = std::move(folder); }
 const std::string& PublicData::DataFolder() { return g_data_folder; }
-PublicData* PublicData::Inst() { return g_inst; }
+PublicData* PublicData::Inst() { return engine::LiveView<PublicData>(); }
 
 // Out of line: the climber's state and the save store are only declared in the header.
 PublicData::PublicData() = default;
@@ -41,7 +44,7 @@ PublicData::~PublicData() = default;
 
 void PublicData::Awake() {
   TimeKey = static_cast<int>(Random::Looks().Value() * 10000000.0f);
-  if (g_inst != nullptr) {
+  if (!engine::ClaimLiveView(*this)) {
     // The first run state lives for the whole game; a second one removes itself.
     object().world().Destroy(&object());
     return;
@@ -58,7 +61,6 @@ void PublicData::Awake() {
   DecidedCard.Clear();
   LastUsedCard.Clear();
   mDicBgmPositions.clear();
-  g_inst = this;
   mIsInst = true;
   SetClimbedHeightSource(&ClimbedHeight);
   TitleReset();
@@ -68,7 +70,7 @@ void PublicData::Awake() {
 
 void PublicData::OnDestroy() {
   if (!mIsInst) return;
-  g_inst = nullptr;
+  engine::ReleaseLiveView(*this);
   SetClimbedHeightSource(nullptr);
   mStore.reset();
 }

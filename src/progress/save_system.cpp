@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/game_context.h"
 #include "core/log.h"
 #include "progress/save_cipher.h"
 #include "progress/save_file_io.h"
@@ -23,8 +24,6 @@ static_assert(SaveSystem::PasswordChars.size() == SaveSystem::PasswordCharsLengt
 std::span<const uint8_t> KeyBytes() { return {reinterpret_cast<const uint8_t*>(kKeyText.data()), kKeyText.size()}; }
 
 std::span<const uint8_t> Bytes(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
-
-SaveSystem* g_inst = nullptr;
 
 std::mt19937_64 SeededFromDevice() {
   // Not the game's seeded Random: saves must differ even in runs with a fixed seed.
@@ -72,20 +71,18 @@ std::string SaveProblemText(SaveProblem problem) {
 }
 
 SaveSystem::SaveSystem(std::string iDataFolder)
-    : save_path_(std::move(iDataFolder) + "/" + std::string(kSaveFileName)) {
-  if (!g_inst) g_inst = this;
-}
+    : save_path_(std::move(iDataFolder) + "/" + std::string(kSaveFileName)) {}
 
-SaveSystem::~SaveSystem() {
-  if (g_inst == this) g_inst = nullptr;
-}
+SaveSystem::~SaveSystem() = default;
 
-SaveSystem* SaveSystem::Inst() { return g_inst; }
+SaveSystem* SaveSystem::Inst() { return ContextClaim<SaveSystem>::Current(); }
 
 SaveSystem& SaveSystem::Initialize(const std::string& iDataFolder) {
-  static std::unique_ptr<SaveSystem> owned;
-  if (!g_inst) owned = std::make_unique<SaveSystem>(iDataFolder);
-  return *g_inst;
+  if (SaveSystem* s = Inst()) return *s;
+  // Owned by the context: it goes with the game or test that made it.
+  std::unique_ptr<SaveSystem>& owned = GameContext::Current().Get<std::unique_ptr<SaveSystem>>();
+  owned = std::make_unique<SaveSystem>(iDataFolder);
+  return *owned;
 }
 
 std::string SaveSystem::CreatePassword(int count) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_context.h"
 #include "progress/save_data.h"
 #include "progress/save_results.h"
 
@@ -30,7 +31,7 @@ class SaveSystem {
   SaveSystem(const SaveSystem&) = delete;
   SaveSystem& operator=(const SaveSystem&) = delete;
 
-  // The instance, or null before Initialize.
+  // The current context's instance (the first made there), or null before one is made.
   static SaveSystem* Inst();
   // Creates the instance for iDataFolder if there is none; returns the instance.
   static SaveSystem& Initialize(const std::string& iDataFolder);
@@ -77,6 +78,7 @@ class SaveSystem {
   // The bytes of save.bytes as this store last wrote or loaded them; a file still holding
   // exactly these is known to be good and need not be decoded again before it becomes the backup.
   std::vector<uint8_t> known_good_;
+  ContextClaim<SaveSystem> claim_{*this};  // last: claimed once the rest is made
 };
 
 }  // namespace alpenglow

@@ -2,15 +2,13 @@
 
 #include <memory>
 
+#include "core/game_context.h"
 #include "core/log.h"
 #include "sound/sound_manager.h"
 
 namespace alpenglow {
 
-BGMPlayer& BGMPlayer::Inst() {
-  static BGMPlayer inst;
-  return inst;
-}
+BGMPlayer& BGMPlayer::Inst() { return GameContext::Current().Get<BGMPlayer>(); }
 
 void BGMPlayer::Clear() {
   banks_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/game_context.h"
 #include "core/log.h"
 #include "engine/silent_audio_device.h"
 #include "progress/public_data.h"
@@ -35,10 +36,7 @@ void Trim(std::vector<std::string>& v) {
 
 }  // namespace
 
-SoundManager& SoundManager::Inst() {
-  static SoundManager inst;
-  return inst;
-}
+SoundManager& SoundManager::Inst() { return GameContext::Current().Get<SoundManager>(); }
 
 SoundManager::SoundManager()
     : own_audio_(std::make_unique<engine::Audio>(std::make_unique<engine::SilentAudioDevice>())),

@@ -78,6 +78,7 @@ class SoundManager {
   struct Fade;
   using FadeHandle = std::shared_ptr<Fade>;
 
+  friend class GameContext;  // one per context, made there
   SoundManager();
   void Note(std::string entry);
   void ApplyVolume(int source);

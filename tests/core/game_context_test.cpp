@@ -49,9 +49,11 @@ TEST(GameContext, ContextsMayGoInAnyOrder) {
   second->Get<Counter>().value = 7;
   EXPECT_EQ(GameContext::Current().Get<Counter>().value, 7);
   delete second;
-  // The base context answers once none is left.
-  GameContext& base = GameContext::Current();
-  EXPECT_EQ(&GameContext::Current(), &base);
+  // The base context answers once none is left, and only then.
+  EXPECT_EQ(&GameContext::Current(), &GameContext::Base());
+  GameContext again;
+  EXPECT_EQ(&GameContext::Current(), &again);
+  EXPECT_NE(&GameContext::Base(), &again);
 }
 
 TEST(GameContext, ServicesGoInReverseOrderWhileTheirContextStillAnswers) {

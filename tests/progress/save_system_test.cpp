@@ -1,7 +1,10 @@
+#include "core/game_context.h"
 #include "data/save_enums.h"
 #include "progress/save_system.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -447,12 +450,18 @@ TEST_F(SaveSystemTest, ClearRemovesSaveAndBackupButNotMovedAsideFiles) {
 TEST(SaveSystemInstance, FirstInstanceStaysTheInstance) {
   TempFolder a;
   TempFolder b;
+  std::optional<GameContext> services(std::in_place);
   SaveSystem& inst = SaveSystem::Initialize(a.path());
   EXPECT_EQ(SaveSystem::Inst(), &inst);
   EXPECT_EQ(&SaveSystem::Initialize(b.path()), &inst);
-  SaveSystem other(b.path());
-  EXPECT_EQ(SaveSystem::Inst(), &inst);
+  {
+    SaveSystem other(b.path());
+    EXPECT_EQ(SaveSystem::Inst(), &inst);
+  }
   EXPECT_EQ(inst.SavePath(), a.path() + "/save.bytes");
+  // The instance belongs to its context and goes with it.
+  services.reset();
+  EXPECT_EQ(SaveSystem::Inst(), nullptr);
 }
 
 }  // namespace

@@ -9,15 +9,13 @@
 #include <fstream>
 #include <span>
 
+#include "core/game_context.h"
 #include "progress/save_file_io.h"
 
 namespace alpenglow {
 namespace fs = std::filesystem;
 
-ClimbRecorder& ClimbRecorder::Inst() {
-  static ClimbRecorder recorder;
-  return recorder;
-}
+ClimbRecorder& ClimbRecorder::Inst() { return GameContext::Base().Get<ClimbRecorder>(); }
 
 void ClimbRecorder::SetIdentity(std::string iVersion, std::string iDataDigest) {
   mVersion = std::move(iVersion);

@@ -3,15 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/game_context.h"
 #include "core/log.h"
 #include "engine/http_client.h"
 
 namespace alpenglow {
 
-ExternalDataManager& ExternalDataManager::Inst() {
-  static ExternalDataManager inst;
-  return inst;
-}
+ExternalDataManager& ExternalDataManager::Inst() { return GameContext::Current().Get<ExternalDataManager>(); }
 
 void ExternalDataManager::SetDataFolder(const std::string& data_folder) {
   storage_.reset();

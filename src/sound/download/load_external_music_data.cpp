@@ -4,15 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/game_context.h"
 #include "core/log.h"
 #include "sound/bgm_player.h"
 
 namespace alpenglow {
 
-LoadExternalMusicData& LoadExternalMusicData::Inst() {
-  static LoadExternalMusicData inst;
-  return inst;
-}
+LoadExternalMusicData& LoadExternalMusicData::Inst() { return GameContext::Current().Get<LoadExternalMusicData>(); }
 
 void LoadExternalMusicData::SetBankList(BankList list) {
   Stop();
