@@ -45,7 +45,7 @@ void Climbs(benchmark::State& state, bool skipIdle, const char* botName = "greed
   }
   if (only != nullptr) mountains = {only};
   static SilentPresentation silent;
-  FlowPresentation::Install(silent.Set());
+  const PresentationToken quiet = FlowPresentation::Install(silent.Set());
   const std::string folder = (std::filesystem::temp_directory_path() / "alpenglow-bench-flow").string();
   std::filesystem::create_directories(folder);
   std::unique_ptr<SimBot> bot = MakeSimBot(botName);
@@ -69,7 +69,6 @@ void Climbs(benchmark::State& state, bool skipIdle, const char* botName = "greed
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
   state.counters["frames_per_climb"] = static_cast<double>(frames) / static_cast<double>(std::max<uint64_t>(i, 1));
   state.counters["clear_rate"] = static_cast<double>(cleared) / static_cast<double>(std::max<uint64_t>(i, 1));
-  FlowPresentation::Install({});
 }
 
 void BM_ClimbsGreedy(benchmark::State& state) { Climbs(state, true); }

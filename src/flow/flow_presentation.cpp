@@ -19,9 +19,37 @@ SoundView g_sound;
 CameraView g_camera;
 StageView g_stage;
 
-FlowPresentation& Installed() {
-  static FlowPresentation set = FlowPresentation::Default();
-  return set;
+// The installed sets, oldest first, each under its token's number.
+struct PresentationLayer {
+  unsigned long long id;
+  FlowPresentation set;
+};
+
+struct PresentationLayers {
+  std::vector<PresentationLayer> layers;
+  unsigned long long nextId = 1;
+  FlowPresentation composed = FlowPresentation::Default();
+
+  // Every member from the newest layer that sets it, else the default.
+  void Compose() {
+    composed = FlowPresentation::Default();
+    auto take = [](auto*& into, auto* from) {
+      if (from != nullptr) into = from;
+    };
+    for (const PresentationLayer& l : layers) {
+      take(composed.director, l.set.director);
+      take(composed.panels, l.set.panels);
+      take(composed.effects, l.set.effects);
+      take(composed.sound, l.set.sound);
+      take(composed.camera, l.set.camera);
+      take(composed.stage, l.set.stage);
+    }
+  }
+};
+
+PresentationLayers& Layers() {
+  static PresentationLayers layers;
+  return layers;
 }
 
 std::string Cards(const std::vector<Card::Type>& cards) {
@@ -79,17 +107,31 @@ FlowPresentation FlowPresentation::Default() {
   return {&g_director, &g_panels, &g_effects, &g_sound, &g_camera, &g_stage};
 }
 
-FlowPresentation& FlowPresentation::Current() { return Installed(); }
+FlowPresentation& FlowPresentation::Current() { return Layers().composed; }
 
-void FlowPresentation::Install(const FlowPresentation& iSet) {
-  FlowPresentation d = Default();
-  FlowPresentation& s = Installed();
-  s.director = iSet.director ? iSet.director : d.director;
-  s.panels = iSet.panels ? iSet.panels : d.panels;
-  s.effects = iSet.effects ? iSet.effects : d.effects;
-  s.sound = iSet.sound ? iSet.sound : d.sound;
-  s.camera = iSet.camera ? iSet.camera : d.camera;
-  s.stage = iSet.stage ? iSet.stage : d.stage;
+PresentationToken FlowPresentation::Install(const FlowPresentation& iSet) {
+  PresentationLayers& l = Layers();
+  const unsigned long long id = l.nextId++;
+  l.layers.push_back({id, iSet});
+  l.Compose();
+  return PresentationToken(id);
+}
+
+PresentationToken& PresentationToken::operator=(PresentationToken&& o) noexcept {
+  if (this != &o) {
+    Reset();
+    id_ = o.id_;
+    o.id_ = 0;
+  }
+  return *this;
+}
+
+void PresentationToken::Reset() {
+  if (id_ == 0) return;
+  PresentationLayers& l = Layers();
+  std::erase_if(l.layers, [this](const PresentationLayer& x) { return x.id == id_; });
+  id_ = 0;
+  l.Compose();
 }
 
 FlowPresentation SilentPresentation::Set() { return {nullptr, nullptr, nullptr, this, nullptr, nullptr}; }

@@ -114,6 +114,8 @@ class StageView {
   virtual void HoverHelpClosed() {}
 };
 
+class PresentationToken;
+
 // The set the drivers call; every member is always set.
 struct FlowPresentation {
   AnimationDirector* director;
@@ -125,10 +127,32 @@ struct FlowPresentation {
 
   // The installed set (the default one until something else is installed).
   static FlowPresentation& Current();
-  // Installs a set; members left null fall back to the default ones. Install({}) restores it.
-  static void Install(const FlowPresentation& iSet);
+  // Lays a set over the installed one for as long as the token lives; members left null are not
+  // part of it. Tokens may end in any order: a member then comes from the newest living token
+  // that sets it, else from the default set, so nothing points at a view that has gone.
+  static PresentationToken Install(const FlowPresentation& iSet);
   // The default set: nothing on screen, sound through the sound manager.
   static FlowPresentation Default();
+};
+
+// One installed set, named by a number of its own; ending the token (destroyed, Reset or
+// assigned over) takes the set out again.
+class [[nodiscard]] PresentationToken {
+ public:
+  PresentationToken() = default;
+  PresentationToken(PresentationToken&& o) noexcept : id_(o.id_) { o.id_ = 0; }
+  PresentationToken& operator=(PresentationToken&& o) noexcept;
+  PresentationToken(const PresentationToken&) = delete;
+  PresentationToken& operator=(const PresentationToken&) = delete;
+  ~PresentationToken() { Reset(); }
+
+  void Reset();
+  bool installed() const { return id_ != 0; }
+
+ private:
+  friend struct FlowPresentation;
+  explicit PresentationToken(unsigned long long iId) : id_(iId) {}
+  unsigned long long id_ = 0;
 };
 
 // Nothing at all, not even sound (the simulator's choice).

@@ -112,7 +112,7 @@ class BattleTest : public ::testing::Test {
     DB::Install(data);
     ResetMountainAttackTypesCache();
     world = std::make_unique<SimWorld>(BattleFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    FlowPresentation::Install(rec.Set());
+    presentation = FlowPresentation::Install(rec.Set());
     // The tutorial pages only where a test asks for them.
     for (SaveFlags f : {SaveFlags::TutorialAttack, SaveFlags::TutorialGuard, SaveFlags::TutorialFriend,
                         SaveFlags::TutorialCamp, SaveFlags::TutorialFriendStory}) {
@@ -122,7 +122,7 @@ class BattleTest : public ::testing::Test {
 
   void TearDown() override {
     world.reset();
-    FlowPresentation::Install({});
+    presentation.Reset();
     DB::Install(nullptr);
     Log::SetListener({});
   }
@@ -253,6 +253,7 @@ class BattleTest : public ::testing::Test {
   std::shared_ptr<MstCard> data;
   std::unique_ptr<SimWorld> world;
   RecordingPresentation rec;
+  PresentationToken presentation;  // after the set it installs: it goes first
   std::vector<std::string> log;
 };
 

@@ -79,7 +79,7 @@ TEST_F(BattleHandViewTest, NumberKeysCountTheCardsShownAfterAnItemWasUsed) {
   // The row follows the driver, as in the battle scene.
   BattleViewPresentation view({}, {}, {}, {});
   view.SetHandWidgets({hand->HandleAs<BattleHandView>(), {}, {}});
-  FlowPresentation::Install(view.Set());
+  PresentationToken over = FlowPresentation::Install(view.Set());
   // Food (shown second) is used: its slot empties and the row closes up to Walk, Run.
   PressKey("2");
   PressKey("2");
@@ -98,7 +98,7 @@ TEST_F(BattleHandViewTest, NumberKeysCountTheCardsShownAfterAnItemWasUsed) {
   EXPECT_TRUE(hand->Card(2)->flags().Clicked);
   PressKey("2");
   EXPECT_EQ(Decided(), 2);
-  FlowPresentation::Install(rec.Set());
+  over.Reset();
 }
 
 TEST_F(BattleHandViewTest, TheCompanionsHelpLeavesTheKeysToTheHandAndEscapeClosesIt) {

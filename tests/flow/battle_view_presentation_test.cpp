@@ -30,7 +30,6 @@ struct StageViewFixture : ::testing::Test {
   }
   void TearDown() override {
     world.reset();
-    FlowPresentation::Install({});
   }
 
   BattleViewPresentation MakeView() {

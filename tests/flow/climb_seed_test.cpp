@@ -30,14 +30,14 @@ class ClimbSeed : public ::testing::Test {
   }
   void TearDown() override {
     ForceFlowWindowViews(std::nullopt);
-    FlowPresentation::Install({});
+    presentation.Reset();
     DB::Install(nullptr);
   }
 
   // The climb's exchanges and its result line, with the windows' views on or off.
   std::vector<std::string> Play(const std::string& mountain, uint64_t seed, const char* bot, bool views) {
     ForceFlowWindowViews(views);
-    FlowPresentation::Install(silent.Set());
+    presentation = FlowPresentation::Install(silent.Set());
     SimClimbOptions o;
     o.mountain = mountain;
     o.seed = seed;
@@ -54,6 +54,7 @@ class ClimbSeed : public ::testing::Test {
   }
 
   SilentPresentation silent;
+  PresentationToken presentation;  // after the set it installs: it goes first
   std::string folder;
 };
 

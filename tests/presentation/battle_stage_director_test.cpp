@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "data/card_enums.h"
@@ -118,13 +119,40 @@ TEST_F(BattleStageDirectorTest, CameraCallsSteerTheStageCamera) {
   EXPECT_FLOAT_EQ(stage->Camera().Interporate, 2.0f);
 }
 
-TEST_F(BattleStageDirectorTest, OverInstallsItselfAsDirectorAndCamera) {
-  FlowPresentation base = FlowPresentation::Default();
-  FlowPresentation set = director->Over(base);
-  EXPECT_EQ(set.director, director);
-  EXPECT_EQ(set.camera, director);
-  EXPECT_EQ(set.stage, base.stage);
-  EXPECT_EQ(set.sound, base.sound);
+TEST_F(BattleStageDirectorTest, ItIsTheDirectorAndCameraUntilItGoes) {
+  RecordingPresentation below;
+  const PresentationToken belowToken = FlowPresentation::Install(below.Set());
+  director->InstallAsDirectorAndCamera();
+  EXPECT_EQ(FlowPresentation::Current().director, director);
+  EXPECT_EQ(FlowPresentation::Current().camera, director);
+  EXPECT_EQ(FlowPresentation::Current().stage, static_cast<StageView*>(&below));
+  world.Destroy(&director->object());
+  world.Tick(1.0f / 60.0f);
+  // What was there before comes back.
+  EXPECT_EQ(FlowPresentation::Current().director, static_cast<AnimationDirector*>(&below));
+  EXPECT_EQ(FlowPresentation::Current().camera, static_cast<CameraView*>(&below));
+}
+
+TEST(PresentationToken, SetsEndInAnyOrderAndNothingPointsAtAGoneOne) {
+  const FlowPresentation defaults = FlowPresentation::Default();
+  auto first = std::make_unique<RecordingPresentation>();
+  auto second = std::make_unique<SilentPresentation>();
+  PresentationToken a = FlowPresentation::Install(first->Set());
+  PresentationToken b = FlowPresentation::Install(second->Set());
+  EXPECT_EQ(FlowPresentation::Current().sound, static_cast<SoundView*>(second.get()));
+  EXPECT_EQ(FlowPresentation::Current().stage, static_cast<StageView*>(first.get()));
+  // The older set goes first: the newer one's sound stays, the rest falls to the defaults.
+  a.Reset();
+  first.reset();
+  EXPECT_EQ(FlowPresentation::Current().sound, static_cast<SoundView*>(second.get()));
+  EXPECT_EQ(FlowPresentation::Current().stage, defaults.stage);
+  EXPECT_EQ(FlowPresentation::Current().director, defaults.director);
+  // A token moved keeps its set; the moved-from one ends nothing.
+  PresentationToken moved = std::move(b);
+  b.Reset();
+  EXPECT_EQ(FlowPresentation::Current().sound, static_cast<SoundView*>(second.get()));
+  moved = {};
+  EXPECT_EQ(FlowPresentation::Current().sound, defaults.sound);
 }
 
 TEST_F(BattleStageDirectorTest, WithoutAStageEveryCallIsQuiet) {

@@ -162,12 +162,12 @@ class SimClimbs : public ::testing::Test {
     MasterBuildResult data = LoadDataAsset(TestBinaryDir() + "/data/master.bin");
     ASSERT_TRUE(data.ok());
     DB::Install(data.data);
-    FlowPresentation::Install(silent.Set());
+    presentation = FlowPresentation::Install(silent.Set());
     folder = TestBinaryDir() + "/flow-tests/sim";
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
-    FlowPresentation::Install({});
+    presentation.Reset();
     DB::Install(nullptr);
   }
   SimClimbResult Climb(const std::string& mountain, uint64_t seed, const char* bot = "greedy", bool skip = true,
@@ -188,6 +188,7 @@ class SimClimbs : public ::testing::Test {
     return SimClimbLine(rec, false) + " frames " + std::to_string(r.frames);
   }
   SilentPresentation silent;
+  PresentationToken presentation;  // after the set it installs: it goes first
   std::string folder;
 };
 

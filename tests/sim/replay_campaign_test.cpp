@@ -29,7 +29,7 @@ class SimReplays : public ::testing::Test {
     MasterBuildResult data = LoadDataAsset(TestBinaryDir() + "/data/master.bin");
     ASSERT_TRUE(data.ok());
     DB::Install(data.data);
-    FlowPresentation::Install(silent.Set());
+    presentation = FlowPresentation::Install(silent.Set());
     // A folder per test: CTest runs them side by side.
     folder = TestBinaryDir() + "/flow-tests/sim-replay-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -37,7 +37,7 @@ class SimReplays : public ::testing::Test {
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
-    FlowPresentation::Install({});
+    presentation.Reset();
     DB::Install(nullptr);
   }
   SimClimbOptions Options(const std::string& mountain, uint64_t seed) const {
@@ -70,6 +70,7 @@ class SimReplays : public ::testing::Test {
     return {kind, r.round, r.height, r.score, ""};
   }
   SilentPresentation silent;
+  PresentationToken presentation;  // after the set it installs: it goes first
   std::string folder;
 };
 

@@ -71,12 +71,12 @@ class SteadyFrames : public ::testing::Test {
     MasterBuildResult data = LoadDataAsset(TestBinaryDir() + "/data/master.bin");
     ASSERT_TRUE(data.ok());
     DB::Install(data.data);
-    FlowPresentation::Install(silent.Set());
+    presentation = FlowPresentation::Install(silent.Set());
     folder = TestBinaryDir() + "/flow-tests/sim-alloc";
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
-    FlowPresentation::Install({});
+    presentation.Reset();
     DB::Install(nullptr);
   }
   // The bot answers what is open (uncounted: it is the player), then one frame runs, counted
@@ -94,6 +94,7 @@ class SteadyFrames : public ::testing::Test {
   }
 
   SilentPresentation silent;
+  PresentationToken presentation;  // after the set it installs: it goes first
   std::string folder;
   int steady[11] = {};
   long long allocations[11] = {};

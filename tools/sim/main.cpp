@@ -143,7 +143,7 @@ int RunCampaign(const Options& o) {
   std::unique_ptr<SimBot> bot = MakeSimBot(o.bot);
   if (!bot) return Fail("unknown bot " + o.bot);
   static SilentPresentation silent;
-  FlowPresentation::Install(silent.Set());
+  const PresentationToken quiet = FlowPresentation::Install(silent.Set());
   const auto start = std::chrono::steady_clock::now();
   const SimCampaignResult r = RunSimCampaign(c, *bot);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -164,7 +164,7 @@ int RunReplay(const Options& o) {
   TempFolder folder;
   if (folder.path().empty()) return Fail("cannot make a temporary folder for the run state");
   static SilentPresentation silent;
-  FlowPresentation::Install(silent.Set());
+  const PresentationToken quiet = FlowPresentation::Install(silent.Set());
   SimClimbOptions c = SimClimbOptionsOf(r);
   c.frameBudget = o.frameBudget;
   c.dataFolder = folder.path();
@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
 
   // Nothing to see or hear.
   static SilentPresentation silent;
-  FlowPresentation::Install(silent.Set());
+  const PresentationToken quiet = FlowPresentation::Install(silent.Set());
 
   SimRunPlan plan;
   plan.mountains = mountains;

@@ -27,10 +27,12 @@ BattleStageDirector::BattleStageDirector(engine::Handle<Stage> iStage, Source iS
   mDirector = std::make_unique<GameDirector>(std::move(c));
 }
 
-FlowPresentation BattleStageDirector::Over(FlowPresentation iSet) {
-  iSet.director = this;
-  iSet.camera = this;
-  return iSet;
+void BattleStageDirector::InstallAsDirector() {
+  mInstalled = FlowPresentation::Install({this, nullptr, nullptr, nullptr, nullptr, nullptr});
+}
+
+void BattleStageDirector::InstallAsDirectorAndCamera() {
+  mInstalled = FlowPresentation::Install({this, nullptr, nullptr, nullptr, this, nullptr});
 }
 
 Stage* BattleStageDirector::TheStage() const { return mStage.Get(); }
@@ -75,13 +77,6 @@ void BattleStageDirector::PlaceForRound() {
   if (Stage* s = TheStage()) s->PlaceAtStart();
 }
 
-void BattleStageDirector::OnDestroy() {
-  FlowPresentation set = FlowPresentation::Current();
-  if (set.director != this && set.camera != this) return;
-  const FlowPresentation fallback = FlowPresentation::Default();
-  if (set.director == this) set.director = fallback.director;
-  if (set.camera == this) set.camera = fallback.camera;
-  FlowPresentation::Install(set);
-}
+void BattleStageDirector::OnDestroy() { mInstalled.Reset(); }
 
 }  // namespace alpenglow

@@ -5,7 +5,7 @@
 // scene is ending) makes every call do nothing.
 //
 //   auto& d = iWorld.CreateObject("StageDirector").AddComponent<BattleStageDirector>(stageHandle, source);
-//   FlowPresentation::Install(d.Over(FlowPresentation::Current()));
+//   d.InstallAsDirectorAndCamera();
 #include <functional>
 #include <memory>
 
@@ -35,8 +35,9 @@ class BattleStageDirector : public engine::Component, public AnimationDirector, 
 
   BattleStageDirector(engine::Handle<presentation::Stage> iStage, Source iSource);
 
-  // `iSet` with this object as its director and camera.
-  FlowPresentation Over(FlowPresentation iSet);
+  // This object as the flow's director (and camera) until it goes.
+  void InstallAsDirector();
+  void InstallAsDirectorAndCamera();
 
   // Director.
   void Call(DirectorEvent iEvent, Card::Type iCard = Card::Type{}) override;
@@ -62,6 +63,7 @@ class BattleStageDirector : public engine::Component, public AnimationDirector, 
   engine::Handle<presentation::Stage> mStage;
   Source mSource;
   std::unique_ptr<presentation::GameDirector> mDirector;
+  PresentationToken mInstalled;
 };
 
 }  // namespace alpenglow

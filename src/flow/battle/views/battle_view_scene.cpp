@@ -42,11 +42,14 @@ void NameForScripts(UIDeckPile& iPile, const char* iName) {
 
 BattleView::BattleView(std::unique_ptr<BattleViewPresentation> iPresentation)
     : mPresentation(std::move(iPresentation)) {
-  FlowPresentation::Install(mPresentation->Set());
-  mInstalled = true;
-  // A sealed hand card's remark goes to the companion's balloon.
-  BattleViewPresentation* view = mPresentation.get();
-  UICardButton::Hooks().Speak = [view](const std::string& key) { view->CompanionBalloon(key); };
+  mInstalled = FlowPresentation::Install(mPresentation->Set());
+  // A sealed hand card's remark goes to the companion's balloon, while this view lives.
+  mSpeakBefore = UICardButton::Hooks().Speak;
+  mStepEffectBefore = UICardButton::Hooks().StepEffect;
+  engine::Handle<BattleView> self = HandleAs<BattleView>();
+  UICardButton::Hooks().Speak = [self](const std::string& key) {
+    if (BattleView* v = self.Get()) v->presentation().CompanionBalloon(key);
+  };
   // A played card leaves a step mark where it was tapped.
   UICardButton::Hooks().StepEffect = [](engine::Vec2 at) {
     if (presentation::EffectSystem::IsReady()) presentation::EffectSystem::Create(EffectiveType::Click, at.x, at.y);
@@ -59,11 +62,10 @@ void BattleView::Update() {
 }
 
 void BattleView::OnDestroy() {
-  // Only ours goes: another scene may have put its own set in already.
-  if (mInstalled && FlowPresentation::Current().stage == mPresentation.get()) FlowPresentation::Install({});
-  mInstalled = false;
-  UICardButton::Hooks().Speak = {};
-  UICardButton::Hooks().StepEffect = {};
+  // Only ours goes: a set another scene put in over it stays.
+  mInstalled.Reset();
+  UICardButton::Hooks().Speak = std::move(mSpeakBefore);
+  UICardButton::Hooks().StepEffect = std::move(mStepEffectBefore);
 }
 
 BattleView& BuildBattleView(engine::World& iWorld, PublicData& iPd) {
@@ -125,7 +127,7 @@ BattleView& BuildBattleView(engine::World& iWorld, PublicData& iPd) {
                                  [pd] { return pd->GetPlayerStatus().MHP; }, nullptr};
   BattleStageDirector& director = iWorld.CreateObject("StageDirector")
                                       .AddComponent<BattleStageDirector>(stage.HandleAs<presentation::Stage>(), ds);
-  FlowPresentation::Install(director.Over(FlowPresentation::Current()));
+  director.InstallAsDirectorAndCamera();
   return battleView;
 }
 

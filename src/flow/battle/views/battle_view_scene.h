@@ -1,16 +1,20 @@
 #pragma once
 // The battle scene's picture: the stage root under the interface, the climber's and the
 // mountain's panels in it, and the presentation that drives them while the scene lives.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/component.h"
+#include "engine/geometry.h"
 #include "flow/battle/views/battle_view_presentation.h"
 
 namespace alpenglow {
 
 class PublicData;
 
-// Installs its presentation when built and puts the default one back when the scene goes. F12
+// Installs its presentation and the card hooks when built, and takes them out (what was there
+// before comes back) when the scene goes. F12
 // (the developer window's key) also switches the scene's debug list and the driver's debug box.
 class BattleView : public engine::Component {
  public:
@@ -23,7 +27,10 @@ class BattleView : public engine::Component {
 
  private:
   std::unique_ptr<BattleViewPresentation> mPresentation;
-  bool mInstalled = false;
+  PresentationToken mInstalled;
+  // The card hooks this view replaced.
+  std::function<void(const std::string&)> mSpeakBefore;
+  std::function<void(engine::Vec2)> mStepEffectBefore;
 };
 
 // Builds the stage, the panels and the view into the scene (after the scene roots exist).

@@ -66,9 +66,7 @@ void BuildCampView(engine::World& iWorld) {
   }
   BattleStageDirector& director = iWorld.CreateObject("StageDirector")
                                       .AddComponent<BattleStageDirector>(stage.HandleAs<presentation::Stage>(), ds);
-  FlowPresentation set = FlowPresentation::Current();
-  set.director = &director;
-  FlowPresentation::Install(set);
+  director.InstallAsDirector();
 
   engine::GameObject& view = iWorld.CreateObject("CampView");
   view.SetDrawOrder(900);  // above the stage, below the interface root and its widgets
