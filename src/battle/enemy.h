@@ -43,7 +43,7 @@ class Enemy {
   void SetupDeck(const std::string& iLabel);
   void AddAtkIndexes();
   void UpdateAttackType();
-  // After an exchange: the struck hazard leaves the queue ("敵のデッキが空" when it is empty).
+  // After an exchange: the struck hazard leaves the queue ("The hazard deck is empty" when it is empty).
   void RemoveUsedAttack();
   // Forecast slot 0..2 is hidden by fog (the climber's HiddenNextAtk, or a Fog hazard next).
   bool IsForecastHidden(int iSlot) const;

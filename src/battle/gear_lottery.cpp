@@ -117,7 +117,7 @@ Gear::Type GetBranchGear(PlayerStatus& ps, const EnemyAttackTypes& rEnemyAttack)
   SetupGear(box, GetGearType::Branch, ps, rEnemyAttack);
   if (box.DistinctCount() == 0) {
     box.Add(1, G::AtkByCardUse);
-    Log::Warning("分岐用ギアがない");
+    Log::Warning("No gear left to promise at a branch");
   }
   return box.Get(ps.Context().Rand());
 }
@@ -135,7 +135,7 @@ std::vector<Gear::Type> GetCampGears(PlayerStatus& ps, const EnemyAttackTypes& r
   if (ctx.IsFriend()) wanted += 1;
   if (const MstMountainEntity* m = ctx.Mountain()) wanted += m->AddChoice;
   if (box.Count() < wanted) {
-    Log::Warning("売るギアがない");
+    Log::Warning("No gear left to sell");
     // Topping up with a gear the climber owns would sell it a second copy.
     for (G g : {G::AtkByCardUse, G::AtkByDamage, G::AtkTempStayHalf, G::MHPPlus1}) {
       if (!Owns(ps, g)) box.Add(1, g);

@@ -30,12 +30,13 @@ bool IsVariable(const ClimbContext& ctx, const MstGearEntity& iG, bool iExistRes
 void SetupGear(WeightBox<Gear::Type>& rWb, GetGearType iType, const PlayerStatus& rPs,
                const EnemyAttackTypes& rEnemyAttack);
 
-// The hard route's gear: one draw; AtkByCardUse ("分岐用ギアがない") when nothing is eligible.
+// The hard route's gear: one draw; AtkByCardUse ("No gear left to promise at a branch") when
+// nothing is eligible.
 Gear::Type GetBranchGear(PlayerStatus& ps, const EnemyAttackTypes& rEnemyAttack);
 
 // A camp's offer: 3 different gears (4 with GearCreatePlus, one more for the companion, plus
 // AddChoice); a thin lottery is topped up with four plain gears the climber does not own
-// ("売るギアがない"), and the offer is smaller when even that cannot fill it. Never None.
+// ("No gear left to sell"), and the offer is smaller when even that cannot fill it. Never None.
 std::vector<Gear::Type> GetCampGears(PlayerStatus& ps, const EnemyAttackTypes& rEnemyAttack);
 
 }  // namespace alpenglow

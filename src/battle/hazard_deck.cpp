@@ -37,7 +37,7 @@ void Enemy::UpdateAttackType() {
   // An empty deck can never fill the queue: report it at once instead of retrying.
   for (int tries = 0; UseDeckIndexes.size() <= 2 && tries < 10001 && !Deck.empty(); ++tries) AddAtkIndexes();
   if (UseDeckIndexes.size() < 3) {
-    Log::Error("敵攻撃選択で問題が起きた");
+    Log::Error("No hazard could be chosen for the next attack");
     return;
   }
   NextAttack = Deck[UseDeckIndexes[0]];
@@ -47,7 +47,7 @@ void Enemy::UpdateAttackType() {
 
 void Enemy::RemoveUsedAttack() {
   if (UseDeckIndexes.empty()) {
-    Log::Error("敵のデッキが空");
+    Log::Error("The hazard deck is empty");
     return;
   }
   UseDeckIndexes.pop_front();

@@ -42,7 +42,7 @@ bool PlayerStatus::TryDrawFromDeck(Card::Type& oCard) {
     CardUsed.clear();
   }
   if (Deck.empty()) {
-    Log::Warning("TryDrawFromDeck : デッキ枚数が手札未満");
+    Log::Warning("TryDrawFromDeck: the deck and the used pile are empty");
     oCard = Card::Type::None;
     return false;
   }
@@ -88,7 +88,7 @@ bool PlayerStatus::ChangeOneHand(int iIndex) {
     CardUsed.clear();
     if (Deck.empty()) break;
   }
-  Log::Warning("ChangeOneHand : ドローの限界");
+  Log::Warning("ChangeOneHand: nothing left to draw");
   return false;
 }
 

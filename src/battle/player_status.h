@@ -98,7 +98,7 @@ class PlayerStatus {
   // Appends a card to the hand with its draw effects.
   void AddHand(Card::Type iCard);
   // Puts the top card into hand slot iIndex (refilling the deck from the used pile as needed),
-  // with its draw effects; false ("ChangeOneHand : ドローの限界") when nothing can be drawn.
+  // with its draw effects; false ("ChangeOneHand: nothing left to draw") when nothing can be drawn.
   bool ChangeOneHand(int iIndex);
   // A card picked in a search: it takes slot iIndex and one copy leaves the deck (iFromDeck) or
   // the used pile; false when the pile holds no copy.

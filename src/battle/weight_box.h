@@ -26,13 +26,13 @@ class WeightBox {
   const std::vector<Record>& Records() const { return mRecords; }
 
   // One item by weight. A box whose weights sum to 0 or less gives the default item with
-  // "抽選箱が空です"; a walk that ends without a result (negative weights) gives it with
-  // "WeightBoxErr".
+  // "A lottery was drawn from an empty box"; a walk that ends without a result (negative
+  // weights) gives it with "WeightBoxErr".
   T Get(Random& rng) const {
     int64_t sum = 0;
     for (const Record& r : mRecords) sum += r.Weight;
     if (sum <= 0) {
-      Log::Error("抽選箱が空です");
+      Log::Error("A lottery was drawn from an empty box");
       return T{};
     }
     int64_t r = Draw(rng, sum);

@@ -127,7 +127,7 @@ GameObject* EffectSystem::Create(std::string_view path, Vec3 position, float rot
     return nullptr;
   }
   if (!resources_->HasTemplate(path)) {
-    Log::Error("エフェクト " + std::string(path) + " はありません");
+    Log::Error("No effect " + std::string(path));
     return nullptr;
   }
   GameObject* o = resources_->Instantiate(path, *world_, EffectParent());

@@ -197,7 +197,7 @@ void SoundManager::PlaySe(const std::string& iCueName) {
   Note("se:" + iCueName);
   if (dMuteSe) return;
   if (iCueName.empty()) {
-    Log::Warning("名無しのSE");
+    Log::Warning("A sound effect was asked for without a name");
     return;
   }
   if (static_cast<int>(list_se.size()) >= SeLimit) return;

@@ -63,10 +63,10 @@ TEST_F(EnemyTest, AnEmptyDeckIsReportedAndTheForecastKeepsItsValues) {
   Round("A00_1", 10);
   LogCapture log;
   enemy.Create("A00", 1);
-  EXPECT_TRUE(log.Has("敵攻撃選択で問題が起きた"));
+  EXPECT_TRUE(log.Has("No hazard could be chosen for the next attack"));
   EXPECT_EQ(enemy.NextAttack, nullptr);
   enemy.RemoveUsedAttack();
-  EXPECT_TRUE(log.Has("敵のデッキが空"));
+  EXPECT_TRUE(log.Has("The hazard deck is empty"));
   EXPECT_EQ(enemy.GetAttackTotal(enemy.NextAttack.get()), 0);
 }
 

@@ -246,7 +246,7 @@ TEST_F(EmptyDeckExchangeTest, AStrikeWithoutAHazardIsReportedAndGoesOn) {
   EXPECT_EQ(r.Hazard, nullptr);
   EXPECT_EQ(r.Hit, 0);
   EXPECT_EQ(r.Climbed, 6);
-  EXPECT_TRUE(log.Has("敵のデッキが空"));
+  EXPECT_TRUE(log.Has("The hazard deck is empty"));
   ps->DiscardHand(card.Type);
   Exchange::Settle(*ps, enemy, card, r);
   EXPECT_EQ(enemy.HP, 14);

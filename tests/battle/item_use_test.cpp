@@ -149,7 +149,7 @@ TEST_F(ItemUseTest, TheSlotIsRefilledFromTheDeckOrTheUsedPile) {
   EXPECT_TRUE(ps->CardUsed.empty());
   LogCapture log;
   EXPECT_FALSE(ps->ChangeOneHand(1));
-  EXPECT_TRUE(log.Has("ChangeOneHand : ドローの限界"));
+  EXPECT_TRUE(log.Has("ChangeOneHand: nothing left to draw"));
 }
 
 TEST_F(ItemUseTest, ASearchedCardTakesTheSlotFromItsPile) {

@@ -289,7 +289,7 @@ TEST_F(LotteryTest, BranchAndDealGearWeights) {
 TEST_F(LotteryTest, TheBranchGearFallsBackWithAWarning) {
   LogCapture log;
   EXPECT_EQ(GetBranchGear(*ps, {}), G::AtkByCardUse);
-  EXPECT_TRUE(log.Has("分岐用ギアがない"));
+  EXPECT_TRUE(log.Has("No gear left to promise at a branch"));
   OfferGear(G::Doll, Gear::Rarity::Rare);
   EXPECT_EQ(GetBranchGear(*ps, {}), G::Doll);
 }
@@ -304,7 +304,7 @@ TEST_F(LotteryTest, CampOffersAreDifferentGearsToppedUpWithGearsNotOwned) {
   EXPECT_EQ(gears.size(), 3u);
   EXPECT_EQ(std::adjacent_find(gears.begin(), gears.end()), gears.end());
   EXPECT_EQ(std::count(gears.begin(), gears.end(), G::AtkByDamage), 0);
-  EXPECT_TRUE(log.Has("売るギアがない"));
+  EXPECT_TRUE(log.Has("No gear left to sell"));
 }
 
 TEST_F(LotteryTest, TheCompanionAndTheGearCreationGearWidenTheCampOffer) {

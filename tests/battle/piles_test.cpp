@@ -195,7 +195,7 @@ TEST_F(PilesTest, DrawingFromNothingGivesNoCardAndAWarning) {
   C drawn = C::Walk;
   EXPECT_FALSE(ps->TryDrawFromDeck(drawn));
   EXPECT_EQ(drawn, C::None);
-  EXPECT_TRUE(log.Has("TryDrawFromDeck : デッキ枚数が手札未満"));
+  EXPECT_TRUE(log.Has("TryDrawFromDeck: the deck and the used pile are empty"));
 }
 
 TEST_F(PilesTest, CommandHandSize) {

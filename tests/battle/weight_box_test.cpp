@@ -35,7 +35,7 @@ TEST(WeightBox, ABoxThatCannotDrawGivesTheDefaultWithItsLine) {
     WeightBox<C> box;
     for (int w : ws) box.Add(w, C::Walk);
     EXPECT_EQ(box.Get(rng), C::None);
-    EXPECT_TRUE(log.Has("抽選箱が空です")) << ws.size();
+    EXPECT_TRUE(log.Has("A lottery was drawn from an empty box")) << ws.size();
   }
 }
 

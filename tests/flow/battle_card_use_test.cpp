@@ -40,7 +40,7 @@ TEST_P(BattleHandSize, TheHandIsTheSmallerOfHandCardsAndThePilesPlusTheBonuses) 
   ASSERT_TRUE(ToCommand());
   EXPECT_EQ(static_cast<int>(ps().CardHand.size()), c.expected);
   if (c.deck + c.used < c.expected) {
-    EXPECT_TRUE(HasLog("TryDrawFromDeck : デッキ枚数が手札未満"));
+    EXPECT_TRUE(HasLog("TryDrawFromDeck: the deck and the used pile are empty"));
   }
 }
 

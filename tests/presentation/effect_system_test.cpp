@@ -38,7 +38,7 @@ TEST_F(EffectSystemTest, MissingTemplateLogsAndCreatesNothing) {
   testing::LogLines log;
   size_t before = world.object_count();
   EXPECT_EQ(EffectSystem::Create("Effects/Prefabs/Nothing", Vec3{}), nullptr);
-  EXPECT_TRUE(log.Has(LogLevel::Error, "エフェクト Effects/Prefabs/Nothing はありません"));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "No effect Effects/Prefabs/Nothing"));
   EXPECT_EQ(world.object_count(), before);
 }
 

@@ -124,7 +124,7 @@ void BattleSequencer::GiveUp() {
   View().stage->SettingsButton(false);
   Ps().BuffTemp.Clear();
   Ps().BuffRound.Clear();
-  Log::Debug("プレイヤーが山を下りる");
+  Log::Debug("The climber gives up and leaves the mountain");
   SetMode(ModeType::Lose);
 }
 

@@ -143,7 +143,7 @@ void BattleSequencer::Update_Command(float iDelta) {
   const bool slotOk = decided.Index >= 0 && decided.Index < static_cast<int>(ps.CardHand.size()) &&
                       ps.CardHand[static_cast<size_t>(decided.Index)] == decided.CardType && CanUse(decided.Index);
   if (card == nullptr || !slotOk) {
-    Log::Warning("使えないカードが選ばれた " + EnumName(decided.CardType) + " " + std::to_string(decided.Index));
+    Log::Warning("Refused a card that cannot be played: " + EnumName(decided.CardType) + " in slot " + std::to_string(decided.Index));
     pd.DecidedCard.Clear();
     return;
   }
@@ -218,7 +218,7 @@ void BattleSequencer::Seq_UseItem() {
       v.effects->Play("CardPop");
       refilled = true;
     } else {
-      Log::Warning("探したカードが山札にない " + EnumName(mDialogSelectedCard));
+      Log::Warning("The searched card is no longer in its pile: " + EnumName(mDialogSelectedCard));
     }
   }
   if (!refilled) {

@@ -49,7 +49,7 @@ void UIUnlock::Setup(int iLevel) {
   const PlayerTypes type = save != nullptr ? save->PlayerType : PlayerTypes::Player;
   const std::vector<const MstLevelEntity*> records = DB::Level(type, iLevel);
   if (records.empty()) {
-    Log::Error("アンロック対象がないよ");
+    Log::Error("Unlock window opened with nothing to unlock");
     return;
   }
   for (const MstLevelEntity* r : records) {

@@ -172,7 +172,7 @@ void UIConfigWindow::Setup() {
 
   const SaveData::ConfigSetting* config = Config();
   if (config == nullptr) {
-    Log::Error("初期化に失敗");
+    Log::Error("The settings window could not be set up");
     // Inert, but it can still be closed.
     place_ = ConfigPlace::Other;
     BuildButtons();
