@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/save_enums.h"
 #include "sim/sim_report.h"
 
 namespace alpenglow {

@@ -13,7 +13,6 @@
 #include "battle/rules_view.h"
 #include "core/log.h"
 #include "core/random.h"
-#include "data/card_enums.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"
 #include "data/db.h"
@@ -41,7 +40,7 @@ class RecordingView : public RulesView {
   void GearAdded(Gear::Type type, Vector3f) override { added.push_back(type); }
   void OpenTrushDeck(PlayerStatus& status) override {
     ++trushDialogs;
-    if (trushPick != Card::Type::None) status.TrushCard(trushPick);
+    if (trushPick != Card::Type{}) status.TrushCard(trushPick);
   }
   void OpenFriendGift(const std::vector<Card::Type>& cards) override { gift = cards; }
   void AutoGearBuilt(AutoGearType type) override { built.push_back(type); }
@@ -61,7 +60,7 @@ class RecordingView : public RulesView {
   std::vector<Card::Type> gift;
   std::vector<AutoGearType> built;
   std::vector<AutoGearType> released;
-  Card::Type trushPick = Card::Type::None;
+  Card::Type trushPick{};  // None: the dialog picks nothing
   int trushDialogs = 0;
   int cleared = 0;
   int turns = 0;
@@ -142,19 +141,9 @@ class RulesTest : public ::testing::Test {
     return data->Condition.emplace_back();
   }
 
-  // A card record (added on first use).
-  MstCardEntity& Card(Card::Type t, int attack = 0, int defence = 0) {
-    for (auto& c : data->Card) {
-      if (c.Type == t) return c;
-    }
-    MstCardEntity c;
-    c.Type = t;
-    c.Attack = attack;
-    c.Defence = defence;
-    c.Drop = true;
-    c.Friend = static_cast<int>(t) >= static_cast<int>(Card::Type::FWalk);
-    return data->Card.emplace_back(c);
-  }
+  // A card record (added on first use). Out of line (rules_fixture.cpp), so tests that name no
+  // card do not depend on the card list.
+  MstCardEntity& Card(Card::Type t, int attack = 0, int defence = 0);
 
   MstGearEntity& Gear(Gear::Type t, Gear::SpecialType s, int v1 = 0, float f = 0.0f, int v2 = 0,
                       Gear::Counter counter = Gear::Counter::None) {

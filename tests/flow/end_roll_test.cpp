@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/card_enums.h"
 #include "deal_camp_fixture.h"
 #include "flow/ending/all_clear_sequence.h"
 #include "flow/ending/friend_entry_sequence.h"

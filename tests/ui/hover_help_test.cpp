@@ -1,6 +1,7 @@
 // Hover help: which panels a card fills, the lifetime, panel sizes and where the window goes.
 #include <gtest/gtest.h>
 
+#include "data/card_enums.h"
 #include "data/gear_enums.h"
 #include "data/help_enums.h"
 #include "ui/hover_help_content.h"

@@ -10,7 +10,7 @@
 #include "battle/player_status.h"
 #include "core/game_context.h"
 #include "core/log.h"
-#include "data/card_enums.h"
+#include "data/enum_decls.h"
 #include "data/db.h"
 #include "data/help_enums.h"
 #include "data/lang.h"
@@ -53,18 +53,9 @@ class WidgetTest : public ::testing::Test {
     DB::Install(nullptr);
   }
 
-  MstCardEntity& Card(Card::Type t, int attack = 0, int defence = 0) {
-    for (auto& c : data->Card) {
-      if (c.Type == t) return c;
-    }
-    MstCardEntity c;
-    c.Type = t;
-    c.Attack = attack;
-    c.Defence = defence;
-    c.Category = attack > 0 ? Card::Category::Attack : Card::Category::Item;
-    c.StoneRate = 1.0f;
-    return data->Card.emplace_back(c);
-  }
+  // A card record (added on first use): an attack card when it climbs, else an item. Out of line
+  // (ui_fixture.cpp), so tests that name no card do not depend on the card list.
+  MstCardEntity& Card(Card::Type t, int attack = 0, int defence = 0);
 
   static std::string Tag(FontColorType t) {
     char buf[32];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../flow/deal_camp_fixture.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
 #include "progress/world_map/world_map_layout.h"
 #include "progress/world_map/world_map_route.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 
 namespace alpenglow {
 
@@ -19,7 +19,7 @@ class UIEndScroll {
   static constexpr double kAttackWeight = 0.028571429;
 
   struct RankedCard {
-    Card::Type card = Card::Type::None;
+    Card::Type card{};  // None
     int value = 0;
   };
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/save_enums.h"
 #include "progress/save_data.h"
 
 namespace alpenglow {

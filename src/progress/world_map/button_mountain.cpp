@@ -1,6 +1,7 @@
 #include "progress/world_map/button_mountain.h"
 
 #include "battle/challenge.h"
+#include "data/climb_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "engine/world.h"

@@ -5,6 +5,7 @@
 
 #include "battle/challenge.h"
 #include "core/log.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
 #include "data/msg.h"
 #include "engine/game_object.h"

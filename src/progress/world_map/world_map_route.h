@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "data/records.h"
 #include "engine/geometry.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "data/climb_enums.h"
 #include "data/db.h"
 #include "progress/save_data.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enum_decls.h"
 #include "data/records.h"
 #include "shell/util.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/save_enums.h"
 #include "data/records.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
