@@ -19,6 +19,15 @@ struct Color {
     float f = factor < 0.0f ? 0.0f : (factor > 1.0f ? 1.0f : factor);
     return {r, g, b, static_cast<uint8_t>(static_cast<float>(a) * f + 0.5f)};
   }
+  // The same colour with red, green and blue multiplied by factor (rounded down, at most 255):
+  // darker below 1, brighter above. Alpha is kept.
+  constexpr Color Shaded(float factor) const {
+    auto m = [factor](uint8_t v) {
+      const float x = static_cast<float>(v) * factor;
+      return static_cast<uint8_t>(x < 0.0f ? 0.0f : (x > 255.0f ? 255.0f : x));
+    };
+    return {m(r), m(g), m(b), a};
+  }
 
   static constexpr Color White() { return {255, 255, 255, 255}; }
   static constexpr Color Black() { return {0, 0, 0, 255}; }

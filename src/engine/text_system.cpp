@@ -13,22 +13,22 @@
 namespace alpenglow::engine {
 namespace {
 
-size_t Mix(size_t seed, size_t v) { return seed ^ (v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
+size_t HashCombine(size_t seed, size_t v) { return seed ^ (v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
 
 size_t HashStyle(size_t h, const TextStyle& s) {
-  h = Mix(h, static_cast<size_t>(s.size));
-  h = Mix(h, (static_cast<size_t>(s.color.r) << 24) | (static_cast<size_t>(s.color.g) << 16) |
+  h = HashCombine(h, static_cast<size_t>(s.size));
+  h = HashCombine(h, (static_cast<size_t>(s.color.r) << 24) | (static_cast<size_t>(s.color.g) << 16) |
                  (static_cast<size_t>(s.color.b) << 8) | s.color.a);
-  return Mix(h, (s.bold ? 1u : 0u) | (s.italic ? 2u : 0u));
+  return HashCombine(h, (s.bold ? 1u : 0u) | (s.italic ? 2u : 0u));
 }
 
 }  // namespace
 
 size_t TextSystem::LayoutKeyHash::operator()(const LayoutKey& k) const {
   size_t h = HashStyle(std::hash<std::string>()(k.text), k.base);
-  h = Mix(h, std::hash<float>()(k.options.max_width));
-  h = Mix(h, static_cast<size_t>(k.options.align));
-  return Mix(h, std::hash<float>()(k.options.line_spacing));
+  h = HashCombine(h, std::hash<float>()(k.options.max_width));
+  h = HashCombine(h, static_cast<size_t>(k.options.align));
+  return HashCombine(h, std::hash<float>()(k.options.line_spacing));
 }
 
 size_t TextSystem::TextureKeyHash::operator()(const TextureKey& k) const {

@@ -36,11 +36,6 @@ const NamedLook kLooks[] = {
     {"AG_Charger", {AutoGearBody::Box, AutoGearLimbs::Treads, AutoGearCrest::Plug, {214, 178, 74, 255}, {90, 70, 50, 255}, true}},
 };
 
-Color Shade(Color c, float k) {
-  auto m = [k](uint8_t x) { return static_cast<uint8_t>(std::clamp(static_cast<float>(x) * k, 0.0f, 255.0f)); };
-  return {m(c.r), m(c.g), m(c.b), c.a};
-}
-
 // Everything in one machine's own frame: x toward its facing, y up, in pixels of one unit
 // (the machine's height), around the body's centre.
 struct Frame {
@@ -86,8 +81,8 @@ void Limbs(engine::Renderer& r, const Frame& f, const AutoGearLook& look, const 
         const float hip = side == 0 ? -0.16f : 0.16f;
         const Vec2 a = f.P(hip, -0.26f);
         const Vec2 foot = f.P(hip + s, -0.62f);
-        Limb(r, a, foot, f.L(0.09f), side == 0 ? Shade(dark, 0.8f) : dark);
-        FillEllipse(r, foot, f.L(0.09f), f.L(0.045f), Shade(dark, 0.7f));
+        Limb(r, a, foot, f.L(0.09f), side == 0 ? dark.Shaded(0.8f) : dark);
+        FillEllipse(r, foot, f.L(0.09f), f.L(0.045f), dark.Shaded(0.7f));
       }
       break;
     }
@@ -97,7 +92,7 @@ void Limbs(engine::Renderer& r, const Frame& f, const AutoGearLook& look, const 
       const float y = -0.47f, rad = tread ? 0.13f : 0.16f;
       if (tread) {
         engine::Rect band{f.origin.x - f.L(0.46f), f.origin.y + f.L(0.32f), f.L(0.92f), f.L(0.28f)};
-        r.FillRoundedRect(band, f.L(0.13f), Shade(dark, 0.6f));
+        r.FillRoundedRect(band, f.L(0.13f), dark.Shaded(0.6f));
       }
       // Spokes turn with the distance run (the phase stands in for it).
       const float turn = t * 9.0f * (0.15f + pose.run);
@@ -106,11 +101,11 @@ void Limbs(engine::Renderer& r, const Frame& f, const AutoGearLook& look, const 
       const int wheels = tread ? 3 : 2;
       for (int w = 0; w < wheels; ++w) {
         const Vec2 c = f.P(tread ? kTreadWheels[w] : kCartWheels[w], y);
-        r.FillCircle(c, f.L(rad), Shade(dark, 0.55f));
+        r.FillCircle(c, f.L(rad), dark.Shaded(0.55f));
         r.FillCircle(c, f.L(rad * 0.55f), lit);
         for (int k = 0; k < 3; ++k) {
           const float a = turn * -f.facing + static_cast<float>(k) * kPi / 1.5f;
-          r.DrawLine(c, {c.x + std::cos(a) * f.L(rad * 0.9f), c.y + std::sin(a) * f.L(rad * 0.9f)}, Shade(dark, 0.45f), f.L(0.03f));
+          r.DrawLine(c, {c.x + std::cos(a) * f.L(rad * 0.9f), c.y + std::sin(a) * f.L(rad * 0.9f)}, dark.Shaded(0.45f), f.L(0.03f));
         }
       }
       break;
@@ -120,7 +115,7 @@ void Limbs(engine::Renderer& r, const Frame& f, const AutoGearLook& look, const 
       r.DrawLine(f.P(0.0f, 0.32f), hub, dark, f.L(0.05f));
       // Seen from the side the blades shrink and grow as they turn.
       const float span = std::abs(std::cos(t * 24.0f)) * 0.5f + 0.08f;
-      FillEllipse(r, hub, f.L(span), f.L(0.045f), Shade(lit, 0.95f).Faded(0.9f));
+      FillEllipse(r, hub, f.L(span), f.L(0.045f), lit.Shaded(0.95f).Faded(0.9f));
       r.FillCircle(hub, f.L(0.05f), dark);
       break;
     }
@@ -129,7 +124,7 @@ void Limbs(engine::Renderer& r, const Frame& f, const AutoGearLook& look, const 
       for (int side = 0; side < 2; ++side) {
         const float dir = side == 0 ? -1.0f : 1.0f;
         const Vec2 c = f.P(dir * 0.5f, 0.12f);
-        FillEllipse(r, c, f.L(0.32f), f.L(0.13f), side == 0 ? Shade(lit, 0.85f) : lit, dir * (flap - 12.0f) * f.facing);
+        FillEllipse(r, c, f.L(0.32f), f.L(0.13f), side == 0 ? lit.Shaded(0.85f) : lit, dir * (flap - 12.0f) * f.facing);
       }
       break;
     }
@@ -141,7 +136,7 @@ void Limbs(engine::Renderer& r, const Frame& f, const AutoGearLook& look, const 
         pts.push_back(f.P(-0.2f - k * 0.55f, -0.25f + std::sin(t * 5.0f + k * 4.0f) * 0.09f * k - k * 0.1f));
       }
       for (size_t i = 0; i + 1 < pts.size(); ++i) {
-        r.DrawLine(pts[i], pts[i + 1], i % 2 == 0 ? lit : Shade(lit, 0.85f), f.L(0.08f * (1.0f - static_cast<float>(i) * 0.1f)));
+        r.DrawLine(pts[i], pts[i + 1], i % 2 == 0 ? lit : lit.Shaded(0.85f), f.L(0.08f * (1.0f - static_cast<float>(i) * 0.1f)));
       }
       break;
     }
@@ -166,7 +161,7 @@ void Body(engine::Renderer& r, const Frame& f, const AutoGearLook& look, Color m
     case AutoGearBody::Book: {
       // An open album: two covers around a spine.
       r.FillPolygon({f.P(0.0f, -0.24f), f.P(-0.44f, -0.16f), f.P(-0.44f, 0.28f), f.P(0.0f, 0.22f)}, main);
-      r.FillPolygon({f.P(0.0f, -0.24f), f.P(0.44f, -0.16f), f.P(0.44f, 0.28f), f.P(0.0f, 0.22f)}, Shade(main, 1.12f));
+      r.FillPolygon({f.P(0.0f, -0.24f), f.P(0.44f, -0.16f), f.P(0.44f, 0.28f), f.P(0.0f, 0.22f)}, main.Shaded(1.12f));
       r.FillPolygon({f.P(0.03f, -0.18f), f.P(0.38f, -0.11f), f.P(0.38f, 0.22f), f.P(0.03f, 0.16f)}, Color{250, 246, 236, 255}.Faded(main.a / 255.0f));
       r.DrawLine(f.P(0.0f, -0.24f), f.P(0.0f, 0.22f), dark, f.L(0.05f));
       break;
@@ -174,12 +169,12 @@ void Body(engine::Renderer& r, const Frame& f, const AutoGearLook& look, Color m
     case AutoGearBody::Amulet:
       r.DrawCircle(f.P(0.0f, 0.34f), f.L(0.08f), dark, f.L(0.04f));
       FillEllipse(r, f.P(0.0f, 0.0f), f.L(0.3f), f.L(0.34f), main);
-      FillEllipse(r, f.P(0.0f, 0.0f), f.L(0.23f), f.L(0.27f), Shade(main, 1.12f));
+      FillEllipse(r, f.P(0.0f, 0.0f), f.L(0.23f), f.L(0.27f), main.Shaded(1.12f));
       break;
     case AutoGearBody::Drum:
       r.FillRect({f.origin.x - f.L(0.3f), f.origin.y - f.L(0.22f), f.L(0.6f), f.L(0.48f)}, main);
       FillEllipse(r, f.P(0.0f, -0.26f), f.L(0.3f), f.L(0.08f), dark);
-      FillEllipse(r, f.P(0.0f, 0.22f), f.L(0.3f), f.L(0.08f), Shade(main, 1.18f));
+      FillEllipse(r, f.P(0.0f, 0.22f), f.L(0.3f), f.L(0.08f), main.Shaded(1.18f));
       break;
   }
 }
@@ -254,9 +249,9 @@ void PaintAutoGear(engine::Renderer& r, const AutoGearLook& look, const AutoGear
   const float lift = at.flying ? 0.0f : 0.62f;
   f.origin = {at.base.x, at.base.y - f.L(lift + bob)};
   const Color main = Lit(look.main, at.light).Faded(at.alpha);
-  const Color dark = Lit(auto_gear_paint::Shade(look.main, 0.55f), at.light).Faded(at.alpha);
+  const Color dark = Lit(look.main.Shaded(0.55f), at.light).Faded(at.alpha);
   const Color accent = Lit(look.accent, at.light).Faded(at.alpha);
-  const Color lit = Lit(auto_gear_paint::Shade(look.main, 1.25f), at.light).Faded(at.alpha);
+  const Color lit = Lit(look.main.Shaded(1.25f), at.light).Faded(at.alpha);
   // The shadow stays on the ground while the machine bobs.
   if (!at.flying) FillEllipse(r, at.base, f.L(0.42f), f.L(0.07f), Color{0, 0, 0, 60}.Faded(at.alpha));
   if (look.limbs == AutoGearLimbs::Wings || look.limbs == AutoGearLimbs::Ribbon) auto_gear_paint::Limbs(r, f, look, pose, dark, lit);

@@ -12,10 +12,6 @@ engine::Color Lighter(engine::Color c, float f) {
   return {up(c.r), up(c.g), up(c.b), c.a};
 }
 
-engine::Color Darker(engine::Color c, float f) {
-  return {static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f), c.a};
-}
-
 }  // namespace
 
 void DrawPicture(engine::Renderer& r, const PictureKey& iKey, const engine::Rect& rect, float alpha) {
@@ -23,11 +19,11 @@ void DrawPicture(engine::Renderer& r, const PictureKey& iKey, const engine::Rect
   const engine::Rect sq{rect.x + (rect.w - side) * 0.5f, rect.y + (rect.h - side) * 0.5f, side, side};
   const engine::Vec2 c = sq.Center();
   if (iKey.Round) {
-    r.FillCircle(c, side * 0.5f, Darker(iKey.Back, 0.6f).Faded(alpha));
+    r.FillCircle(c, side * 0.5f, iKey.Back.Shaded(0.6f).Faded(alpha));
     r.FillCircle(c, side * 0.45f, iKey.Back.Faded(alpha));
     r.FillCircle({c.x, c.y - side * 0.08f}, side * 0.32f, Lighter(iKey.Back, 0.12f).Faded(alpha));
   } else {
-    r.FillRoundedRect(sq, side * 0.12f, Darker(iKey.Back, 0.65f).Faded(alpha));
+    r.FillRoundedRect(sq, side * 0.12f, iKey.Back.Shaded(0.65f).Faded(alpha));
     const engine::Rect inner{sq.x + side * 0.04f, sq.y + side * 0.04f, side * 0.92f, side * 0.92f};
     r.FillRoundedRect(inner, side * 0.1f, iKey.Back.Faded(alpha));
     r.FillRoundedRect({inner.x, inner.y, inner.w, inner.h * 0.45f}, side * 0.1f, Lighter(iKey.Back, 0.1f).Faded(alpha));

@@ -58,15 +58,11 @@ struct Pen {
   }
 };
 
-Color DarkerInk(Color c, float f) {
-  return {static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f), c.a};
-}
-
 }  // namespace
 
 void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engine::Color ink) {
   const Pen p{r, rect, ink};
-  const Color hole = DarkerInk(ink, 0.35f).Faded(0.0f);  // fully transparent: only for symmetry
+  const Color hole = ink.Shaded(0.35f).Faded(0.0f);  // fully transparent: only for symmetry
   (void)hole;
   switch (iMotif) {
     case Motif::Boot:
@@ -91,7 +87,7 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
     case Motif::Tent:
       p.Tri({0.5f, 0.2f}, {0.16f, 0.78f}, {0.84f, 0.78f});
       p.Line(0.5f, 0.12f, 0.5f, 0.24f, 0.05f);
-      p.Poly({{0.5f, 0.45f}, {0.4f, 0.78f}, {0.6f, 0.78f}}, DarkerInk(ink, 0.4f));
+      p.Poly({{0.5f, 0.45f}, {0.4f, 0.78f}, {0.6f, 0.78f}}, ink.Shaded(0.4f));
       break;
     case Motif::Anvil:
       p.Poly({{0.18f, 0.3f}, {0.82f, 0.3f}, {0.7f, 0.48f}, {0.3f, 0.48f}});
@@ -107,7 +103,7 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
       break;
     case Motif::Eye:
       p.Poly({{0.12f, 0.5f}, {0.3f, 0.34f}, {0.5f, 0.29f}, {0.7f, 0.34f}, {0.88f, 0.5f}, {0.7f, 0.66f}, {0.5f, 0.71f}, {0.3f, 0.66f}});
-      p.Disc(0.5f, 0.5f, 0.14f, DarkerInk(ink, 0.25f));
+      p.Disc(0.5f, 0.5f, 0.14f, ink.Shaded(0.25f));
       p.Disc(0.55f, 0.45f, 0.04f);
       break;
     case Motif::Hop:
@@ -136,7 +132,7 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
       p.Poly({{0.4f, 0.16f}, {0.6f, 0.16f}, {0.86f, 0.86f}, {0.14f, 0.86f}});
       for (int i = 0; i < 3; ++i) {
         const float y = 0.22f + 0.22f * static_cast<float>(i);
-        p.Box(0.48f, y, 0.04f, 0.12f, DarkerInk(ink, 0.3f));
+        p.Box(0.48f, y, 0.04f, 0.12f, ink.Shaded(0.3f));
       }
       break;
     case Motif::Bolt:
@@ -171,7 +167,7 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
     case Motif::Cup:
       p.Poly({{0.22f, 0.28f}, {0.7f, 0.28f}, {0.64f, 0.8f}, {0.28f, 0.8f}});
       p.Arc(0.7f, 0.52f, 0.12f, -kPi / 2, kPi / 2, 0.06f);
-      p.Box(0.22f, 0.22f, 0.48f, 0.07f, DarkerInk(ink, 0.7f));
+      p.Box(0.22f, 0.22f, 0.48f, 0.07f, ink.Shaded(0.7f));
       break;
     case Motif::Star: p.Star(0.5f, 0.53f, 0.38f, 0.16f, 5); break;
     case Motif::Apple:
@@ -184,7 +180,7 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
       p.Disc(0.5f, 0.5f, 0.2f);
       p.Tri({0.3f, 0.5f}, {0.1f, 0.32f}, {0.1f, 0.68f});
       p.Tri({0.7f, 0.5f}, {0.9f, 0.32f}, {0.9f, 0.68f});
-      p.Line(0.42f, 0.34f, 0.58f, 0.66f, 0.05f, DarkerInk(ink, 0.5f));
+      p.Line(0.42f, 0.34f, 0.58f, 0.66f, 0.05f, ink.Shaded(0.5f));
       break;
     case Motif::Peak:
       p.Tri({0.42f, 0.18f}, {0.08f, 0.82f}, {0.76f, 0.82f});
@@ -258,12 +254,12 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
         p.Line(0.5f + std::cos(a) * 0.2f, 0.5f + std::sin(a) * 0.2f, 0.5f + std::cos(a) * 0.37f, 0.5f + std::sin(a) * 0.37f, 0.11f);
       }
       p.Disc(0.5f, 0.5f, 0.26f);
-      p.Disc(0.5f, 0.5f, 0.09f, DarkerInk(ink, 0.3f));
+      p.Disc(0.5f, 0.5f, 0.09f, ink.Shaded(0.3f));
       break;
     case Motif::Box:
       p.Box(0.2f, 0.34f, 0.6f, 0.46f);
-      p.Poly({{0.2f, 0.34f}, {0.3f, 0.2f}, {0.7f, 0.2f}, {0.8f, 0.34f}}, DarkerInk(ink, 0.75f));
-      p.Box(0.44f, 0.34f, 0.12f, 0.2f, DarkerInk(ink, 0.6f));
+      p.Poly({{0.2f, 0.34f}, {0.3f, 0.2f}, {0.7f, 0.2f}, {0.8f, 0.34f}}, ink.Shaded(0.75f));
+      p.Box(0.44f, 0.34f, 0.12f, 0.2f, ink.Shaded(0.6f));
       break;
     case Motif::Cross:
       p.Box(0.38f, 0.16f, 0.24f, 0.68f);
@@ -300,13 +296,13 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
       break;
     case Motif::Shield:
       p.Poly({{0.2f, 0.2f}, {0.5f, 0.12f}, {0.8f, 0.2f}, {0.78f, 0.5f}, {0.5f, 0.88f}, {0.22f, 0.5f}});
-      p.Poly({{0.5f, 0.22f}, {0.7f, 0.27f}, {0.68f, 0.5f}, {0.5f, 0.76f}}, DarkerInk(ink, 0.7f));
+      p.Poly({{0.5f, 0.22f}, {0.7f, 0.27f}, {0.68f, 0.5f}, {0.5f, 0.76f}}, ink.Shaded(0.7f));
       break;
     case Motif::Flame:
       p.Disc(0.5f, 0.64f, 0.2f);
       p.Tri({0.5f, 0.12f}, {0.3f, 0.6f}, {0.7f, 0.6f});
       p.Tri({0.66f, 0.3f}, {0.56f, 0.6f}, {0.74f, 0.6f});
-      p.Disc(0.5f, 0.68f, 0.09f, DarkerInk(ink, 0.55f));
+      p.Disc(0.5f, 0.68f, 0.09f, ink.Shaded(0.55f));
       break;
     case Motif::Pick:
       p.Line(0.3f, 0.84f, 0.62f, 0.26f, 0.07f);
@@ -314,7 +310,7 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
       break;
     case Motif::Gem:
       p.Poly({{0.3f, 0.22f}, {0.7f, 0.22f}, {0.84f, 0.38f}, {0.5f, 0.84f}, {0.16f, 0.38f}});
-      p.Poly({{0.3f, 0.22f}, {0.7f, 0.22f}, {0.6f, 0.38f}, {0.4f, 0.38f}}, DarkerInk(ink, 0.75f));
+      p.Poly({{0.3f, 0.22f}, {0.7f, 0.22f}, {0.6f, 0.38f}, {0.4f, 0.38f}}, ink.Shaded(0.75f));
       break;
     case Motif::Key:
       p.Ring(0.32f, 0.5f, 0.14f, 0.07f);
@@ -324,7 +320,7 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
       break;
     case Motif::Leaf:
       p.Poly({{0.2f, 0.8f}, {0.3f, 0.44f}, {0.5f, 0.26f}, {0.82f, 0.18f}, {0.74f, 0.5f}, {0.56f, 0.7f}});
-      p.Line(0.2f, 0.8f, 0.66f, 0.36f, 0.03f, DarkerInk(ink, 0.6f));
+      p.Line(0.2f, 0.8f, 0.66f, 0.36f, 0.03f, ink.Shaded(0.6f));
       break;
     case Motif::Wing:
       for (int i = 0; i < 4; ++i) {
@@ -341,13 +337,13 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
       break;
     case Motif::Rock:
       p.Poly({{0.16f, 0.78f}, {0.24f, 0.46f}, {0.44f, 0.3f}, {0.7f, 0.34f}, {0.86f, 0.58f}, {0.8f, 0.78f}});
-      p.Line(0.44f, 0.3f, 0.5f, 0.56f, 0.03f, DarkerInk(ink, 0.55f));
-      p.Line(0.5f, 0.56f, 0.7f, 0.62f, 0.03f, DarkerInk(ink, 0.55f));
+      p.Line(0.44f, 0.3f, 0.5f, 0.56f, 0.03f, ink.Shaded(0.55f));
+      p.Line(0.5f, 0.56f, 0.7f, 0.62f, 0.03f, ink.Shaded(0.55f));
       break;
     case Motif::Compass:
       p.Ring(0.5f, 0.5f, 0.34f, 0.06f);
       p.Poly({{0.5f, 0.22f}, {0.58f, 0.5f}, {0.5f, 0.78f}, {0.42f, 0.5f}});
-      p.Poly({{0.5f, 0.22f}, {0.58f, 0.5f}, {0.42f, 0.5f}}, DarkerInk(ink, 0.5f));
+      p.Poly({{0.5f, 0.22f}, {0.58f, 0.5f}, {0.42f, 0.5f}}, ink.Shaded(0.5f));
       break;
     case Motif::Hourglass:
       p.Box(0.24f, 0.16f, 0.52f, 0.06f);
@@ -358,20 +354,20 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
     case Motif::Coin:
       p.Disc(0.5f, 0.5f, 0.32f);
       p.Ring(0.5f, 0.5f, 0.22f, 0.04f);
-      p.Box(0.46f, 0.36f, 0.08f, 0.28f, DarkerInk(ink, 0.6f));
+      p.Box(0.46f, 0.36f, 0.08f, 0.28f, ink.Shaded(0.6f));
       break;
     case Motif::Battery:
       p.RBox(0.3f, 0.2f, 0.4f, 0.64f, 0.06f);
       p.Box(0.42f, 0.13f, 0.16f, 0.07f);
-      p.Poly({{0.55f, 0.3f}, {0.4f, 0.54f}, {0.52f, 0.54f}}, DarkerInk(ink, 0.35f));
-      p.Poly({{0.48f, 0.5f}, {0.6f, 0.5f}, {0.45f, 0.74f}}, DarkerInk(ink, 0.35f));
+      p.Poly({{0.55f, 0.3f}, {0.4f, 0.54f}, {0.52f, 0.54f}}, ink.Shaded(0.35f));
+      p.Poly({{0.48f, 0.5f}, {0.6f, 0.5f}, {0.45f, 0.74f}}, ink.Shaded(0.35f));
       break;
     case Motif::Lock:
       p.Arc(0.5f, 0.42f, 0.16f, kPi, 2 * kPi, 0.07f);
       p.Line(0.34f, 0.42f, 0.34f, 0.5f, 0.07f);
       p.Line(0.66f, 0.42f, 0.66f, 0.5f, 0.07f);
       p.RBox(0.24f, 0.48f, 0.52f, 0.38f, 0.06f);
-      p.Disc(0.5f, 0.64f, 0.05f, DarkerInk(ink, 0.4f));
+      p.Disc(0.5f, 0.64f, 0.05f, ink.Shaded(0.4f));
       break;
     case Motif::Book:
       p.Poly({{0.14f, 0.26f}, {0.48f, 0.3f}, {0.48f, 0.82f}, {0.14f, 0.76f}});
@@ -391,8 +387,8 @@ void DrawMotif(engine::Renderer& r, Motif iMotif, const engine::Rect& rect, engi
       p.Disc(0.5f, 0.58f, 0.2f);
       p.Poly({{0.34f, 0.46f}, {0.14f, 0.22f}, {0.24f, 0.42f}});
       p.Poly({{0.66f, 0.46f}, {0.86f, 0.22f}, {0.76f, 0.42f}});
-      p.Disc(0.43f, 0.54f, 0.04f, DarkerInk(ink, 0.3f));
-      p.Disc(0.57f, 0.54f, 0.04f, DarkerInk(ink, 0.3f));
+      p.Disc(0.43f, 0.54f, 0.04f, ink.Shaded(0.3f));
+      p.Disc(0.57f, 0.54f, 0.04f, ink.Shaded(0.3f));
       break;
     case Motif::Count: break;
   }
