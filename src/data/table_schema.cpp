@@ -4,7 +4,7 @@
 
 namespace alpenglow {
 
-#define ALPENGLOW_FIELD_DEF(type, name) MakeFieldDef<RecordT>(#name, &RecordT::name),
+#define ALPENGLOW_FIELD_DEF(type, name) MakeFieldDef<RecordT, type, &RecordT::name>(#name),
 
 #define ALPENGLOW_DEFINE_TABLE_OF(Record, TableName, Key, FIELDS)               \
   template <>                                                                 \

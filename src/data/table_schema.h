@@ -1,7 +1,6 @@
 #pragma once
 // How each master table maps onto its record: one field definition per column, generated from
 // the record's field list. Used by the importer, the checker and the asset loader alike.
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,30 +28,39 @@ template <typename R>
 struct FieldDef {
   const char* name = "";
   // Fills the field from a cell; returns "" or what is wrong.
-  std::function<std::string(R&, std::string_view)> parse;
+  std::string (*parse)(R&, std::string_view) = nullptr;
   // The field as text: enumeration names, decimal numbers, TRUE/FALSE, strings as they are.
-  std::function<std::string(const R&)> text;
+  std::string (*text)(const R&) = nullptr;
   const char* ref_table = nullptr;  // for enumeration fields that name a record of another table
   bool zero_is_none = false;        // the enumeration's first member means "none"
 };
 
-template <typename R, typename T>
-FieldDef<R> MakeFieldDef(const char* name, T R::*member) {
+// One plain function per field and direction, the member given at compile time: several hundred
+// fields compile far faster this way than as one std::function each.
+template <typename R, typename T, T R::*Member>
+std::string ParseField(R& r, std::string_view cell) {
+  if constexpr (std::is_enum_v<T>) return ParseEnumCell(cell, r.*Member);
+  else return ParseCell(cell, r.*Member);
+}
+
+template <typename R, typename T, T R::*Member>
+std::string FieldText(const R& r) {
+  if constexpr (std::is_enum_v<T>) return EnumName(r.*Member);
+  else if constexpr (std::is_same_v<T, std::string>) return r.*Member;
+  else if constexpr (std::is_same_v<T, bool>) return std::string(r.*Member ? "TRUE" : "FALSE");
+  else return std::to_string(r.*Member);
+}
+
+template <typename R, typename T, T R::*Member>
+FieldDef<R> MakeFieldDef(const char* name) {
   FieldDef<R> f;
   f.name = name;
+  f.parse = &ParseField<R, T, Member>;
+  f.text = &FieldText<R, T, Member>;
   if constexpr (std::is_enum_v<T>) {
-    f.parse = [member](R& r, std::string_view cell) { return ParseEnumCell(cell, r.*member); };
-    f.text = [member](const R& r) { return EnumName(r.*member); };
     f.ref_table = KeyTableOf<T>();
     const std::string_view first = EnumInfo<T>::names[0];
     f.zero_is_none = first == "None" || first == "Empty";
-  } else {
-    f.parse = [member](R& r, std::string_view cell) { return ParseCell(cell, r.*member); };
-    f.text = [member](const R& r) {
-      if constexpr (std::is_same_v<T, std::string>) return r.*member;
-      else if constexpr (std::is_same_v<T, bool>) return std::string(r.*member ? "TRUE" : "FALSE");
-      else return std::to_string(r.*member);
-    };
   }
   return f;
 }
