@@ -1,5 +1,6 @@
 #pragma once
-// A small master set built inline for each test, a recording view and a captured log.
+// A small master set built inline for each test and a recording view (log_capture.h captures
+// the log).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "data/db.h"
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
+#include "log_capture.h"
 #include "progress/save_data.h"
 
 namespace alpenglow::testing {
@@ -65,20 +67,6 @@ class RecordingView : public RulesView {
   int cleared = 0;
   int turns = 0;
   int thrown = 0;
-};
-
-// Every log line while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    Log::SetConsoleLevel(LogLevel::Error);
-    Log::SetListener([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogCapture() { Log::SetListener({}); }
-  bool Has(std::string_view part) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
-  std::vector<std::string> lines;
 };
 
 // The test's own master data, installed for the test's life, with a save, a seeded random

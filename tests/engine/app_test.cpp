@@ -10,10 +10,10 @@
 namespace alpenglow::engine {
 namespace {
 
-AppConfig Headless(const testing::TempFolder& folder) {
+AppConfig Headless(const alpenglow::testing::TempFolder& folder) {
   AppConfig c;
   c.headless = true;
-  c.data_folder = folder.str();
+  c.data_folder = folder.path();
   c.max_frames = 0;
   return c;
 }
@@ -26,7 +26,7 @@ class TapToChange : public Component {
 };
 
 TEST(App, HeadlessRunsScenesOnTheFixedStep) {
-  testing::TempFolder folder;
+  alpenglow::testing::TempFolder folder;
   App app(Headless(folder));
   ASSERT_TRUE(app.Init());
   EXPECT_EQ(App::Current(), &app);
@@ -52,7 +52,7 @@ TEST(App, HeadlessRunsScenesOnTheFixedStep) {
 }
 
 TEST(App, MaxFramesStopsTheRun) {
-  testing::TempFolder folder;
+  alpenglow::testing::TempFolder folder;
   AppConfig c = Headless(folder);
   c.max_frames = 5;
   App app(c);
@@ -61,34 +61,34 @@ TEST(App, MaxFramesStopsTheRun) {
 }
 
 TEST(App, HeadlessScreenshotReportsThatThereIsNoPicture) {
-  testing::TempFolder folder;
-  testing::LogCapture log;
+  alpenglow::testing::TempFolder folder;
+  alpenglow::testing::LogCapture log;
   AppConfig c = Headless(folder);
   c.max_frames = 2;
   App app(c);
   ASSERT_TRUE(app.Init());
   std::optional<bool> result;
-  app.RequestScreenshot((folder.path() / "shot.png").string(), [&](bool ok) { result = ok; });
+  app.RequestScreenshot(folder.File("shot.png"), [&](bool ok) { result = ok; });
   app.Run();
   ASSERT_TRUE(result.has_value());
   EXPECT_FALSE(*result);
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "shot.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("shot.png")));
 }
 
 TEST(App, ServicesAreReachableFromTheWorld) {
-  testing::TempFolder folder;
+  alpenglow::testing::TempFolder folder;
   App app(Headless(folder));
   ASSERT_TRUE(app.Init());
   const Services& s = app.world().services();
   EXPECT_EQ(s.renderer, &app.renderer());
   EXPECT_EQ(s.text, &app.text());
   EXPECT_EQ(s.audio, &app.audio());
-  EXPECT_EQ(s.storage->folder(), folder.str());
+  EXPECT_EQ(s.storage->folder(), folder.path());
   EXPECT_TRUE(app.audio().silent());
 }
 
 TEST(App, HeadlessOffersItsOutputSizeAsTheOnlyResolution) {
-  testing::TempFolder folder;
+  alpenglow::testing::TempFolder folder;
   App app(Headless(folder));
   ASSERT_TRUE(app.Init());
   EXPECT_EQ(app.platform().Resolutions(), (std::vector<std::pair<int, int>>{{1920, 1080}}));

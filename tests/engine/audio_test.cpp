@@ -96,7 +96,7 @@ TEST_F(AudioTest, StopAndSourcesAreIndependent) {
 }
 
 TEST_F(AudioTest, UnknownCuesAndSourcesPlayNothing) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   EXPECT_FALSE(audio.Play(0, "bgm_missing"));
   EXPECT_FALSE(audio.Play(3, "se_tap"));
   EXPECT_FALSE(audio.Play(-1, "se_tap"));
@@ -106,7 +106,7 @@ TEST_F(AudioTest, UnknownCuesAndSourcesPlayNothing) {
 }
 
 TEST_F(AudioTest, BrokenBuffersAreRefused) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   PcmBuffer odd = OneSecond();
   odd.channels = 2;
   odd.samples.pop_back();  // not a whole number of frames

@@ -10,10 +10,10 @@ namespace alpenglow::engine {
 namespace {
 
 TEST(DevWindow, HeadlessHasNone) {
-  testing::TempFolder folder;
+  alpenglow::testing::TempFolder folder;
   AppConfig c;
   c.headless = true;
-  c.data_folder = folder.str();
+  c.data_folder = folder.path();
   App app(c);
   ASSERT_TRUE(app.Init());
   DevWindow dev(app);
@@ -21,9 +21,9 @@ TEST(DevWindow, HeadlessHasNone) {
 }
 
 TEST(DevWindow, DrawsOverTheGameWhenShown) {
-  testing::TempFolder folder;
+  alpenglow::testing::TempFolder folder;
   AppConfig c;
-  c.data_folder = folder.str();
+  c.data_folder = folder.path();
   c.window.width = 800;
   c.window.height = 450;
   c.window.vsync = false;
@@ -41,7 +41,7 @@ TEST(DevWindow, DrawsOverTheGameWhenShown) {
   dev.SetVisible(true);
   app.Frame();
   app.Frame();
-  std::string path = (folder.path() / "dev.png").string();
+  std::string path = folder.File("dev.png");
   app.RequestScreenshot(path);
   app.Frame();
   EXPECT_TRUE(panel_ran);

@@ -56,12 +56,12 @@ INSTANTIATE_TEST_SUITE_P(EveryButton, PadScript,
 
 TEST(PadScriptLines, BadLinesAreRefusedWithTheButtonNames) {
   for (const char* bad : {"pad\n", "pad z\n", "pad a b\n", "pad A\n"}) {
-    testing::LogCapture log;
+    alpenglow::testing::LogCapture log;
     ScriptPlayer script;
     EXPECT_FALSE(script.Load(std::string("key Return\n") + bad)) << bad;
     EXPECT_TRUE(script.finished()) << "nothing of a refused script is kept: " << bad;
-    EXPECT_TRUE(log.Contains("line 2")) << bad;
-    EXPECT_TRUE(log.Contains("lshoulder")) << bad;
+    EXPECT_TRUE(log.Has("line 2")) << bad;
+    EXPECT_TRUE(log.Has("lshoulder")) << bad;
   }
 }
 

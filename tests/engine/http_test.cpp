@@ -17,12 +17,12 @@ void PollUntilDone(HttpClient& http, const HttpRequest& r) {
 std::string FileUrl(const std::filesystem::path& p) { return "file://" + std::filesystem::absolute(p).string(); }
 
 TEST(HttpClient, ReadsAFileUrl) {
-  testing::TempFolder folder;
+  alpenglow::testing::TempFolder folder;
   std::string bank(70000, 'x');
   bank[0] = 'A';
-  std::ofstream(folder.path() / "Bgm01.acb", std::ios::binary) << bank;
+  std::ofstream(folder.File("Bgm01.acb"), std::ios::binary) << bank;
   HttpClient http;
-  auto r = http.Get(FileUrl(folder.path() / "Bgm01.acb"));
+  auto r = http.Get(FileUrl(folder.File("Bgm01.acb")));
   EXPECT_FALSE(r->done());
   EXPECT_EQ(http.active(), 1u);
   PollUntilDone(http, *r);
@@ -34,9 +34,9 @@ TEST(HttpClient, ReadsAFileUrl) {
 }
 
 TEST(HttpClient, MissingFileFailsWithText) {
-  testing::TempFolder folder;
+  alpenglow::testing::TempFolder folder;
   HttpClient http;
-  auto r = http.Get(FileUrl(folder.path() / "missing.acb"));
+  auto r = http.Get(FileUrl(folder.File("missing.acb")));
   PollUntilDone(http, *r);
   EXPECT_TRUE(r->failed());
   EXPECT_FALSE(r->error().empty());
@@ -54,20 +54,20 @@ TEST(HttpClient, RefusesOtherSchemes) {
 }
 
 TEST(HttpClient, OversizedBodiesFailAndKeepNothing) {
-  testing::TempFolder folder;
-  std::ofstream(folder.path() / "big.bin", std::ios::binary) << std::string(5000, 'z');
+  alpenglow::testing::TempFolder folder;
+  std::ofstream(folder.File("big.bin"), std::ios::binary) << std::string(5000, 'z');
   HttpClient http(1000);
-  auto r = http.Get(FileUrl(folder.path() / "big.bin"));
+  auto r = http.Get(FileUrl(folder.File("big.bin")));
   PollUntilDone(http, *r);
   EXPECT_TRUE(r->failed());
   EXPECT_TRUE(r->body().empty());
 }
 
 TEST(HttpClient, CancelledRequestsReadAsFailed) {
-  testing::TempFolder folder;
-  std::ofstream(folder.path() / "a.bin", std::ios::binary) << "abc";
+  alpenglow::testing::TempFolder folder;
+  std::ofstream(folder.File("a.bin"), std::ios::binary) << "abc";
   HttpClient http;
-  auto r = http.Get(FileUrl(folder.path() / "a.bin"));
+  auto r = http.Get(FileUrl(folder.File("a.bin")));
   http.Cancel(r);
   EXPECT_TRUE(r->failed());
   EXPECT_EQ(r->error(), "cancelled");

@@ -53,7 +53,7 @@ TEST_F(ObjectTree, InactiveObjectsAreSkippedUnlessAsked) {
 }
 
 TEST_F(ObjectTree, ReparentingUnderOwnChildIsRefused) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   root.SetParent(&title);
   EXPECT_EQ(root.parent(), nullptr);
   EXPECT_EQ(title.parent(), &panel);

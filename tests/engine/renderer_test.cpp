@@ -106,7 +106,7 @@ TEST_F(RendererTest, GeometryDropsTrianglesWithBadIndices) {
 }
 
 TEST_F(RendererTest, ExtraPopClipIsHarmless) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   renderer.BeginFrame();
   renderer.PopClip();
   renderer.EndFrame();
@@ -114,11 +114,11 @@ TEST_F(RendererTest, ExtraPopClipIsHarmless) {
 }
 
 TEST_F(RendererTest, HeadlessHasNoScreenshot) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   renderer.BeginFrame();
   EXPECT_FALSE(renderer.SaveScreenshot("never-written.png"));
   renderer.EndFrame();
-  EXPECT_TRUE(log.Contains("no picture"));
+  EXPECT_TRUE(log.Has("no picture"));
 }
 
 TEST(RendererBars, FrameIsClippedToTheReferenceArea) {

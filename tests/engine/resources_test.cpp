@@ -29,7 +29,7 @@ TEST(Resources, TemplatesBuildUnderTheirParent) {
 }
 
 TEST(Resources, MissingResourcesLogAndGiveNull) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   World world;
   Resources res;
   HeadlessRenderBackend backend;
@@ -38,31 +38,31 @@ TEST(Resources, MissingResourcesLogAndGiveNull) {
   EXPECT_EQ(res.LoadTexture("Textures/Nothing.png"), nullptr);
   EXPECT_EQ(res.FindTexture("Nothing"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 3);
-  EXPECT_TRUE(log.Contains("resource not found: UI/Prefabs/Nothing"));
+  EXPECT_TRUE(log.Has("resource not found: UI/Prefabs/Nothing"));
 }
 
 TEST(Resources, PathsMayNotLeaveTheAssetFolder) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   Resources res;
   HeadlessRenderBackend backend;
   res.SetBackend(&backend);
   EXPECT_EQ(res.LoadTexture("../secret.png"), nullptr);
   EXPECT_EQ(res.LoadTexture("/etc/passwd"), nullptr);
-  EXPECT_TRUE(log.Contains("refused"));
+  EXPECT_TRUE(log.Has("refused"));
   EXPECT_FALSE(IsSafeRelativePath("a/../../b"));
   EXPECT_TRUE(IsSafeRelativePath("Textures/Fade/Circle.png"));
   EXPECT_FALSE(IsSafeRelativePath(""));
 }
 
 TEST(Resources, TexturesLoadFromFilesOnceAndWithoutExtension) {
-  testing::TempFolder folder;
-  std::filesystem::create_directories(folder.path() / "Textures");
+  alpenglow::testing::TempFolder folder;
+  std::filesystem::create_directories(folder.File("Textures"));
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(s, nullptr);
-  ASSERT_EQ(IMG_SavePNG(s, (folder.path() / "Textures" / "Circle.png").string().c_str()), 0);
+  ASSERT_EQ(IMG_SavePNG(s, folder.File("Textures/Circle.png").c_str()), 0);
   SDL_FreeSurface(s);
   HeadlessRenderBackend backend;
-  Resources res(folder.str());
+  Resources res(folder.path());
   res.SetBackend(&backend);
   TexturePtr t = res.LoadTexture("Textures/Circle");
   ASSERT_NE(t, nullptr);
@@ -83,7 +83,7 @@ TEST(Resources, GeneratedTexturesAreFoundByName) {
 }
 
 TEST(Resources, WithoutARendererTexturesFailCleanly) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   Resources res;
   std::vector<uint8_t> pixels(4, 0);
   EXPECT_EQ(res.CreateTexture("x", 1, 1, pixels.data()), nullptr);

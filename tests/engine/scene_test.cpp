@@ -52,7 +52,7 @@ TEST_F(SceneTest, LoadsByListPositionAndPath) {
 }
 
 TEST_F(SceneTest, UnknownScenesChangeNothing) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   scenes.LoadNow("Title");
   EXPECT_FALSE(scenes.Load("Nowhere"));
   EXPECT_FALSE(scenes.Load(5));   // a gap in the list
@@ -116,7 +116,7 @@ TEST_F(SceneTest, TimeSinceSceneLoadRestartsOnSingleLoads) {
 }
 
 TEST_F(SceneTest, LoadNowInsideAFrameWaitsForTheEnd) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   scenes.LoadNow("LanguageSelect");
   world.RunFrame(1.0f / 60.0f);
   EXPECT_TRUE(scenes.LoadNow("Title"));

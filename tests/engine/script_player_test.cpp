@@ -113,11 +113,11 @@ void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.text << '"'; 
 class BadScripts : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadScripts, AreRefusedWhole) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   ScriptPlayer script;
   EXPECT_FALSE(script.Load(std::string("tap 1 2\n") + GetParam().text + "\n"));
   EXPECT_TRUE(script.finished());  // nothing of the text was queued
-  EXPECT_TRUE(log.Contains("line 2"));
+  EXPECT_TRUE(log.Has("line 2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, BadScripts,

@@ -38,7 +38,7 @@ class SdlWindow : public ::testing::Test {
   }
   std::unique_ptr<Platform> platform;
   std::unique_ptr<Renderer> renderer;
-  testing::TempFolder folder;
+  alpenglow::testing::TempFolder folder;
 };
 
 TEST_F(SdlWindow, DrawsLetterboxedAndSavesAScreenshot) {
@@ -47,7 +47,7 @@ TEST_F(SdlWindow, DrawsLetterboxedAndSavesAScreenshot) {
   renderer->BeginFrame(Color::Black());
   renderer->FillRect({-100, -100, 2200, 1300}, Color{255, 0, 0, 255});  // spills past the layout
   renderer->FillCircle({960, 540}, 100, Color{0, 0, 255, 255});
-  std::string path = (folder.path() / "shot.png").string();
+  std::string path = folder.File("shot.png");
   ASSERT_TRUE(renderer->SaveScreenshot(path));
   renderer->EndFrame();
   SDL_Surface* shot = IMG_Load(path.c_str());
@@ -72,7 +72,7 @@ TEST_F(SdlWindow, TextLeavesInkWhereItIsDrawn) {
   TextDrawOptions o;
   o.size = 80;
   text.Draw(*renderer, "山", {0, 0}, o);
-  std::string path = (folder.path() / "text.png").string();
+  std::string path = folder.File("text.png");
   ASSERT_TRUE(renderer->SaveScreenshot(path));
   renderer->EndFrame();
   SDL_Surface* shot = IMG_Load(path.c_str());

@@ -14,8 +14,8 @@ namespace {
 
 class StorageTest : public ::testing::Test {
  protected:
-  testing::TempFolder folder;
-  Storage storage{folder.str()};
+  alpenglow::testing::TempFolder folder;
+  Storage storage{folder.path()};
 };
 
 TEST_F(StorageTest, WriteReadDelete) {
@@ -26,7 +26,7 @@ TEST_F(StorageTest, WriteReadDelete) {
   auto bytes = storage.Read("save.bytes");
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "hello");
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "save.bytes.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("save.bytes.tmp")));
   EXPECT_TRUE(storage.Delete("save.bytes"));
   EXPECT_FALSE(storage.Exists("save.bytes"));
   EXPECT_FALSE(storage.Delete("save.bytes"));
@@ -42,7 +42,7 @@ TEST_F(StorageTest, EmptyWriteTruncates) {
 TEST_F(StorageTest, FoldersAreMadeOnTheWay) {
   ASSERT_TRUE(storage.WriteText("GameData/Bgm/Bgm01.acb", "bank"));
   EXPECT_TRUE(storage.CreateFolder("GameData/Other"));
-  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "GameData" / "Other"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("GameData/Other")));
 }
 
 TEST_F(StorageTest, FindsAFileBelowAFolder) {
@@ -55,19 +55,19 @@ TEST_F(StorageTest, FindsAFileBelowAFolder) {
 }
 
 TEST_F(StorageTest, PathsMayNotLeaveTheFolder) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   EXPECT_FALSE(storage.WriteText("../escape.txt", "x"));
   EXPECT_FALSE(storage.Exists("/etc/hostname"));
   EXPECT_FALSE(storage.Read("a/../../b").has_value());
   EXPECT_FALSE(storage.FindFile("..", "x").has_value());
-  EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "escape.txt"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.path()).parent_path() / "escape.txt"));
 }
 
 TEST_F(StorageTest, LogFileGoesToTheDataFolder) {
   ASSERT_TRUE(OpenLogFile(storage.folder()));
   Log::Warning("log file check");
   Log::CloseFile();
-  std::ifstream in(folder.path() / "alpenglow.log");
+  std::ifstream in(folder.File("alpenglow.log"));
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(all.find("log file check"), std::string::npos);
 }

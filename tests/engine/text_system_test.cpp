@@ -93,7 +93,7 @@ TEST(TextSystemEviction, OldTexturesGoWhenTheBudgetIsFull) {
 }
 
 TEST(TextSystemFallback, WithoutAFontMeasuresAnEstimateAndWarnsOnce) {
-  testing::LogCapture log;
+  alpenglow::testing::LogCapture log;
   TextSystem text;  // never initialised: no font
   TextDrawOptions o;
   o.size = 20;

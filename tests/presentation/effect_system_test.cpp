@@ -3,7 +3,7 @@
 #include "data/climb_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "log_lines.h"
+#include "log_capture.h"
 #include "presentation/effect_system.h"
 #include "presentation/stage_effect.h"
 
@@ -35,7 +35,7 @@ TEST_F(EffectSystemTest, KindsMapToTheirTemplates) {
 }
 
 TEST_F(EffectSystemTest, MissingTemplateLogsAndCreatesNothing) {
-  testing::LogLines log;
+  alpenglow::testing::LogCapture log;
   size_t before = world.object_count();
   EXPECT_EQ(EffectSystem::Create("Effects/Prefabs/Nothing", Vec3{}), nullptr);
   EXPECT_TRUE(log.Has(LogLevel::Error, "No effect Effects/Prefabs/Nothing"));
@@ -100,7 +100,7 @@ TEST_F(EffectSystemTest, StoppedGlowGoesWithinItsGrace) {
 }
 
 TEST(EffectSystemOff, CreatingBeforeInitialiseLogsAndGivesNull) {
-  testing::LogLines log;
+  alpenglow::testing::LogCapture log;
   EXPECT_EQ(EffectSystem::Create(EffectiveType::Attack, Vec3{}), nullptr);
   EXPECT_EQ(log.size(), 1u);
 }

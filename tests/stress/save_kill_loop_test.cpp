@@ -26,6 +26,7 @@
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
 #include "progress/save_system.h"
+#include "temp_folder.h"
 
 namespace alpenglow {
 namespace {
@@ -37,25 +38,6 @@ int KillCount() {
   const int n = text ? std::atoi(text) : 0;
   return n > 0 ? n : 200;
 }
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "alpenglow-stress-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a temporary folder";
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // A record of some size, as after a few evenings of play, so a save takes a while to write.
 SaveData PlayedRecord() {
@@ -148,7 +130,7 @@ Round RunWriter(const std::string& folder, std::chrono::microseconds delay) {
 // nothing is asserted on time.
 std::chrono::microseconds KillWindow(const SaveData& base) {
   using Clock = std::chrono::steady_clock;
-  ScratchFolder scratch;
+  testing::TempFolder scratch;
   SaveSystem store(scratch.path());
   constexpr int kSaves = 8;
   const auto start = Clock::now();
@@ -185,7 +167,7 @@ TEST(SaveKillLoop, EveryKillLeavesASaveThatLoadsAndLosesNoFinishedSave) {
   const SaveData base = PlayedRecord();
   const auto window = KillWindow(base);
 
-  ScratchFolder folder;
+  testing::TempFolder folder;
   {
     SaveSystem first(folder.path());
     ASSERT_TRUE(first.Save(base)) << "the first save failed";
