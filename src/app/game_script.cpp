@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/reference_screen.h"
 #include "engine/world.h"
 #include "sim/sim_answer.h"
 #include "sim/sim_bot.h"
@@ -76,7 +77,7 @@ engine::GameObject* GameScript::FindElement(engine::World& world, const std::str
   // Only what a player could tap: on screen, and for buttons, usable.
   auto on_screen = [](const engine::GameObject& o) {
     const engine::Vec2 c = o.WorldRect().Center();
-    return c.x >= 0.0f && c.y >= 0.0f && c.x < 1920.0f && c.y < 1080.0f;
+    return engine::kReferenceScreen.Contains(c);
   };
   // "HandCard:FWalk": the card of that kind among the cards named HandCard0, HandCard1... (the
   // slot a card lands in depends on the shuffle).

@@ -2,11 +2,9 @@
 // The 1920x1080 reference layout scaled to fit the window and centred, with bars on the
 // sides or at the top and bottom when the aspect ratio differs.
 #include "engine/geometry.h"
+#include "engine/reference_screen.h"
 
 namespace alpenglow::engine {
-
-inline constexpr float kReferenceWidth = 1920.0f;
-inline constexpr float kReferenceHeight = 1080.0f;
 
 struct ViewTransform {
   float scale = 1.0f;  // window pixels per reference pixel
@@ -20,7 +18,7 @@ struct ViewTransform {
   Vec2 ToReference(Vec2 window) const { return scale > 0.0f ? (window - offset) / scale : Vec2{}; }
   Rect RectToWindow(const Rect& r) const { return {offset.x + r.x * scale, offset.y + r.y * scale, r.w * scale, r.h * scale}; }
   // The reference area in window pixels.
-  Rect Viewport() const { return RectToWindow(Rect{0, 0, kReferenceWidth, kReferenceHeight}); }
+  Rect Viewport() const { return RectToWindow(kReferenceScreen); }
   // The game's window scale: window width / 1920.
   float window_scale() const { return static_cast<float>(window_width) / kReferenceWidth; }
 };

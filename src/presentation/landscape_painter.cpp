@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "presentation/paint_util.h"
 #include "presentation/place_catalogue.h"
@@ -18,8 +19,8 @@ using engine::Vertex;
 
 namespace {
 
-constexpr float kW = 1920.0f;
-constexpr float kH = 1080.0f;
+constexpr float kW = engine::kReferenceWidth;
+constexpr float kH = engine::kReferenceHeight;
 constexpr int kColumns = 96;  // ridge outline samples across the screen
 
 

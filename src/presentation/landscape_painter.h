@@ -4,6 +4,7 @@
 // with its snow, trees and rocks. The front overlay is drawn after the figures.
 #include <vector>
 
+#include "engine/reference_screen.h"
 #include "presentation/place_setter.h"
 #include "presentation/stage_projection.h"
 #include "presentation/terrain.h"
@@ -33,7 +34,7 @@ void PaintRidges(engine::Renderer& r, const LandscapeFrame& f);
 // carried `slack` pixels further down than the nearer ridge's line.
 struct RidgeSpan {
   float x0 = 0.0f;
-  float x1 = 1920.0f;
+  float x1 = engine::kReferenceWidth;
   float slack = 0.0f;
 };
 void PaintRidge(engine::Renderer& r, const LandscapeFrame& f, int i, const RidgeSpan& span);

@@ -3,6 +3,7 @@
 // the right, z away from the viewer) is foreshortened on screen and heights (y) rise straight up.
 // `size` is the half-height of the view in map units, so a smaller size shows the map bigger.
 #include "engine/geometry.h"
+#include "engine/reference_screen.h"
 #include "presentation/vec3.h"
 
 namespace alpenglow::presentation {
@@ -10,13 +11,13 @@ namespace alpenglow::presentation {
 struct MapProjection {
   engine::Vec2 look;   // the ground point (x, z) at the middle of the screen
   float size = 10.0f;  // half the screen height, in map units
-  float center_x = 960.0f;
-  float center_y = 540.0f;
+  float center_x = engine::kReferenceCentre.x;
+  float center_y = engine::kReferenceCentre.y;
 
   static constexpr float kTilt = 0.83f;  // ground depth on screen per unit of screen width
   static constexpr float kRise = 0.56f;  // height on screen per unit of screen width
 
-  float PixelsPerUnit() const { return 540.0f / size; }
+  float PixelsPerUnit() const { return engine::kReferenceHeight * 0.5f / size; }
   engine::Vec2 ToScreen(Vec3 p) const {
     const float s = PixelsPerUnit();
     return {center_x + (p.x - look.x) * s, center_y - (p.z - look.y) * s * kTilt - p.y * s * kRise};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "presentation/paint_util.h"
 #include "presentation/stage_quality.h"
@@ -14,8 +15,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kFieldW = 1920.0f;
-constexpr float kFieldH = 1080.0f;
+constexpr float kFieldW = engine::kReferenceWidth;
+constexpr float kFieldH = engine::kReferenceHeight;
 
 struct Kind {
   int count;
@@ -159,13 +160,13 @@ void ParticleField::Draw(engine::Renderer& r, Color light) const {
         // Long faint beams slanting down from the upper right.
         engine::Vec2 top{p.p.x + 300.0f, -40.0f};
         float w = p.size * (0.4f + 0.6f * p.depth) * (0.8f + 0.2f * std::sin(age_ * 0.5f + p.phase));
-        r.FillTriangle(top, {p.p.x - w, 1080.0f}, {p.p.x + w, 1080.0f}, c);
+        r.FillTriangle(top, {p.p.x - w, kFieldH}, {p.p.x + w, kFieldH}, c);
         break;
       }
       case ParticleKind::Lightning: {
         // Now and then the whole sky flashes.
         float cycle = std::fmod(age_ + p.phase, 7.0f);
-        if (cycle < 0.08f || (cycle > 0.2f && cycle < 0.26f)) r.FillRect({0, 0, 1920.0f, 1080.0f}, c.Faded(0.35f));
+        if (cycle < 0.08f || (cycle > 0.2f && cycle < 0.26f)) r.FillRect(engine::kReferenceScreen, c.Faded(0.35f));
         break;
       }
       case ParticleKind::Mist: {

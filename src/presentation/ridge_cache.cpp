@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 
 namespace alpenglow::presentation {
 
 namespace {
 
-constexpr float kCacheW = 1920.0f;
+constexpr float kCacheW = engine::kReferenceWidth;
 constexpr float kSliceStep = 20.0f;  // reference pixels between outline samples
 
 float NearerScale(const LandscapeFrame& f, int i) {

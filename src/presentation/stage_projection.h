@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/geometry.h"
+#include "engine/reference_screen.h"
 #include "presentation/vec3.h"
 
 namespace alpenglow::presentation {
@@ -11,7 +12,7 @@ namespace alpenglow::presentation {
 struct StageProjection {
   Vec3 camera;
   float focal = 1200.0f;   // pixels per unit at depth 1
-  float center_x = 960.0f;
+  float center_x = engine::kReferenceCentre.x;
   float center_y = 560.0f;
 
   static constexpr float kMinDepth = 0.25f;

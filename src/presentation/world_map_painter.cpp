@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "presentation/paint_util.h"
 #include "presentation/polygon_triangles.h"
@@ -18,8 +19,8 @@ using engine::Vertex;
 
 namespace {
 
-constexpr float kW = 1920.0f;
-constexpr float kH = 1080.0f;
+constexpr float kW = engine::kReferenceWidth;
+constexpr float kH = engine::kReferenceHeight;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 const Color kSeaDeep{46, 92, 140, 255};

@@ -1,6 +1,7 @@
 #include "data/db.h"
 #include "engine/draw_context.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
 #include "shell/fade_system.h"
@@ -86,7 +87,7 @@ void BeforeTitleSequence::Draw(engine::DrawContext& c) {
   opt.alpha = c.alpha;
   opt.align = engine::TextAlign::Center;
   opt.pivot = {0.5f, 0.5f};
-  c.text->Draw(c.renderer, DB::Text("BeforeTitle_Line"), {960.0f, 300.0f}, opt);
+  c.text->Draw(c.renderer, DB::Text("BeforeTitle_Line"), {engine::kReferenceCentre.x, 300.0f}, opt);
 }
 
 }  // namespace alpenglow

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 
 namespace alpenglow {
@@ -13,7 +14,7 @@ using engine::Color;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr float kW = 1920.0f, kH = 1080.0f;
+constexpr float kW = engine::kReferenceWidth, kH = engine::kReferenceHeight;
 constexpr float kPi = 3.14159265f;
 
 // Everything outside a circle: a ring from the hole's edge to beyond the screen corners.

@@ -3,6 +3,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/world.h"
@@ -15,7 +16,7 @@ void FadeSystem::RegisterTemplate(engine::World& world) {
   world.services().resources->RegisterTemplate(kTemplatePath, [](engine::World& w, engine::GameObject* parent) {
     engine::GameObject& o = w.CreateObject("UI_FadeSystem", parent);
     o.SetDrawOrder(kDrawOrder);
-    o.SetSize({1920.0f, 1080.0f});
+    o.SetSize(engine::kReferenceSize);
     o.AddComponent<FadeSystem>();
     return &o;
   });
@@ -59,7 +60,7 @@ void FadeSystem::Draw(engine::DrawContext& context) {
   const float level = progress_.level();
   if (level <= 0.0f) return;
   if (type_ == FadeImage::MaterialType::Alpha) {
-    context.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, color_.Faded(level * context.alpha));
+    context.renderer.FillRect(engine::kReferenceScreen, color_.Faded(level * context.alpha));
     return;
   }
   DrawFadePattern(context.renderer, static_cast<FadePattern>(pattern_), level, color_.Faded(context.alpha), offset_,

@@ -6,6 +6,7 @@
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
+#include "engine/reference_screen.h"
 #include "shell/fade_progress.h"
 
 namespace alpenglow {
@@ -57,7 +58,7 @@ class FadeSystem : public engine::Component {
   FadeImage::MaterialType type_ = FadeImage::MaterialType::Alpha;
   PatternTexture pattern_ = PatternTexture::Circle;
   engine::Color color_ = engine::Color::Black();
-  engine::Vec2 offset_{960.0f, 540.0f};
+  engine::Vec2 offset_ = engine::kReferenceCentre;
   bool kiteretsu_ = false;
 };
 

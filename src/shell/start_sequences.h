@@ -3,6 +3,7 @@
 // before the title, and the title with its logo and start button.
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/reference_screen.h"
 #include "shell/title_camera.h"
 
 namespace alpenglow {
@@ -70,8 +71,8 @@ class TitleSequence : public engine::Component {
   // then "StartCamera" when the climb starts.
   const TitleCameraAnime& camera() const { return CameraAnime; }
   // Where the logo and the sub-logo stand (their centres), clear of each other.
-  static constexpr engine::Vec2 kLogoPos{960.0f, 232.0f};
-  static constexpr engine::Vec2 kLogoSubPos{960.0f, 420.0f};
+  static constexpr engine::Vec2 kLogoPos{engine::kReferenceCentre.x, 232.0f};
+  static constexpr engine::Vec2 kLogoSubPos{engine::kReferenceCentre.x, 420.0f};
   static constexpr float kLogoSize = 168.0f;
   static constexpr float kLogoSubSize = 56.0f;
 

@@ -5,6 +5,7 @@
 
 #include "engine/draw_context.h"
 #include "engine/game_time.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/vertex.h"
 
@@ -14,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr float kW = 1920.0f, kH = 1080.0f;
+constexpr float kW = engine::kReferenceWidth, kH = engine::kReferenceHeight;
 
 // One layer of the picture as the camera sees it.
 struct Layer {

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/easing.h"
+#include "engine/reference_screen.h"
 
 namespace alpenglow {
 namespace {
 
-constexpr engine::Vec2 kCentre{960.0f, 540.0f};
+constexpr engine::Vec2 kCentre = engine::kReferenceCentre;
 constexpr TitleShot kWhole{};
 // Close on the climber at the foot of the near slope, and on the great peak's summit flag.
 constexpr TitleShot kOnClimber{{330.0f, 930.0f}, 2.4f};
@@ -63,8 +64,8 @@ TitleShot TitleCameraAnime::LayerShot(const TitleShot& iShot, float iDepth) {
   s.Zoom = std::max(1.0f, s.Zoom);
   // At zoom z the screen shows 1920/z by 1080/z of the picture around the focus.
   const float hw = kCentre.x / s.Zoom, hh = kCentre.y / s.Zoom;
-  s.Focus.x = std::clamp(s.Focus.x, hw, 1920.0f - hw);
-  s.Focus.y = std::clamp(s.Focus.y, hh, 1080.0f - hh);
+  s.Focus.x = std::clamp(s.Focus.x, hw, engine::kReferenceWidth - hw);
+  s.Focus.y = std::clamp(s.Focus.y, hh, engine::kReferenceHeight - hh);
   return s;
 }
 

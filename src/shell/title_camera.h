@@ -5,11 +5,12 @@
 // climber sets off. A shot is a point of the 1920x1080 picture that stands at the screen's centre
 // and a zoom; the picture's layers follow it by their depth (far ones move less).
 #include "engine/geometry.h"
+#include "engine/reference_screen.h"
 
 namespace alpenglow {
 
 struct TitleShot {
-  engine::Vec2 Focus{960.0f, 540.0f};
+  engine::Vec2 Focus = engine::kReferenceCentre;
   float Zoom = 1.0f;
   bool operator==(const TitleShot&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/input_state.h"
 #include "engine/live_view.h"
+#include "engine/reference_screen.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
 #include "progress/climb_replay.h"
@@ -25,7 +26,7 @@
 
 namespace alpenglow {
 namespace {
-constexpr engine::Vec2 kButtonHome{960.0f, 860.0f};
+constexpr engine::Vec2 kButtonHome{engine::kReferenceCentre.x, 860.0f};
 }  // namespace
 
 TitleSequence* TitleSequence::Inst() { return engine::LiveView<TitleSequence>(); }

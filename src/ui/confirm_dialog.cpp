@@ -11,6 +11,7 @@
 #include "engine/game_time.h"
 #include "engine/input_state.h"
 #include "engine/live_view.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/text_system.h"
@@ -74,7 +75,7 @@ float ScaleClose(float t) { return 1.0f - engine::EaseValue(engine::Ease::InQuad
 
 engine::GameObject* BuildDialog(engine::World& w, engine::GameObject* parent) {
   engine::GameObject& root = w.CreateObject("UI_ConfirmDialog", parent);
-  root.SetSize({1920.0f, 1080.0f});
+  root.SetSize(engine::kReferenceSize);
   root.AddComponent<Binder>();
   root.AddComponent<UIConfirmDialog>();
   return &root;
@@ -123,14 +124,14 @@ void UIConfirmDialog::Setup(const std::string& iTitle, const std::string& iYes, 
   title_ = iTitle;
 
   engine::GameObject& filter = w.CreateObject("Filter", &object());
-  filter.SetSize({1920.0f, 1080.0f});
+  filter.SetSize(engine::kReferenceSize);
   filter.SetHitTarget(true);
   filter.AddComponent<ModalBackdrop>();
   filter_object_ = filter.handle();
   filter.SetActive(filter_);
 
   engine::GameObject& window = w.CreateObject("Window", &object());
-  window.SetLocalPosition({960.0f, 540.0f});
+  window.SetLocalPosition(engine::kReferenceCentre);
   window.SetSize(kWindowSize);
   window.SetPivot({0.5f, 0.5f});
   window.SetHitTarget(true);

@@ -1,6 +1,7 @@
 #include "ui/deck_view.h"
 
 #include "data/save_enums.h"
+#include "engine/reference_screen.h"
 #include "ui/card_layers.h"
 #include <algorithm>
 #include <cmath>
@@ -58,13 +59,13 @@ UIDeckCards& UIDeckCards::Create(engine::World& world) {
   engine::GameObject& o = world.CreateObject("UI_DeckCards", modal);
   if (modal == nullptr) o.SetDrawOrder(card_layers::kList);
   o.SetPivot({0.0f, 0.0f});
-  o.SetSize({1920.0f, 1080.0f});
+  o.SetSize(engine::kReferenceSize);
   o.SetHitTarget(true);  // the backdrop takes the taps that miss the cards
   o.AddComponent<Binder>();
   UIDeckCards& d = o.AddComponent<UIDeckCards>();
   d.content_ = &world.CreateObject("ContentRoot", &o);
   d.content_->SetLocalPosition({0.0f, 0.0f});
-  d.button_ = &UIButton::Create(o, "Button", "View_NoPick", {960.0f, 1000.0f}, {420.0f, 90.0f}, [&d] { d.Close(); });
+  d.button_ = &UIButton::Create(o, "Button", "View_NoPick", {engine::kReferenceCentre.x, 1000.0f}, {420.0f, 90.0f}, [&d] { d.Close(); });
   o.SetAlpha(0.0f);
   world.tweens().FadeTo(o, 1.0f, 0.15f);
   return d;
@@ -222,7 +223,7 @@ void UIDeckCards::Layout() {
     }
     const float cw = UICardButton::kSize.x * scale + spacing_, ch = UICardButton::kSize.y * scale + 14.0f;
     const int cols = std::min(per_row, n);
-    const float left = 960.0f - (static_cast<float>(cols) * cw - spacing_) * 0.5f + UICardButton::kSize.x * scale * 0.5f;
+    const float left = engine::kReferenceCentre.x - (static_cast<float>(cols) * cw - spacing_) * 0.5f + UICardButton::kSize.x * scale * 0.5f;
     for (int i = 0; i < n; ++i) {
       engine::GameObject& o = mCards[static_cast<size_t>(i)]->object();
       mCards[static_cast<size_t>(i)]->SetBaseScale(scale);
@@ -236,7 +237,7 @@ void UIDeckCards::Layout() {
     // 228 x 226 cells, six to a row.
     engine::GameObject& o = mGears[static_cast<size_t>(i)]->object();
     const int cols = std::min(6, g);
-    const float left = 960.0f - (static_cast<float>(cols) * 228.0f) * 0.5f + 114.0f;
+    const float left = engine::kReferenceCentre.x - (static_cast<float>(cols) * 228.0f) * 0.5f + 114.0f;
     o.SetLocalPosition({left + 228.0f * static_cast<float>(i % 6), top + 113.0f + 226.0f * static_cast<float>(i / 6)});
   }
 }
@@ -274,7 +275,7 @@ void UIDeckCards::Update() {
 }
 
 void UIDeckCards::Draw(engine::DrawContext& context) {
-  context.renderer.FillRect({0, 0, 1920, 1080}, ui_style::kBackdrop.Faded(context.alpha * 1.4f));
+  context.renderer.FillRect(engine::kReferenceScreen, ui_style::kBackdrop.Faded(context.alpha * 1.4f));
   context.renderer.FillRoundedRect({40, 40, 1840, 1010}, 28, engine::Color{36, 40, 60, 235}.Faded(context.alpha));
   if (context.text == nullptr) return;
   engine::TextDrawOptions o;
@@ -285,7 +286,7 @@ void UIDeckCards::Draw(engine::DrawContext& context) {
   o.align = engine::TextAlign::Center;
   std::string title = DB::Text(title_key_);
   if (_type != Type::ResultDeck) title += "  (" + std::to_string(mCards.size() + mGears.size()) + ")";
-  context.text->Draw(context.renderer, title, {960, 92}, o);
+  context.text->Draw(context.renderer, title, {engine::kReferenceCentre.x, 92}, o);
   if (_type == Type::ResultDeck) DrawResult(context);
 }
 
@@ -299,7 +300,7 @@ void UIDeckCards::DrawResult(engine::DrawContext& context) {
   o.size = 54;
   o.color = engine::Color{255, 236, 190, 255};
   const std::string mountain = mountain_text();
-  if (!mountain.empty()) context.text->Draw(context.renderer, mountain, {960, 180}, o);
+  if (!mountain.empty()) context.text->Draw(context.renderer, mountain, {engine::kReferenceCentre.x, 180}, o);
   o.size = 36;
   o.bold = false;
   o.color = engine::Color{200, 214, 240, 255};
@@ -308,13 +309,13 @@ void UIDeckCards::DrawResult(engine::DrawContext& context) {
     if (!line.empty()) line += "    ";
     line += DB::Text("Result_Total") + " " + _memory;
   }
-  if (!line.empty()) context.text->Draw(context.renderer, line, {960, 250}, o);
+  if (!line.empty()) context.text->Draw(context.renderer, line, {engine::kReferenceCentre.x, 250}, o);
   if (!ending_scene_) return;
   // Over the summit a few sparks twinkle round the lines.
   for (int i = 0; i < 14; ++i) {
     const float k = static_cast<float>(i);
     const float phase = std::fmod(elapsed_ * 0.6f + k * 0.37f, 1.0f);
-    const float x = 960.0f + std::cos(k * 2.1f) * (380.0f + 60.0f * std::sin(k));
+    const float x = engine::kReferenceCentre.x + std::cos(k * 2.1f) * (380.0f + 60.0f * std::sin(k));
     const float y = 215.0f + std::sin(k * 1.7f) * 70.0f - phase * 30.0f;
     const float a = std::sin(phase * 3.14159f) * context.alpha;
     context.renderer.FillCircle({x, y}, 4.0f + 3.0f * a, engine::Color{255, 240, 170, 255}.Faded(a));

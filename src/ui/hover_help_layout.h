@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/reference_screen.h"
 
 namespace alpenglow {
 
@@ -36,7 +37,7 @@ struct HoverHelpPlacementInput {
   engine::Vec2 TotalSize;
   engine::Vec2 ShowOffset{24.0f, 0.0f};
   float Scale = 1.0f;            // the layout is already in reference units
-  engine::Vec2 Screen{1920.0f, 1080.0f};
+  engine::Vec2 Screen = engine::kReferenceSize;
   engine::Vec2 Current;          // where the window is now (EquipGear keeps it)
   // What the help must leave readable (the hand row, the camp's offers, a choice window): the
   // window moves above it, or below or beside it when there is no room above.

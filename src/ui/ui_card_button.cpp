@@ -3,6 +3,7 @@
 #include "data/card_enums.h"
 #include "data/condition_enums.h"
 #include "data/help_enums.h"
+#include "engine/reference_screen.h"
 #include "ui/card_layers.h"
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ engine::GameObject& CopyParent(engine::World& w) {
   return o;
 }
 
-float ScreenW() { return 1920.0f; }
+float ScreenW() { return engine::kReferenceWidth; }
 
 const char* MoveName(UICardButton::MoveType t) {
   static const char* names[] = {"Hand", "Used", "Trash", "Deck", "Win", "IntoDeck"};
@@ -301,7 +302,7 @@ UICardButton* UICardButton::CreateMove(engine::GameObject* iParent, MoveType iTy
   UIMover& m = o.AddComponent<UIMover>();
   m.Name = MoveName(iType);
   const engine::Vec2 here = object().WorldPosition();
-  const engine::Vec2 centre{960.0f, 540.0f};
+  const engine::Vec2 centre = engine::kReferenceCentre;
   switch (iType) {
     case MoveType::Hand: {
       engine::GameObject* deck = Pile(w, "UI_Deck");
@@ -325,7 +326,7 @@ UICardButton* UICardButton::CreateMove(engine::GameObject* iParent, MoveType iTy
       m.CurveY = engine::KeyedCurve::Smooth({{0, 0}, {0.2f, -0.1f}, {1, 1}});
       m.CurveRot = engine::KeyedCurve::Linear(0, 0, 1, 25);
       m.CurveAlpha = engine::KeyedCurve::Piecewise({{0, 1}, {0.6f, 1}, {1, 0}});
-      m.Fly(here, {here.x, 1080.0f + kSize.y});
+      m.Fly(here, {here.x, engine::kReferenceHeight + kSize.y});
       break;
     case MoveType::Win:
       m.MoveTime = 0.4f;
@@ -375,7 +376,7 @@ UICardButton* UICardButton::CreateIntoDeck(engine::World& world, int iIndex, Car
   c.SetCardType(iType);
   const float w = ScreenW();
   const float offsets[] = {0.0f, w / 7.5f, -w / 7.5f, w / 15.0f, -w / 15.0f};
-  engine::Vec2 p{960.0f + offsets[static_cast<size_t>(((iIndex % 5) + 5) % 5)], 540.0f};
+  engine::Vec2 p{engine::kReferenceCentre.x + offsets[static_cast<size_t>(((iIndex % 5) + 5) % 5)], engine::kReferenceCentre.y};
   if (iIsRandom) {
     Random& r = Random::Looks();
     const float a = r.Value() * 6.2831853f, d = std::sqrt(r.Value()) * 30.0f;

@@ -1,6 +1,7 @@
 #include "ui/window_panel.h"
 
 #include "engine/draw_context.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "ui/ui_style.h"
 
@@ -14,7 +15,7 @@ void DrawWindowPanel(engine::Renderer& r, const engine::Rect& p, float a) {
 }
 
 void ModalBackdrop::Draw(engine::DrawContext& context) {
-  context.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, ui_style::kBackdrop.Faded(context.alpha));
+  context.renderer.FillRect(engine::kReferenceScreen, ui_style::kBackdrop.Faded(context.alpha));
 }
 
 }  // namespace alpenglow

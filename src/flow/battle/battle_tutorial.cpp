@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -46,13 +47,13 @@ engine::Vec2 BattleTutorialPage::PlaceBalloon(engine::Vec2 iTip, engine::Vec2 iW
 BattleTutorialPage* BattleTutorialPage::Create(engine::World& iWorld, const std::string& iLabel) {
   engine::GameObject& o = iWorld.CreateObject("UI_Tutorial");
   o.SetDrawOrder(card_layers::kTutorial);
-  o.SetSize({1920.0f, 1080.0f});
+  o.SetSize(engine::kReferenceSize);
   o.SetPivot({0.0f, 0.0f});
   // The page takes every tap while it is open, so a tap meant for a card reaches no card; it
   // finishes the balloon's typing, and only a tap on the balloon turns its page.
   o.SetHitTarget(true);
   engine::GameObject& next = iWorld.CreateObject("TutorialNext", &o);
-  next.SetSize({1920.0f, 1080.0f});
+  next.SetSize(engine::kReferenceSize);
   next.SetPivot({0.0f, 0.0f});
   BattleTutorialPage& page = o.AddComponent<BattleTutorialPage>();
   page.mLabel = iLabel;
@@ -159,7 +160,7 @@ void BattleTutorialPage::Draw(engine::DrawContext& c) {
   if (IsDone || mBalloon.empty()) return;
   const float a = c.alpha;
   // The rest of the screen steps back a little; the part the page talks about keeps its light.
-  c.renderer.FillRect({0.0f, 0.0f, 1920.0f, 1080.0f}, engine::Color{10, 12, 24, 70}.Faded(a));
+  c.renderer.FillRect(engine::kReferenceScreen, engine::Color{10, 12, 24, 70}.Faded(a));
   if (mTarget.Empty()) return;
   const float w = TutorialPulse(mClock, 1.0f);
   const engine::Color col = TutorialBlend({255, 214, 120, 235}, {236, 112, 99, 235}, w);

@@ -1,4 +1,5 @@
 #include "flow/camp/camp_sequence.h"
+#include "engine/reference_screen.h"
 #include "progress/replay/climb_recorder.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void CampSequence::Start() {
   // The camp's own cover, above its interface.
   engine::GameObject& cover = world().CreateObject("UIFade");
   cover.SetDrawOrder(40000);
-  cover.SetSize({1920.0f, 1080.0f});
+  cover.SetSize(engine::kReferenceSize);
   cover.SetPivot({0.0f, 0.0f});
   cover.AddComponent<engine::ImageView>(engine::Color::Black());
   cover.SetAlpha(mFade.Alpha());

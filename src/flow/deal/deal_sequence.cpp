@@ -1,4 +1,5 @@
 #include "flow/deal/deal_sequence.h"
+#include "engine/reference_screen.h"
 #include "progress/replay/climb_recorder.h"
 
 #include "battle/player_status.h"
@@ -350,8 +351,8 @@ bool DealSequence::Choose(const std::string& iName) {
 void DealSequence::Draw(engine::DrawContext& c) {
   // In a window the stage and the caption of the deal's view take this place.
   if (FlowWindowViews()) return;
-  c.renderer.FillRect({0, 0, 1920.0f, 1080.0f}, engine::Color{120, 150, 196, 255});
-  c.renderer.FillTriangle({260.0f, 1080.0f}, {1000.0f, 240.0f}, {1780.0f, 1080.0f}, engine::Color{88, 96, 128, 255});
+  c.renderer.FillRect(engine::kReferenceScreen, engine::Color{120, 150, 196, 255});
+  c.renderer.FillTriangle({260.0f, engine::kReferenceHeight}, {1000.0f, 240.0f}, {1780.0f, engine::kReferenceHeight}, engine::Color{88, 96, 128, 255});
   c.renderer.FillTriangle({860.0f, 380.0f}, {1000.0f, 240.0f}, {1140.0f, 380.0f}, engine::Color{244, 244, 250, 255});
   if (c.text == nullptr) return;
   engine::TextDrawOptions opt;
@@ -359,11 +360,11 @@ void DealSequence::Draw(engine::DrawContext& c) {
   opt.bold = true;
   opt.align = engine::TextAlign::Center;
   opt.pivot = {0.5f, 0.0f};
-  c.text->Draw(c.renderer, DB::Text(kCaptionKey), {960.0f, 40.0f}, opt);
+  c.text->Draw(c.renderer, DB::Text(kCaptionKey), {engine::kReferenceCentre.x, 40.0f}, opt);
   if (mMst_mountain != nullptr) {
     opt.size = 36;
     opt.bold = false;
-    c.text->Draw(c.renderer, mMst_mountain->GetName(), {960.0f, 110.0f}, opt);
+    c.text->Draw(c.renderer, mMst_mountain->GetName(), {engine::kReferenceCentre.x, 110.0f}, opt);
   }
 }
 

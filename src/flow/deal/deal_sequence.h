@@ -18,6 +18,7 @@
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/handle.h"
+#include "engine/reference_screen.h"
 #include "flow/deal_camp_choices.h"
 #include "flow/deal/deal_rules.h"
 
@@ -73,7 +74,7 @@ class DealSequence : public engine::Component {
   // Wait before the fade-out starts, and after the companion's cards went in.
   float FadeOutDelay = 0.5f;
   float LastTakeAfterTime = 2.5f;
-  engine::Vec2 BalloonPos{960.0f, 300.0f};
+  engine::Vec2 BalloonPos{engine::kReferenceCentre.x, 300.0f};
 
   void Draw(engine::DrawContext& context) override;
 

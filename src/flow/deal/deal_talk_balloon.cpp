@@ -10,6 +10,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "core/utf8.h"
@@ -54,7 +55,7 @@ DealTalkBalloon* DealTalkBalloon::Create(engine::World& iWorld) {
   engine::GameObject& o = iWorld.CreateObject("DealTalk", Util::GetUIRoot());
   o.SetSize(kBalloonSize);
   o.SetPivot({0.5f, 0.5f});
-  o.SetLocalPosition({960.0f, 300.0f});
+  o.SetLocalPosition({engine::kReferenceCentre.x, 300.0f});
   return &o.AddComponent<DealTalkBalloon>();
 }
 

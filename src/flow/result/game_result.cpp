@@ -7,6 +7,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/world.h"
 #include "flow/challenge/challenge_opening.h"
 #include "flow/flow_views.h"
@@ -40,7 +41,7 @@ GameResult* GameResult::Create(const CScoreCalculater& iScore) {
   }
   engine::GameObject& o = w->CreateObject("UI_GameResult", Util::GetUIRoot());
   // Below the top edge, where the challenge toast slides in.
-  o.SetLocalPosition({960.0f, 602.0f});
+  o.SetLocalPosition({engine::kReferenceCentre.x, 602.0f});
   o.SetSize({1120.0f, 860.0f});
   o.SetPivot({0.5f, 0.5f});
   GameResult& r = o.AddComponent<GameResult>(iScore);

@@ -10,6 +10,7 @@
 #include "data/save_enums.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/world.h"
 #include "flow/flow_views.h"
@@ -38,7 +39,7 @@ UILevelUp* UILevelUp::Create(int iGetExp) {
     return nullptr;
   }
   engine::GameObject& o = w->CreateObject("UI_LevelUp", Util::GetModalRoot());
-  o.SetLocalPosition({960.0f, 520.0f});
+  o.SetLocalPosition({engine::kReferenceCentre.x, 520.0f});
   o.SetSize({1100.0f, 620.0f});
   o.SetPivot({0.5f, 0.5f});
   UILevelUp& l = o.AddComponent<UILevelUp>();

@@ -8,6 +8,7 @@
 #include "engine/draw_components.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/reference_screen.h"
 #include "engine/world.h"
 #include "engine/app.h"
 #include "engine/input_state.h"
@@ -34,7 +35,7 @@ UIUnlock* UIUnlock::Create() {
   }
   FlowPresentation::Current().sound->PlaySe("SE2_Unlock");
   engine::GameObject& o = w->CreateObject("UI_Unlock", Util::GetModalRoot());
-  o.SetLocalPosition({960.0f, 540.0f});
+  o.SetLocalPosition(engine::kReferenceCentre);
   o.SetSize({1680.0f, 980.0f});
   o.SetPivot({0.5f, 0.5f});
   UIUnlock& u = o.AddComponent<UIUnlock>();

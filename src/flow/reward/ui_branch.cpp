@@ -1,4 +1,5 @@
 #include "flow/reward/ui_branch.h"
+#include "engine/reference_screen.h"
 #include "progress/replay/climb_recorder.h"
 
 #include "core/log.h"
@@ -25,7 +26,7 @@ constexpr engine::Vec2 kHardPos{800.0f, 400.0f};
 UIBranch* UIBranch::Create(engine::World& iWorld) {
   engine::GameObject* parent = Util::World() == &iWorld ? Util::GetUIRoot() : nullptr;
   engine::GameObject& o = iWorld.CreateObject("UI_Branch", parent);
-  o.SetLocalPosition({960.0f - kWindowSize.x * 0.5f, 500.0f - kWindowSize.y * 0.5f});
+  o.SetLocalPosition({engine::kReferenceCentre.x - kWindowSize.x * 0.5f, 500.0f - kWindowSize.y * 0.5f});
   o.SetSize(kWindowSize);
   o.SetPivot({0.0f, 0.0f});
   return &o.AddComponent<UIBranch>();

@@ -8,6 +8,7 @@
 #include "data/db.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/reference_screen.h"
 #include "engine/world.h"
 #include "flow/battle/battle_draw.h"
 #include "flow/flow_views.h"
@@ -35,7 +36,7 @@ UIWin* UIWin::Create(engine::World& iWorld) {
   engine::GameObject* parent = Util::World() == &iWorld ? Util::GetModalRoot() : nullptr;
   engine::GameObject& o = iWorld.CreateObject("UI_Win", parent);
   // Top left corner; the items are placed in the window's own rectangle.
-  o.SetLocalPosition({960.0f - kWinWindowSize.x * 0.5f, 520.0f - kWinWindowSize.y * 0.5f});
+  o.SetLocalPosition({engine::kReferenceCentre.x - kWinWindowSize.x * 0.5f, 520.0f - kWinWindowSize.y * 0.5f});
   o.SetSize(kWinWindowSize);
   o.SetPivot({0.0f, 0.0f});
   return &o.AddComponent<UIWin>();

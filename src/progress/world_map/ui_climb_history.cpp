@@ -13,6 +13,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -79,7 +80,7 @@ void UIClimbHistory::SetWatchHook(WatchHook iHook) { HistoryWatchHook() = std::m
 UIClimbHistory* UIClimbHistory::Create(engine::GameObject& parent, const std::string& iDataFolder) {
   engine::World& w = parent.world();
   engine::GameObject& root = w.CreateObject("UI_ClimbHistory", &parent);
-  root.SetSize({1920.0f, 1080.0f});
+  root.SetSize(engine::kReferenceSize);
   root.SetHitTarget(true);  // the map under it gets no taps
   root.AddComponent<Binder>();
   root.AddComponent<ModalBackdrop>();
@@ -88,7 +89,7 @@ UIClimbHistory* UIClimbHistory::Create(engine::GameObject& parent, const std::st
   const float y = kHistoryPanel.y + kHistoryPanel.h - 62.0f;
   UIButton::Create(root, "HistoryClimbs", "History_Climbs", {330.0f, y}, {260.0f, 80.0f}, [&h] { h.ShowPage(Page::Climbs); });
   UIButton::Create(root, "HistoryCards", "History_Cards", {610.0f, y}, {260.0f, 80.0f}, [&h] { h.ShowPage(Page::Cards); });
-  UIButton::Create(root, "HistoryDeck", "History_Deck", {960.0f, y}, {380.0f, 80.0f}, [&h] { h.ToggleDeck(); });
+  UIButton::Create(root, "HistoryDeck", "History_Deck", {engine::kReferenceCentre.x, y}, {380.0f, 80.0f}, [&h] { h.ToggleDeck(); });
   UIButton::Create(root, "HistoryWatch", "History_Watch", {1350.0f, y}, {360.0f, 80.0f}, [&h] { h.Watch(); });
   UIButton& close = UIButton::Create(root, "HistoryClose", "Config_Close", {1640.0f, y}, {200.0f, 80.0f}, [&h] { h.Close(); });
   close.SetColors(ui_style::kAccent, {246, 140, 126, 255});

@@ -10,6 +10,7 @@
 #include "data/msg.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/reference_screen.h"
 #include "engine/world.h"
 #include "progress/public_data.h"
 #include "progress/world_map/world_map_rules.h"
@@ -22,7 +23,7 @@ namespace alpenglow {
 namespace {
 
 // The window's place on the screen (its top-left corner) when it stands on the right.
-constexpr engine::Vec2 kRightCorner{1920.0f - UIMountainInfo::kSize.x - 60.0f, 110.0f};
+constexpr engine::Vec2 kRightCorner{engine::kReferenceWidth - UIMountainInfo::kSize.x - 60.0f, 110.0f};
 constexpr engine::Vec2 kButtonSize{300.0f, 96.0f};
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/input_state.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -69,7 +70,7 @@ class MusicRoomPanel : public engine::Component {
 class MusicListSheet : public engine::Component {
  public:
   void Draw(engine::DrawContext& c) override {
-    c.renderer.FillRect({0.0f, 0.0f, 1920.0f, 1080.0f}, ui_style::kBackdrop.Faded(c.alpha));
+    c.renderer.FillRect(engine::kReferenceScreen, ui_style::kBackdrop.Faded(c.alpha));
     DrawWindowPanel(c.renderer, object().WorldRect(), c.alpha);
   }
 };

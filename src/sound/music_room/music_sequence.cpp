@@ -5,6 +5,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_time.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/world.h"
 #include "flow/camp/camp_rules.h"
@@ -63,7 +64,7 @@ void MusicSequence::Exit() {
 }
 
 void MusicSequence::SwayTarget(engine::Vec2 p, presentation::Vec3& rotation, float& side) const {
-  const float w = 1920.0f - 2.0f * Dead_Area_WH.x, h = 1080.0f - 2.0f * Dead_Area_WH.y;
+  const float w = engine::kReferenceWidth - 2.0f * Dead_Area_WH.x, h = engine::kReferenceHeight - 2.0f * Dead_Area_WH.y;
   const float a = std::min(std::clamp(p.x - Dead_Area_WH.x, 0.0f, w) / w, 0.99f);
   const float b = std::min(std::clamp(p.y - Dead_Area_WH.y, 0.0f, h) / h, 0.99f);
   rotation = {-(Rot_Range_X.x + (Rot_Range_X.y - Rot_Range_X.x) * b),
@@ -105,7 +106,7 @@ void MusicSequence::Update() {
 
 void MusicSequence::Draw(engine::DrawContext& c) {
   if (fade_opacity_ <= 0.0f) return;
-  c.renderer.FillRect({0.0f, 0.0f, 1920.0f, 1080.0f}, engine::Color::White().Faded(fade_opacity_ * c.alpha));
+  c.renderer.FillRect(engine::kReferenceScreen, engine::Color::White().Faded(fade_opacity_ * c.alpha));
 }
 
 }  // namespace alpenglow

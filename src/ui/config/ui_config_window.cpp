@@ -10,6 +10,7 @@
 #include "engine/input_state.h"
 #include "engine/live_view.h"
 #include "engine/quality.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/text_system.h"
@@ -39,7 +40,7 @@ constexpr float kButtonGap = 20.0f;
 
 engine::GameObject* BuildWindow(engine::World& w, engine::GameObject* parent) {
   engine::GameObject& root = w.CreateObject("UI_ConfigWindow", parent);
-  root.SetSize({1920.0f, 1080.0f});
+  root.SetSize(engine::kReferenceSize);
   // It takes the player's input while open: scene drivers pause (Util::IsModal).
   root.AddComponent<Binder>();
   root.AddComponent<UIConfigWindow>();
@@ -156,12 +157,12 @@ void UIConfigWindow::Setup() {
   engine::World& w = world();
 
   engine::GameObject& backdrop = w.CreateObject("Backdrop", &object());
-  backdrop.SetSize({1920.0f, 1080.0f});
+  backdrop.SetSize(engine::kReferenceSize);
   backdrop.SetHitTarget(true);
   backdrop.AddComponent<ModalBackdrop>();
 
   engine::GameObject& panel = w.CreateObject("Panel", &object());
-  panel.SetLocalPosition({960.0f, 540.0f - kEntranceOffset});
+  panel.SetLocalPosition(engine::kReferenceCentre - engine::Vec2{0.0f, kEntranceOffset});
   panel.SetSize(kPanelSize);
   panel.SetPivot({0.5f, 0.5f});
   panel.SetHitTarget(true);
@@ -545,7 +546,7 @@ void UIConfigWindow::Update() {
   elapsed_ += time().delta;
   if (engine::GameObject* panel = _panel.Get()) {
     const float k = std::clamp(elapsed_ / kEntranceTime, 0.0f, 1.0f);
-    panel->SetLocalPosition({960.0f, 540.0f - kEntranceOffset * (1.0f - k)});
+    panel->SetLocalPosition(engine::kReferenceCentre - engine::Vec2{0.0f, kEntranceOffset * (1.0f - k)});
     panel->SetAlpha(k);
   }
   for (size_t i = 0; i < rows_.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -66,7 +67,7 @@ bool UILicenceWindow::ReadLines(const std::string& path, std::vector<std::string
 UILicenceWindow* UILicenceWindow::Create(engine::GameObject& parent) {
   engine::World& w = parent.world();
   engine::GameObject& root = w.CreateObject("UI_LicenceWindow", &parent);
-  root.SetSize({1920.0f, 1080.0f});
+  root.SetSize(engine::kReferenceSize);
   root.SetHitTarget(true);  // the window under it gets no taps
   root.AddComponent<Binder>();
   root.AddComponent<ModalBackdrop>();

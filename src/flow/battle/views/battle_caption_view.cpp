@@ -5,6 +5,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -28,7 +29,7 @@ engine::TextDrawOptions CaptionText() {
 BattleCaptionView& BattleCaptionView::Create(engine::GameObject& parent) {
   engine::GameObject& o = parent.world().CreateObject("UI_AreaCaption", &parent);
   o.SetPivot({0.5f, 0.5f});
-  o.SetLocalPosition({960.0f, 410.0f});
+  o.SetLocalPosition({engine::kReferenceCentre.x, 410.0f});
   return o.AddComponent<BattleCaptionView>();
 }
 

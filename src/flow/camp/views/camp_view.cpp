@@ -8,6 +8,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -39,7 +40,7 @@ UIGearButton* CampView::Gear(int iIndex) const {
 
 float CampView::OfferX(int iIndex) const {
   const float n = static_cast<float>(mGears.size());
-  return 960.0f + (static_cast<float>(iIndex) - (n - 1.0f) * 0.5f) * kOfferSpacing;
+  return engine::kReferenceCentre.x + (static_cast<float>(iIndex) - (n - 1.0f) * 0.5f) * kOfferSpacing;
 }
 
 void CampView::Build(CampSequence& iCamp) {
@@ -76,7 +77,7 @@ void CampView::Build(CampSequence& iCamp) {
   for (size_t i = 0; i < mGears.size(); ++i) mGears[i]->object().SetLocalPosition({OfferX(static_cast<int>(i)), kOfferY});
 
   engine::Handle<CampSequence> camp = iCamp.HandleAs<CampSequence>();
-  UIButton& rest = UIButton::Create(*ui, "CampRest", "", {960.0f, kRestY}, {1040.0f, 112.0f}, [camp] {
+  UIButton& rest = UIButton::Create(*ui, "CampRest", "", {engine::kReferenceCentre.x, kRestY}, {1040.0f, 112.0f}, [camp] {
     if (CampSequence* c = camp.Get(); c != nullptr && c->CanDecideGear()) c->Choose("Rest");
   });
   // Resting closes the shop for good: a second press confirms.
@@ -180,7 +181,7 @@ void CampView::Update() {
 engine::Rect CampView::ShopRect() const {
   if (mGears.empty()) return {};
   const float w = static_cast<float>(mGears.size()) * kOfferSpacing + 60.0f;
-  return {960.0f - w * 0.5f, kOfferY - 215.0f, w, 450.0f};
+  return {engine::kReferenceCentre.x - w * 0.5f, kOfferY - 215.0f, w, 450.0f};
 }
 
 void CampView::Draw(engine::DrawContext& c) {
@@ -190,7 +191,7 @@ void CampView::Draw(engine::DrawContext& c) {
   const int n = static_cast<int>(mGears.size());
 
   // The caption of the place.
-  const engine::Rect caption{960.0f - 230.0f, 22.0f, 460.0f, 86.0f};
+  const engine::Rect caption{engine::kReferenceCentre.x - 230.0f, 22.0f, 460.0f, 86.0f};
   r.FillRoundedRect(caption, 40.0f, kShade.Faded(a));
   r.DrawRoundedRect(caption, 40.0f, ui_style::kAccent.Faded(a), 3.0f);
   engine::TextDrawOptions t;
@@ -207,7 +208,7 @@ void CampView::Draw(engine::DrawContext& c) {
     const engine::Rect shop = ShopRect();
     r.FillRoundedRect(shop, 32.0f, kShade.Faded(a));
     t.size = ui_style::kTitleSize;
-    c.text->Draw(r, DB::Text(CampSequence::kTitleKey), {960.0f, shop.y + 48.0f}, t);
+    c.text->Draw(r, DB::Text(CampSequence::kTitleKey), {engine::kReferenceCentre.x, shop.y + 48.0f}, t);
     t.size = 28;
     t.bold = false;
     t.max_width = kOfferSpacing - 30.0f;

@@ -10,6 +10,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/live_view.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -24,7 +25,7 @@ namespace alpenglow {
 namespace {
 
 // At the top edge, above the result window; drawn above dialogs and below the hover help.
-constexpr engine::Vec2 kRest{960.0f, 84.0f};
+constexpr engine::Vec2 kRest{engine::kReferenceCentre.x, 84.0f};
 constexpr engine::Vec2 kSize{960.0f, 132.0f};
 constexpr int kDrawOrder = 52000;
 

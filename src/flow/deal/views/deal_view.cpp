@@ -6,6 +6,7 @@
 #include "data/records.h"
 #include "data/save_enums.h"
 #include "engine/draw_context.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "flow/deal/deal_rules.h"
@@ -33,12 +34,12 @@ void DealCaption::Draw(engine::DrawContext& c) {
   small.bold = false;
   // A ribbon wide enough for the longer of the two lines.
   const float w = std::max(c.text->Measure(caption, big).x, c.text->Measure(name, small).x) + 140.0f;
-  const engine::Rect band{960.0f - w * 0.5f, 26.0f, w, 128.0f};
+  const engine::Rect band{engine::kReferenceCentre.x - w * 0.5f, 26.0f, w, 128.0f};
   c.renderer.FillRoundedRect({band.x + 4, band.y + 6, band.w, band.h}, 24, engine::Color{0, 0, 0, 60}.Faded(c.alpha));
   c.renderer.FillRoundedRect(band, 24, ui_style::kPanel.Faded(c.alpha * 0.94f));
   c.renderer.FillRect({band.x + 40, band.y + 74, band.w - 80, 3}, ui_style::kAccent.Faded(c.alpha));
-  c.text->Draw(c.renderer, caption, {960.0f, band.y + 42}, big);
-  c.text->Draw(c.renderer, name, {960.0f, band.y + 102}, small);
+  c.text->Draw(c.renderer, caption, {engine::kReferenceCentre.x, band.y + 42}, big);
+  c.text->Draw(c.renderer, name, {engine::kReferenceCentre.x, band.y + 102}, small);
 }
 
 void DealGiftFlights::Update() {

@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -48,24 +49,24 @@ Placing PlacingFor(EndScreen iScreen, bool iFriendClimbs) {
 
 void Words(engine::DrawContext& c, const std::string& title, const std::string& body, bool hint, float time) {
   if (c.text == nullptr) return;
-  c.renderer.FillRect({0.0f, 90.0f, 1920.0f, 250.0f}, engine::Color{16, 14, 28, 130});
+  c.renderer.FillRect({0.0f, 90.0f, engine::kReferenceWidth, 250.0f}, engine::Color{16, 14, 28, 130});
   engine::TextDrawOptions o;
   o.align = engine::TextAlign::Center;
   o.pivot = {0.5f, 0.0f};
   o.size = 84;
   o.bold = true;
   o.color = ui_style::kPanel;
-  c.text->Draw(c.renderer, title, {960.0f, 120.0f}, o);
+  c.text->Draw(c.renderer, title, {engine::kReferenceCentre.x, 120.0f}, o);
   o.size = 40;
   o.bold = false;
   o.max_width = 1500.0f;
-  c.text->Draw(c.renderer, body, {960.0f, 240.0f}, o);
+  c.text->Draw(c.renderer, body, {engine::kReferenceCentre.x, 240.0f}, o);
   if (!hint) return;
   // The hint breathes, so the screen reads as waiting for the player.
   o.size = 34;
   o.alpha = 0.55f + 0.45f * std::sin(time * 3.0f);
   o.pivot = {0.5f, 1.0f};
-  c.text->Draw(c.renderer, DB::Text("EndPress"), {960.0f, 1020.0f}, o);
+  c.text->Draw(c.renderer, DB::Text("EndPress"), {engine::kReferenceCentre.x, 1020.0f}, o);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/app.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -30,7 +31,7 @@ constexpr engine::Color kCreditInk{250, 246, 238, 255};
 constexpr engine::Color kCreditSoft{214, 206, 222, 255};
 
 // Where a credit stands on screen: the list starts below the bottom edge and rises.
-float ScreenY(float creditY, float scroll) { return 1080.0f - creditY - scroll; }
+float ScreenY(float creditY, float scroll) { return engine::kReferenceHeight - creditY - scroll; }
 
 void Text(engine::DrawContext& c, const std::string& s, engine::Vec2 at, int size, engine::Color color, bool bold) {
   if (c.text == nullptr || s.empty()) return;
@@ -158,18 +159,20 @@ void StaffRollView::Draw(engine::DrawContext& c) {
 void StaffRollView::DrawWipe(engine::DrawContext& c) {
   StaffRollSequence* roll = StaffRollSequence::inst();
   // "FadeOutL": the white comes in from the right edge to cover; "FadeInR": it leaves to the right.
-  float cover_from = 1920.0f;
+  float cover_from = engine::kReferenceWidth;
   if (roll->mode() == StaffRollSequence::Mode::RoundFadeOut) {
-    cover_from = 1920.0f * (1.0f - std::clamp(roll->ElapsedFade() / StaffRollSequence::kRoundFadeTime, 0.0f, 1.0f));
+    cover_from = engine::kReferenceWidth * (1.0f - std::clamp(roll->ElapsedFade() / StaffRollSequence::kRoundFadeTime, 0.0f, 1.0f));
   } else if (roll->mode() == StaffRollSequence::Mode::RoundFadeIn) {
-    cover_from = 1920.0f * std::clamp(roll->ElapsedFade() / StaffRollSequence::kRoundFadeTime, 0.0f, 1.0f);
+    cover_from = engine::kReferenceWidth * std::clamp(roll->ElapsedFade() / StaffRollSequence::kRoundFadeTime, 0.0f, 1.0f);
   }
-  if (cover_from < 1920.0f) c.renderer.FillRect({cover_from, 0.0f, 1920.0f - cover_from, 1080.0f}, engine::Color::White());
+  if (cover_from < engine::kReferenceWidth) {
+    c.renderer.FillRect({cover_from, 0.0f, engine::kReferenceWidth - cover_from, engine::kReferenceHeight}, engine::Color::White());
+  }
 }
 
 void StaffRollView::DrawCredits(engine::DrawContext& c) {
   StaffRollSequence* roll = StaffRollSequence::inst();
-  c.renderer.FillRect({kPanelX, 0.0f, kPanelWidth, 1080.0f}, engine::Color{16, 14, 28, 150});
+  c.renderer.FillRect({kPanelX, 0.0f, kPanelWidth, engine::kReferenceHeight}, engine::Color{16, 14, 28, 150});
   const float centre = kPanelX + kPanelWidth * 0.5f;
   for (const Credit& credit : roll->Credits()) {
     const float y = ScreenY(credit.y, roll->Scroll());

@@ -8,6 +8,7 @@
 #include "engine/draw_context.h"
 #include "engine/easing.h"
 #include "engine/game_object.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "flow/result/views/result_view.h"
@@ -65,7 +66,7 @@ void DrawLevelUp(engine::DrawContext& c, const UILevelUp& w) {
   if (c.alpha <= 0.01f) return;
   engine::Renderer& r = c.renderer;
   const float a = c.alpha;
-  r.FillRect({0.0f, 0.0f, 1920.0f, 1080.0f}, ui_style::kBackdrop.Faded(a));
+  r.FillRect(engine::kReferenceScreen, ui_style::kBackdrop.Faded(a));
   const engine::Rect p = w.object().WorldRect();
   DrawWindowPanel(r, p, a);
   if (c.text == nullptr) return;

@@ -8,6 +8,7 @@
 #include "data/records.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/tween_runner.h"
@@ -83,7 +84,7 @@ void DrawUnlock(engine::DrawContext& c, const UIUnlock& w) {
   if (c.alpha <= 0.01f) return;
   engine::Renderer& r = c.renderer;
   const float a = c.alpha;
-  r.FillRect({0.0f, 0.0f, 1920.0f, 1080.0f}, ui_style::kBackdrop.Faded(a));
+  r.FillRect(engine::kReferenceScreen, ui_style::kBackdrop.Faded(a));
   const engine::Rect p = w.object().WorldRect();
   DrawWindowPanel(r, p, a);
   if (c.text == nullptr) return;

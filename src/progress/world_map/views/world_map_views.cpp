@@ -7,6 +7,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -157,10 +158,10 @@ class WorldMapPicture : public engine::Component {
       opt.pivot = {0.5f, 0.5f};
       const std::string text = DB::Text("WorldMap_Choose");
       const engine::Vec2 size = c.text->Measure(text, opt);
-      const engine::Rect plate{960.0f - size.x * 0.5f - 36.0f, 60.0f, size.x + 72.0f, size.y + 30.0f};
+      const engine::Rect plate{engine::kReferenceCentre.x - size.x * 0.5f - 36.0f, 60.0f, size.x + 72.0f, size.y + 30.0f};
       c.renderer.FillRoundedRect({plate.x, plate.y + 6.0f, plate.w, plate.h}, plate.h * 0.5f, engine::Color{0, 0, 0, 60});
       c.renderer.FillRoundedRect(plate, plate.h * 0.5f, ui_style::kPanel);
-      c.text->Draw(c.renderer, text, {960.0f, plate.y + plate.h * 0.5f}, opt);
+      c.text->Draw(c.renderer, text, {engine::kReferenceCentre.x, plate.y + plate.h * 0.5f}, opt);
     }
     (void)pd;
   }
