@@ -44,6 +44,8 @@ static_assert(kReadOnly<decltype(DB::MountLocation(""))>);
 static_assert(kReadOnly<decltype(DB::WorldMapRoute(""))>);
 static_assert(kReadOnly<decltype(DB::WorldMapRouteByMountain(""))>);
 
+// Process-wide on purpose: the master data is installed once at start-up and only read after,
+// by every game and simulated world alike (no context owns it).
 std::shared_ptr<MstCard>& Holder() {
   static std::shared_ptr<MstCard> data;
   return data;

@@ -3,55 +3,67 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/game_context.h"
 #include "data/lang.h"
 #include "engine/quality.h"
 
 namespace alpenglow {
 
-std::vector<ConfigSystem::Resolution> ConfigSystem::sResolutions;
-float ConfigSystem::sAspectRatio = 1.0f;
-bool ConfigSystem::sFastMode = false;
-
 namespace {
-ConfigSystem::ScreenApplier& Applier() {
-  static ConfigSystem::ScreenApplier apply;
-  return apply;
-}
+struct ConfigSystemState {
+  std::vector<ConfigSystem::Resolution> resolutions;
+  float aspect_ratio = 1.0f;
+  bool fast_mode = false;
+  ConfigSystem::ScreenApplier apply;
+};
+
+ConfigSystemState& ConfigState() { return GameContext::Current().Get<ConfigSystemState>(); }
+ConfigSystem::ScreenApplier& ScreenHook() { return ConfigState().apply; }
 }  // namespace
+
+const std::vector<ConfigSystem::Resolution>& ConfigSystem::Resolutions() { return ConfigState().resolutions; }
+float ConfigSystem::AspectRatio() { return ConfigState().aspect_ratio; }
+void ConfigSystem::SetFastMode(bool on) { ConfigState().fast_mode = on; }
+bool ConfigSystem::FastMode() { return ConfigState().fast_mode; }
 
 void ConfigSystem::Initialize(int display_width, int display_height) {
   int w = display_width, h = display_height;
   if (w < h) std::swap(w, h);
-  sAspectRatio = 1.0f;
+  ConfigSystemState& state = ConfigState();
+  float& aspect = state.aspect_ratio;
+  std::vector<Resolution>& list = state.resolutions;
+  aspect = 1.0f;
   if (h > 0 && static_cast<float>(w) / static_cast<float>(h) < 1.7777778f) {
-    sAspectRatio = (static_cast<float>(w) / static_cast<float>(h)) / 1.7777778f;
+    aspect = (static_cast<float>(w) / static_cast<float>(h)) / 1.7777778f;
   }
-  sResolutions.clear();
+  list.clear();
   for (float m : {0.5f, 0.666666f, 0.75f, 0.8f, 1.0f}) {
     Resolution r;
     r.width = static_cast<int>(static_cast<float>(w) * m);
     r.height = static_cast<int>(static_cast<float>(h) * m);
     r.name = std::to_string(r.width) + " x " + std::to_string(r.height);
-    sResolutions.push_back(r);
+    list.push_back(r);
   }
 }
 
 int ConfigSystem::ClampResolutionIndex(int index) {
-  if (sResolutions.empty()) return 0;
-  return std::clamp(index, 0, static_cast<int>(sResolutions.size()) - 1);
+  const std::vector<Resolution>& list = Resolutions();
+  if (list.empty()) return 0;
+  return std::clamp(index, 0, static_cast<int>(list.size()) - 1);
 }
 
 const ConfigSystem::Resolution* ConfigSystem::ResolutionAt(int index) {
-  if (sResolutions.empty()) return nullptr;
-  return &sResolutions[static_cast<size_t>(ClampResolutionIndex(index))];
+  const std::vector<Resolution>& list = Resolutions();
+  if (list.empty()) return nullptr;
+  return &list[static_cast<size_t>(ClampResolutionIndex(index))];
 }
 
-void ConfigSystem::SetScreenApplier(ScreenApplier apply) { Applier() = std::move(apply); }
-bool ConfigSystem::HasScreen() { return static_cast<bool>(Applier()); }
+void ConfigSystem::SetScreenApplier(ScreenApplier apply) { ScreenHook() = std::move(apply); }
+bool ConfigSystem::HasScreen() { return static_cast<bool>(ScreenHook()); }
 
 void ConfigSystem::ApplyScreen(int resolution_index, bool fullscreen) {
   const Resolution* r = ResolutionAt(resolution_index);
-  if (r != nullptr && Applier()) Applier()(r->width, r->height, fullscreen);
+  if (r != nullptr && ScreenHook()) ScreenHook()(r->width, r->height, fullscreen);
 }
 
 int ConfigSystem::QualityCount() { return engine::kQualityLevels; }

@@ -1,7 +1,8 @@
 #pragma once
 // The settings system: the resolutions the settings offer (fractions of the display's size,
 // landscape) and how a settings record takes effect: language, quality level, screen mode,
-// fast mode and reduced motion. The title applies the saved record at every entry; the
+// fast mode and reduced motion. The list, the screen hook and fast mode belong to the current
+// context (each game or simulated world has its own). The title applies the saved record at every entry; the
 // settings window applies each change at once.
 #include <functional>
 #include <string>
@@ -21,11 +22,11 @@ class ConfigSystem {
 
   // Builds the list from the display's size (its largest mode).
   static void Initialize(int display_width, int display_height);
-  static const std::vector<Resolution>& Resolutions() { return sResolutions; }
+  static const std::vector<Resolution>& Resolutions();
   // The entry for a stored index, clamped into the list; null when the list is empty.
   static const Resolution* ResolutionAt(int index);
   static int ClampResolutionIndex(int index);
-  static float AspectRatio() { return sAspectRatio; }
+  static float AspectRatio();
 
   // How the screen is set (width, height, full screen); unset, nothing is (headless, --window).
   using ScreenApplier = std::function<void(int, int, bool)>;
@@ -43,17 +44,12 @@ class ConfigSystem {
 
   // Fast mode: the battle's waits, introduction, action timeline and result count run at this
   // many times their speed (the rules and their order do not change).
-  static void SetFastMode(bool on) { sFastMode = on; }
-  static bool FastMode() { return sFastMode; }
-  static float FlowSpeed() { return sFastMode ? 2.0f : 1.0f; }
+  static void SetFastMode(bool on);
+  static bool FastMode();
+  static float FlowSpeed() { return FastMode() ? 2.0f : 1.0f; }
 
   // Everything a stored record decides: language, quality, screen, fast mode, reduced motion.
   static void Apply(const SaveData::ConfigSetting& iConfig);
-
- private:
-  static std::vector<Resolution> sResolutions;
-  static float sAspectRatio;
-  static bool sFastMode;
 };
 
 }  // namespace alpenglow

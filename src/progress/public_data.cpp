@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "battle/player_status.h"
+#include "core/game_context.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "data/db.h"
@@ -16,7 +17,10 @@
 namespace alpenglow {
 namespace {
 
-std::string g_data_folder = ".";
+// Where the context's run state keeps its save ("." until a game or world sets it).
+struct RunStateFolder {
+  std::string path = ".";
+};
 
 int ClimbedHeight() {
   const PublicData* pd = PublicData::Inst();
@@ -34,8 +38,8 @@ uint64_t ClockSeed() {
 
 }  // namespace
 
-void PublicData::SetDataFolder(std::string folder) { g_data_folder = std::move(folder); }
-const std::string& PublicData::DataFolder() { return g_data_folder; }
+void PublicData::SetDataFolder(std::string folder) { GameContext::Current().Get<RunStateFolder>().path = std::move(folder); }
+const std::string& PublicData::DataFolder() { return GameContext::Current().Get<RunStateFolder>().path; }
 PublicData* PublicData::Inst() { return engine::LiveView<PublicData>(); }
 
 // Out of line: the climber's state and the save store are only declared in the header.
@@ -49,7 +53,7 @@ void PublicData::Awake() {
     object().world().Destroy(&object());
     return;
   }
-  mStore = std::make_unique<SaveSystem>(g_data_folder);
+  mStore = std::make_unique<SaveSystem>(object().world().context().Get<RunStateFolder>().path);
   if (ConfigSystem::Resolutions().empty()) ConfigSystem::Initialize(1920, 1080);
   Msg::Initialize();
 

@@ -78,7 +78,7 @@ void TitleSequence::Start() {
   if (UIConfigButton* b = UIConfigButton::Inst()) b->Hide();
   engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   // The title's settings offer the music download while some bank is missing.
-  ConfigHooks& hooks = ConfigHooks::Get();
+  ConfigHooks& hooks = ConfigHooks::Of(world().context());
   hooks.music_missing = [] { return LoadExternalMusicData::Inst().BanksMissing(); };
   hooks.open_download = []() -> engine::Component* {
     return UILoadSoundWindow::Create(UILoadSoundWindow::Mode::TitleConfig);
@@ -87,7 +87,7 @@ void TitleSequence::Start() {
 
 void TitleSequence::OnDestroy() {
   engine::ReleaseLiveView(*this);
-  ConfigHooks& hooks = ConfigHooks::Get();
+  ConfigHooks& hooks = ConfigHooks::Of(world().context());
   hooks.music_missing = nullptr;
   hooks.open_download = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "shell/util.h"
 
 #include "battle/mountain_attack_types.h"
+#include "core/game_context.h"
 #include "core/log.h"
 #include "data/card_enums.h"
 #include "data/db.h"
@@ -14,12 +15,17 @@
 namespace alpenglow {
 namespace {
 
-engine::World* g_world = nullptr;
-engine::Handle<engine::GameObject> g_modal_root;
-// The last answer of IsModal and the world's tree version it was worked out on: it is asked
-// several times a frame and changes only with the tree.
-uint64_t g_modal_version = 0;
-bool g_modal_answer = false;
+// The world the context's game runs in, and what IsModal keeps about it.
+struct UtilBoundWorld {
+  engine::World* world = nullptr;
+  engine::Handle<engine::GameObject> modal_root;
+  // The last answer of IsModal and the world's tree version it was worked out on: it is asked
+  // several times a frame and changes only with the tree.
+  uint64_t modal_version = 0;
+  bool modal_answer = false;
+};
+
+UtilBoundWorld& UtilBound() { return GameContext::Current().Get<UtilBoundWorld>(); }
 
 const char* const kSceneNames[] = {
     "LanguageSelect", "LoadSound", "BeforeTitle", "Persistent", "Title", "GameDeal", "GameMain", "GameCamp",
@@ -53,43 +59,47 @@ const char* Util::SceneName(Scenes iScene) {
   return name.c_str();
 }
 
-void Util::Bind(engine::World* world) {
-  g_world = world;
-  g_modal_root = {};
-  g_modal_version = 0;
-}
+void Util::Bind(engine::World* world) { UtilBound() = UtilBoundWorld{world}; }
 
-engine::World* Util::World() { return g_world; }
+engine::World* Util::World() { return UtilBound().world; }
 
 void Util::ChangeScene(Scenes iScene) {
-  if (g_world != nullptr) g_world->scenes().Load(static_cast<int>(iScene));
+  if (engine::World* w = World()) w->scenes().Load(static_cast<int>(iScene));
 }
 
 void Util::ChangeScene(const std::string& iScene) {
-  if (g_world != nullptr) g_world->scenes().Load(iScene);
+  if (engine::World* w = World()) w->scenes().Load(iScene);
 }
 
 PublicData* Util::Pd() { return PublicData::Inst(); }
 
 SaveData* Util::Save() { return PublicData::Inst() ? &PublicData::Inst()->MutableSaveData() : nullptr; }
 
-engine::GameObject* Util::GetUIRoot() { return g_world ? g_world->FindWithTag("UIRoot") : nullptr; }
-engine::GameObject* Util::GetInfoRoot() { return g_world ? g_world->FindWithTag("InfoRoot") : nullptr; }
+engine::GameObject* Util::GetUIRoot() {
+  engine::World* w = World();
+  return w ? w->FindWithTag("UIRoot") : nullptr;
+}
+engine::GameObject* Util::GetInfoRoot() {
+  engine::World* w = World();
+  return w ? w->FindWithTag("InfoRoot") : nullptr;
+}
 
 engine::GameObject* Util::GetModalRoot() {
-  if (g_world == nullptr) return nullptr;
-  engine::GameObject* root = g_modal_root.Get();
+  UtilBoundWorld& bound = UtilBound();
+  if (bound.world == nullptr) return nullptr;
+  engine::GameObject* root = bound.modal_root.Get();
   if (root == nullptr || root->destroy_pending()) {
-    root = g_world->FindWithTag("ModalRoot");
-    g_modal_root = root ? root->handle() : engine::Handle<engine::GameObject>{};
+    root = bound.world->FindWithTag("ModalRoot");
+    bound.modal_root = root ? root->handle() : engine::Handle<engine::GameObject>{};
   }
   return root;
 }
 
 bool Util::IsModal() {
-  if (g_world == nullptr) return false;
-  const uint64_t version = g_world->tree_version();
-  if (version == g_modal_version) return g_modal_answer;
+  UtilBoundWorld& bound = UtilBound();
+  if (bound.world == nullptr) return false;
+  const uint64_t version = bound.world->tree_version();
+  if (version == bound.modal_version) return bound.modal_answer;
   bool modal = false;
   if (engine::GameObject* root = GetModalRoot()) {
     for (const engine::GameObject* child : root->children()) {
@@ -99,8 +109,8 @@ bool Util::IsModal() {
       }
     }
   }
-  g_modal_version = version;
-  g_modal_answer = modal;
+  bound.modal_version = version;
+  bound.modal_answer = modal;
   return modal;
 }
 

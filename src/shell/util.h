@@ -38,7 +38,7 @@ class Util {
   using CallBackDone = std::function<void()>;
   using CallBackIndex = std::function<void(int)>;
 
-  // The world the game runs in; set once at start-up (tests set their own).
+  // The world the current context's game runs in: `Game` and `SimWorld` bind theirs at start.
   static void Bind(engine::World* world);
   static engine::World* World();
 

@@ -1,11 +1,10 @@
 #include "sound/sound_files.h"
 
+#include "core/game_context.h"
+
 namespace alpenglow {
 namespace {
-SoundFiles& Files() {
-  static SoundFiles files;
-  return files;
-}
+SoundFiles& Files() { return GameContext::Current().Get<SoundFiles>(); }
 }  // namespace
 
 void SoundFiles::Set(SoundFiles files) {

@@ -2,7 +2,7 @@
 // Where the game's sound comes from: the folder of the shipped banks (effects, ambience) and of
 // the music bank list, and the base URL the music banks are downloaded from. The game sets both
 // at start-up from its build (a `file://` URL of the build's own bank tree by default) and its
-// command line (--music-url).
+// command line (--music-url), in its context.
 #include <string>
 
 namespace alpenglow {

@@ -14,6 +14,7 @@
 #include "flow/challenge/views/challenge_toast.h"
 #include "flow/reward/ui_win.h"
 #include "game_runner.h"
+#include "core/game_context.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
 #include "progress/save_system.h"
@@ -47,6 +48,7 @@ class ResolutionList : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(ResolutionList, FractionsOfTheDisplayLandscape) {
   const DisplayCase& c = GetParam();
+  GameContext context;  // the list goes with it
   ConfigSystem::Initialize(c.width, c.height);
   std::vector<std::string> names;
   for (const ConfigSystem::Resolution& r : ConfigSystem::Resolutions()) names.push_back(r.name);
@@ -56,7 +58,6 @@ TEST_P(ResolutionList, FractionsOfTheDisplayLandscape) {
   EXPECT_EQ(ConfigSystem::ResolutionAt(5)->name, c.names.back());
   EXPECT_EQ(ConfigSystem::ResolutionAt(99)->name, c.names.back());
   EXPECT_EQ(ConfigSystem::ResolutionAt(-3)->name, c.names.front());
-  ConfigSystem::Initialize(1920, 1080);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,9 +306,10 @@ TEST(SettingsWindow, CloseSavesTheChangesAndCloseCancelLeavesTheRecord) {
 }
 
 TEST(SettingsWindow, AStoredIndexPastTheListShowsAndAppliesTheLastEntry) {
-  // Headless the game leaves the screen alone; the test watches what would be applied.
-  AtTitle t("config_index");
+  // Headless the game leaves the screen alone; the test watches what would be applied (in the
+  // game's context: the hook goes with the game).
   std::vector<std::string> applied;
+  AtTitle t("config_index");
   ConfigSystem::SetScreenApplier([&applied](int w, int h, bool full) {
     applied.push_back(std::to_string(w) + "x" + std::to_string(h) + (full ? " full" : " window"));
   });
@@ -326,7 +328,6 @@ TEST(SettingsWindow, AStoredIndexPastTheListShowsAndAppliesTheLastEntry) {
   t.game->RunFrames(1);
   EXPECT_FALSE(ReadConfigSave(t.folder).config_setting.IsFullScreen);
   EXPECT_EQ(ReadConfigSave(t.folder).config_setting.ResolutionIndex, 1);
-  ConfigSystem::SetScreenApplier(nullptr);
 }
 
 TEST(SettingsWindow, DeletingTheSaveKeepsTheSettingsAndAsksForTheLanguageAgain) {

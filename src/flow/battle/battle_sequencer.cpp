@@ -85,7 +85,7 @@ void BattleSequencer::Start() {
   SetupPlayers();
   engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   mStarted = true;
-  ConfigHooks::Get().give_up = [] {
+  ConfigHooks::Of(world().context()).give_up = [] {
     if (BattleSequencer* b = BattleSequencer::Inst()) b->GiveUp();
   };
   SetMode(ModeType::Introduction);
@@ -108,7 +108,7 @@ void BattleSequencer::OnDestroy() {
   ctx.InBattle = false;
   ctx.Turn = 0;
   if (engine::ReleaseLiveView(*this)) {
-    ConfigHooks::Get().give_up = nullptr;
+    ConfigHooks::Of(world().context()).give_up = nullptr;
   }
 }
 

@@ -43,7 +43,7 @@ void MusicSequence::Start() {
   }
   Current() = this;
   // The settings window's return button stops the player before its wipe to the map.
-  ConfigHooks::Get().music_exit = [] {
+  ConfigHooks::Of(world().context()).music_exit = [] {
     if (MusicSequence* s = MusicSequence::inst()) s->Exit();
   };
   world().After(&object(), kSettingsButtonDelay, [] {
@@ -55,7 +55,7 @@ void MusicSequence::OnDestroy() {
   if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
   if (Current() == this) {
     Current() = nullptr;
-    ConfigHooks::Get().music_exit = nullptr;
+    ConfigHooks::Of(world().context()).music_exit = nullptr;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/game_context.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
 #include "shell/util.h"
@@ -20,9 +21,7 @@ ConfigPlace CurrentConfigPlace() {
   return ConfigPlace::Other;
 }
 
-ConfigHooks& ConfigHooks::Get() {
-  static ConfigHooks hooks;
-  return hooks;
-}
+ConfigHooks& ConfigHooks::Get() { return Of(GameContext::Current()); }
+ConfigHooks& ConfigHooks::Of(GameContext& context) { return context.Get<ConfigHooks>(); }
 
 }  // namespace alpenglow

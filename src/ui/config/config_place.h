@@ -6,6 +6,7 @@
 
 namespace alpenglow {
 
+class GameContext;
 namespace engine {
 class Component;
 }
@@ -26,7 +27,10 @@ struct ConfigHooks {
   // Stops the music room's own work before the window leaves it.
   std::function<void()> music_exit;
 
+  // The current context's hooks (each game or simulated world has its own set).
   static ConfigHooks& Get();
+  // A scene's own context's hooks (a driver sets them in its world's: `world().context()`).
+  static ConfigHooks& Of(GameContext& context);
 };
 
 }  // namespace alpenglow
