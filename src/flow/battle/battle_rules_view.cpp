@@ -23,10 +23,7 @@ void BattleRulesView::GearAdded(Gear::Type, Vector3f) { FlowPresentation::Curren
 
 void BattleRulesView::OpenTrushDeck(PlayerStatus& status) {
   // The deck list binds input: the battle waits until a card was removed or the list closed.
-  PlayerStatus* ps = &status;
-  SearchDialog* d = SearchDialog::CreateDialog(
-      mBattle.world(), SearchDialog::Type::TrushDeck, status, 0, [ps](Card::Type t) { ps->TrushCard(t); }, {});
-  mBattle.mDialog = d->HandleAs<SearchDialog>();
+  mBattle.mDialog = SearchDialog::CreateTrushDeck(mBattle.world(), status)->HandleAs<SearchDialog>();
 }
 
 void BattleRulesView::OpenFriendGift(const std::vector<Card::Type>& cards) {

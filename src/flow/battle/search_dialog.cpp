@@ -53,6 +53,11 @@ SearchDialog* SearchDialog::CreateDialog(engine::World& iWorld, Type iType, cons
   return &d;
 }
 
+SearchDialog* SearchDialog::CreateTrushDeck(engine::World& iWorld, PlayerStatus& ioStatus) {
+  PlayerStatus* ps = &ioStatus;
+  return CreateDialog(iWorld, Type::TrushDeck, ioStatus, 0, [ps](Card::Type t) { ps->TrushCard(t); }, {});
+}
+
 std::string SearchDialog::title() const { return DB::Text(mTitleKey); }
 std::string SearchDialog::button_text() const { return DB::Text(mButtonKey); }
 

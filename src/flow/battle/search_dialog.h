@@ -37,6 +37,9 @@ class SearchDialog : public engine::Component {
   // Opens the list of its type from the climber's piles under the modal root. iNum is not used.
   static SearchDialog* CreateDialog(engine::World& iWorld, Type iType, const PlayerStatus& iStatus, int iNum,
                                     Util::CallBackCard iCbSetCard, Util::CallBackDone iCbDone);
+  // The card removal gear's list of the whole deck: the picked card leaves the deck
+  // (PlayerStatus::TrushCard); closing removes nothing. The battle, the deal and the camp open it.
+  static SearchDialog* CreateTrushDeck(engine::World& iWorld, PlayerStatus& ioStatus);
 
   // Picks listed card iIndex (nothing for an index outside the list).
   void Pick(int iIndex);

@@ -53,6 +53,7 @@ std::string CampBuyResultName(CampBuyResult r) {
     case CampBuyResult::Sold: return "already sold";
     case CampBuyResult::Closed: return "the camp no longer sells (rested)";
     case CampBuyResult::NotEnoughMoney: return "not enough stones";
+    case CampBuyResult::Waiting: return "a window of the last gear is still open";
   }
   return "?";
 }

@@ -35,7 +35,8 @@ CampRestOffer MakeCampRestOffer(int iRestHP, int iHeal, int iMissing);
 // "Rest" below 450 m climbed, "RestHigh" from there on.
 std::string CampBgm(int iHeight);
 
-enum class CampBuyResult { Bought = 0, NoSuchOffer = 1, Sold = 2, Closed = 3, NotEnoughMoney = 4 };
+// Waiting: a window the last gear opened (the deck list, the gift) is still open.
+enum class CampBuyResult { Bought = 0, NoSuchOffer = 1, Sold = 2, Closed = 3, NotEnoughMoney = 4, Waiting = 5 };
 std::string CampBuyResultName(CampBuyResult r);
 
 // What a second tap on an offer would do: buy it, or why not.

@@ -66,7 +66,11 @@ void CampSequence::Start() {
   mFade.Start(true);
   FlowPresentation::Current().stage->SettingsButton(true);
   PlayerStatus* ps = Climber();
-  if (ps != nullptr) ps->Context().InCamp = true;
+  if (ps != nullptr) {
+    ps->Context().InCamp = true;
+    // Gears bought here act as anywhere else: the rules reach the camp's windows and sounds.
+    ps->Context().View = &mRulesView;
+  }
 
   // The camp's own cover, above its interface.
   engine::GameObject& cover = world().CreateObject("UIFade");
@@ -99,7 +103,10 @@ void CampSequence::AttachOfferButton(int iIndex, engine::GameObject& iButton) {
 
 void CampSequence::OnDestroy() {
   if (Instance().Get() == this) Instance() = {};
-  if (PlayerStatus* ps = Climber()) ps->Context().InCamp = false;
+  if (PlayerStatus* ps = Climber()) {
+    ps->Context().InCamp = false;
+    if (ps->Context().View == &mRulesView) ps->Context().View = nullptr;
+  }
 }
 
 void CampSequence::GetGears(std::vector<GearOffer>& ioList) {
@@ -162,6 +169,10 @@ CampBuyResult CampSequence::BuyGear(int iIndex) {
     return CampBuyResult::NoSuchOffer;
   }
   GearOffer& offer = mOffers[static_cast<size_t>(iIndex)];
+  if (Waiting()) {
+    Log::Info("CampSequence: gear " + EnumName(offer.Type) + " not bought: " + CampBuyResultName(CampBuyResult::Waiting));
+    return CampBuyResult::Waiting;
+  }
   const int price = Price(iIndex);
   const CampBuyResult r = CheckCampBuy(CanDecideGear(), offer.Sold, ps->Money, price);
   if (r != CampBuyResult::Bought) {
@@ -189,6 +200,10 @@ CampBuyResult CampSequence::BuyGear(int iIndex) {
 void CampSequence::DecideRest() {
   if (mRested) {
     Log::Warning("CampSequence: already rested");
+    return;
+  }
+  if (Waiting()) {
+    Log::Warning("CampSequence: a window of the last gear is still open");
     return;
   }
   ClimbRecorder::Inst().Note(ReplayPlace::Camp, "Rest");
@@ -253,18 +268,18 @@ FlowChoices CampSequence::Choices() const {
   FlowChoices out;
   const PlayerStatus* ps = Climber();
   for (int i = 0; i < static_cast<int>(mOffers.size()); ++i) {
-    const bool ok = ps != nullptr && CheckCampBuy(CanDecideGear(), mOffers[static_cast<size_t>(i)].Sold, ps->Money,
+    const bool ok = ps != nullptr && !Waiting() && CheckCampBuy(CanDecideGear(), mOffers[static_cast<size_t>(i)].Sold, ps->Money,
                                                   Price(i)) == CampBuyResult::Bought;
     out.push_back({"Buy:" + std::to_string(i), ok});
   }
-  out.push_back({"Rest", CanDecideGear()});
+  out.push_back({"Rest", CanDecideGear() && !Waiting()});
   return out;
 }
 
 bool CampSequence::Choose(const std::string& iName) {
   if (iName == "Rest") {
-    if (!CanDecideGear()) {
-      Log::Warning("CampSequence: already rested");
+    if (!CanDecideGear() || Waiting()) {
+      Log::Warning(Waiting() ? "CampSequence: a window of the last gear is still open" : "CampSequence: already rested");
       return false;
     }
     DecideRest();

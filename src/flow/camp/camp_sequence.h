@@ -9,6 +9,9 @@
 //   "Buy:i"  `BuyGear(i)`: buys offer i (disabled when sold, after resting, or without the
 //            stones for `Price(i)`; `BuyGear` then answers why and changes nothing),
 //   "Rest"   `DecideRest()`: rests and leaves (disabled after resting).
+// A bought gear may open a window (the Stuff Sack's deck list, the companion's gift): both
+// choices are disabled until it is answered through its own `Choices()`/`Choose`; `Dialog()`
+// and `GiftWindow()` name it.
 // `Offers()`, `Price(i)`, `RestHP()` and `RestText()` tell what the camp shows; in a window the
 // camp view (camp_view.h) shows them and taps come back here through `BuyGear` and `Choose`.
 #include <string>
@@ -21,11 +24,14 @@
 #include "flow/camp/camp_fade.h"
 #include "flow/camp/camp_rules.h"
 #include "flow/deal_camp_choices.h"
+#include "flow/deal_camp_rules_view.h"
 
 namespace alpenglow {
 
 class FadeSystem;
 class PlayerStatus;
+class SearchDialog;
+class UIWin;
 
 class CampSequence : public engine::Component {
  public:
@@ -59,6 +65,10 @@ class CampSequence : public engine::Component {
   // The pose the climber may play at the fire ("" for none).
   const std::string& StretchMotion() const { return mStretchMotion; }
   const CampFade& Fade() const { return mFade; }
+  // The window a bought gear opened and the camp waits for, or null.
+  SearchDialog* Dialog() const { return mRulesView.Dialog(); }
+  UIWin* GiftWindow() const { return mRulesView.GiftWindow(); }
+  bool Waiting() const { return mRulesView.Waiting(); }
 
   FlowChoices Choices() const;
   bool Choose(const std::string& iName);
@@ -87,6 +97,7 @@ class CampSequence : public engine::Component {
   void StartLeaving();
   void FadeOutCallBack();
 
+  DealCampRulesView mRulesView{*this};
   bool mIsPlayedBGM = false;
   int mGearCreatedCount = 0;
   float mElapsed = 0.0f;

@@ -88,6 +88,8 @@ void DealSequence::Start() {
   } else {
     mSelectLimit = mMst_mountain->Deal;
   }
+  // Gears taken here act as anywhere else: the rules reach the deal's windows and sounds.
+  if (pd != nullptr) pd->Climb().View = &mRulesView;
   GetDeals();
   DealInstance() = HandleAs<DealSequence>();
   Setup();
@@ -95,6 +97,7 @@ void DealSequence::Start() {
 
 void DealSequence::OnDestroy() {
   if (DealInstance().Get() == this) DealInstance() = {};
+  if (PublicData* pd = PublicData::Inst(); pd != nullptr && pd->Climb().View == &mRulesView) pd->Climb().View = nullptr;
 }
 
 void DealSequence::Setup() {
@@ -234,7 +237,8 @@ void DealSequence::Update() {
       if (mSeqElapsed >= LastTakeAfterTime) SetSequence(Sequence::Select);
       break;
     case Sequence::Select:
-      if (mIsDecided) SetSequence(Sequence::FadeOut);
+      // A taken gear's window (the deck list, the gift) is answered before the climb starts.
+      if (mIsDecided && !mRulesView.Waiting()) SetSequence(Sequence::FadeOut);
       break;
     case Sequence::FadeOut:
       if (mIsFadeDone && !mLeft) {

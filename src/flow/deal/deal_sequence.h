@@ -11,6 +11,8 @@
 //             is full and i is not taken),
 //   "Depart"  `Close()`: starts the climb with what is taken (Select state).
 // `Offers()` and `Selected(i)` tell what is offered and taken, `SelectLimit()` how many may be.
+// A gear taken at the departure may open a window (the Stuff Sack's deck list, the companion's
+// gift); the deal waits for it before it fades out, and `Dialog()`/`GiftWindow()` name it.
 #include <string>
 #include <vector>
 
@@ -21,11 +23,13 @@
 #include "engine/reference_screen.h"
 #include "flow/deal_camp_choices.h"
 #include "flow/deal/deal_rules.h"
+#include "flow/deal_camp_rules_view.h"
 
 namespace alpenglow {
 
 struct MstMountainEntity;
 class UIWin;
+class SearchDialog;
 class DealTalkBalloon;
 class FadeSystem;
 
@@ -63,6 +67,9 @@ class DealSequence : public engine::Component {
   bool IsDecided() const { return mIsDecided; }
   DealTalkBalloon* Balloon() const { return mBalloon.Get(); }
   UIWin* Window() const { return mWin.Get(); }
+  // The window a taken gear opened and the deal waits for, or null.
+  SearchDialog* Dialog() const { return mRulesView.Dialog(); }
+  UIWin* GiftWindow() const { return mRulesView.GiftWindow(); }
   // The poses chosen at the departure (for the presentation).
   const DealDeparturePose& DeparturePose() const { return mDeparture; }
   // The area caption's text key.
@@ -92,6 +99,7 @@ class DealSequence : public engine::Component {
   void LastTake();
   void FadeCallBack() { mIsFadeDone = true; }
 
+  DealCampRulesView mRulesView{*this};
   Sequence mSeq = Sequence::FadeIn;
   bool mIsPlayedBGM = false;
   float mElapsed = 0.0f;
