@@ -17,6 +17,20 @@ namespace {
 
 int SlotOf(const std::string& name) { return std::atoi(name.c_str() + name.find(':') + 1); }
 
+// The deck list and the gift window are the battle's, or those a gear opened at the camp or the deal.
+SearchDialog* OpenSearchDialog(BattleSequencer* b) {
+  if (b != nullptr) return b->Dialog();
+  if (CampSequence* c = CampSequence::inst()) return c->Dialog();
+  if (DealSequence* d = DealSequence::inst()) return d->Dialog();
+  return nullptr;
+}
+UIWin* OpenGiftWindow(BattleSequencer* b) {
+  if (b != nullptr) return b->GiftWindow();
+  if (CampSequence* c = CampSequence::inst()) return c->GiftWindow();
+  if (DealSequence* d = DealSequence::inst()) return d->GiftWindow();
+  return nullptr;
+}
+
 }  // namespace
 
 bool ReplayPlayer::HoldsTime() const {
@@ -62,7 +76,7 @@ bool ReplayPlayer::Play(const ReplayChoice& c) {
       if (const UIWin* gift = b->GiftWindow(); gift != nullptr && !gift->IsDone) return false;
       return c.name == "Friend" ? b->CallFriend() : b->DecideHandCard(SlotOf(c.name));
     case ReplayPlace::Gift: {
-      UIWin* g = b != nullptr ? b->GiftWindow() : nullptr;
+      UIWin* g = OpenGiftWindow(b);
       return g != nullptr && !g->IsDone && g->Choose(c.name);
     }
     case ReplayPlace::Reward: {
@@ -74,7 +88,7 @@ bool ReplayPlayer::Play(const ReplayChoice& c) {
       return br != nullptr && !br->IsDone() && br->Choose(c.name);
     }
     case ReplayPlace::Search: {
-      SearchDialog* s = b != nullptr ? b->Dialog() : nullptr;
+      SearchDialog* s = OpenSearchDialog(b);
       if (s == nullptr || s->closed()) return false;
       if (c.name == "Close") {
         s->Close();
@@ -95,7 +109,7 @@ bool ReplayPlayer::Play(const ReplayChoice& c) {
     }
     case ReplayPlace::Camp: {
       CampSequence* camp = CampSequence::inst();
-      if (camp == nullptr || !camp->CanDecideGear()) return false;
+      if (camp == nullptr || !camp->CanDecideGear() || camp->Waiting()) return false;
       if (c.name == "Rest") {
         camp->DecideRest();
         return true;

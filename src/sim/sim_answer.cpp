@@ -28,6 +28,26 @@ std::vector<Card::Type> CardsOf(const std::vector<UIWin::Item>& items) {
   return cards;
 }
 
+// A deck list (an item's search, the card removal gear): the bot's pick, or nothing.
+bool AnswerSearchDialog(SearchDialog* s, SimBot& bot, PlayerStatus& ps, Random& rnd) {
+  if (s == nullptr || s->closed()) return false;
+  const int k = bot.Search(ps, s->Cards(), s->type() == SearchDialog::Type::TrushDeck, rnd);
+  if (k >= 0) {
+    s->Pick(k);
+  } else {
+    s->Close();
+  }
+  return true;
+}
+
+// The companion's gift: the bot takes a card as from a reward, or none.
+bool AnswerGiftWindow(UIWin* g, SimBot& bot, PlayerStatus& ps, Random& rnd) {
+  if (g == nullptr || g->IsDone) return false;
+  const int k = bot.Reward(ps, CardsOf(g->Items()), rnd);
+  g->Choose(k >= 0 ? "Take:" + std::to_string(k) : "Button");
+  return true;
+}
+
 }  // namespace
 
 SimAnswerer::SimAnswerer(PublicData& iPd, SimBot& iBot, uint64_t iSeed)
@@ -75,7 +95,11 @@ bool SimAnswerer::AnswerPages() {
 std::vector<std::string> SimAnswerer::OpenWindows() const {
   std::vector<std::string> out;
   if (DealSequence* d = DealSequence::inst()) out.push_back("DealSequence:" + std::to_string(static_cast<int>(d->seq())));
-  if (CampSequence::inst() != nullptr) out.push_back("CampSequence");
+  if (CampSequence* c = CampSequence::inst()) {
+    out.push_back("CampSequence");
+    if (SearchDialog* s = c->Dialog()) out.push_back("DeckCards:" + std::to_string(static_cast<int>(s->type())));
+    if (c->GiftWindow()) out.push_back("UIWin:Friend");
+  }
   if (BattleSequencer* b = BattleSequencer::Inst()) {
     if (b->Tutorial()) out.push_back("UITutorial");
     if (SearchDialog* s = b->Dialog()) out.push_back("DeckCards:" + std::to_string(static_cast<int>(s->type())));
@@ -101,11 +125,15 @@ bool SimAnswerer::AnswerDeal(DealSequence& d, PlayerStatus& ps) {
     if (!d.Selected(i)) d.Select(i);
   }
   d.Close();
+  // The gears taken may have opened their windows; the deal waits for them.
+  while (AnswerSearchDialog(d.Dialog(), mBot, ps, mRandom) || AnswerGiftWindow(d.GiftWindow(), mBot, ps, mRandom)) {
+  }
   return true;
 }
 
 bool SimAnswerer::AnswerCamp(CampSequence& c, PlayerStatus& ps) {
   if (!c.CanDecideGear()) return false;
+  if (AnswerSearchDialog(c.Dialog(), mBot, ps, mRandom) || AnswerGiftWindow(c.GiftWindow(), mBot, ps, mRandom)) return true;
   std::vector<Gear::Type> offers;
   std::vector<int> prices;
   for (int i = 0; i < static_cast<int>(c.Offers().size()); ++i) {
@@ -114,6 +142,9 @@ bool SimAnswerer::AnswerCamp(CampSequence& c, PlayerStatus& ps) {
   }
   for (int i : mBot.Camp(ps, offers, prices, mRandom)) {
     if (i >= 0 && i < static_cast<int>(offers.size()) && ps.Money >= c.Price(i)) c.BuyGear(i);
+    // A bought gear's window is answered before the next purchase, as a player must.
+    AnswerSearchDialog(c.Dialog(), mBot, ps, mRandom);
+    AnswerGiftWindow(c.GiftWindow(), mBot, ps, mRandom);
   }
   c.DecideRest();
   return true;
@@ -124,21 +155,8 @@ bool SimAnswerer::AnswerBattle(BattleSequencer& b, PlayerStatus& ps) {
     t->Choose("Next");
     return true;
   }
-  if (SearchDialog* s = b.Dialog(); s != nullptr && !s->closed()) {
-    const int k = mBot.Search(ps, s->Cards(), s->type() == SearchDialog::Type::TrushDeck, mRandom);
-    if (k >= 0) {
-      s->Pick(k);
-    } else {
-      s->Close();
-    }
-    return true;
-  }
-  bool answered = false;
-  if (UIWin* g = b.GiftWindow(); g != nullptr && !g->IsDone) {
-    const int k = mBot.Reward(ps, CardsOf(g->Items()), mRandom);
-    g->Choose(k >= 0 ? "Take:" + std::to_string(k) : "Button");
-    answered = true;
-  }
+  if (AnswerSearchDialog(b.Dialog(), mBot, ps, mRandom)) return true;
+  bool answered = AnswerGiftWindow(b.GiftWindow(), mBot, ps, mRandom);
   if (UIWin* w = b.RewardWindow(); w != nullptr && !w->Choices().empty()) {
     const int k = mBot.Reward(ps, CardsOf(w->Items()), mRandom);
     w->Choose(k >= 0 ? "Take:" + std::to_string(k) : "Button");

@@ -9,6 +9,7 @@
 
 #include "data/data_asset.h"
 #include "data/db.h"
+#include "data/gear_enums.h"
 #include "flow/battle/battle_sequencer.h"
 #include "flow/flow_presentation.h"
 #include "progress/replay/climb_recorder.h"
@@ -18,6 +19,7 @@
 #include "sim/sim_climb.h"
 #include "sim/sim_world.h"
 #include "progress/public_data.h"
+#include "progress/save_data.h"
 #include "test_paths.h"
 
 namespace alpenglow {
@@ -97,6 +99,39 @@ TEST_F(SimReplays, ARecordedClimbPlaysAgainToTheSameEndFromItsFile) {
     // The playback made the same choices, recorded afresh.
     EXPECT_EQ(ClimbRecorder::Inst().current().choices, rec.choices) << c.mountain;
   }
+}
+
+TEST_F(SimReplays, AClimbThatPutACardInTheStuffSackAtTheCampPlaysAgainTheSame) {
+  // Only the default gears and the Stuff Sack unlocked: the camps offer it and the random bot
+  // buys it; the deck list it opens there is answered in the recording and in the playback.
+  SaveData save;
+  save.EnableGear(Gear::Type::Sack);
+  bool found = false;
+  for (uint64_t seed = 1; seed < 40 && !found; ++seed) {
+    SimClimbOptions o = Options("A04", seed);
+    o.save = save;
+    std::unique_ptr<SimBot> bot = MakeSimBot("random");
+    const SimClimbResult first = RunSimClimb(o, *bot);
+    ASSERT_FALSE(first.stuck) << seed;
+    Replay rec = ClimbRecorder::Inst().current();
+    // A pick from a deck list straight after a camp purchase: the Stuff Sack's, at the camp.
+    for (size_t i = 1; i < rec.choices.size(); ++i) {
+      found = found || (rec.choices[i - 1].place == ReplayPlace::Camp && rec.choices[i].place == ReplayPlace::Search &&
+                        rec.choices[i].name.rfind("Pick:", 0) == 0);
+    }
+    if (!found) continue;
+    SCOPED_TRACE(seed);
+    rec.end = EndOf(first);
+    size_t played = 0;
+    Replay read;
+    const SimClimbResult again = PlayBack(ReplayToText(rec), 400000, played, read);
+    bool same = false;
+    const std::string line = DescribeReplayEnd(EndOf(again), read, played, same);
+    EXPECT_TRUE(same) << line;
+    EXPECT_EQ(ClimbRecorder::Inst().current().choices, rec.choices);
+    EXPECT_EQ(again.deck, first.deck);
+  }
+  EXPECT_TRUE(found) << "no climb bought the Stuff Sack at a camp";
 }
 
 TEST_F(SimReplays, AClimbGivenUpFromTheSettingsReplaysToTheSameEnd) {
