@@ -116,6 +116,9 @@ void UIGearButton::Click() {
       if (DecideGear) DecideGear(*this);
       price_text_ = DB::Text("Camp_Created");
       if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
+      // The help stays closed: the next frame must not show it again (a window the gear opened,
+      // such as the Stuff Sack's deck list, would lie under it).
+      mIsPointEnter = false;
       object().SetHitTarget(false);
       mIsSold = true;
       break;

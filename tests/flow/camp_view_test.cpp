@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/player_status.h"
+#include "data/gear_enums.h"
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
 #include "flow/camp/camp_sequence.h"
 #include "flow/camp/views/camp_view.h"
+#include "flow/reward/ui_win.h"
 #include "ui/hover_help_system.h"
 #include "ui/ui_button.h"
 #include "ui/ui_gear_button.h"
@@ -164,6 +166,47 @@ TEST(CampView, KeysWalkTheGearsToTheRestAndEnterRests) {
   v->TapGear(1);
   v->TapGear(1);
   EXPECT_EQ(c.g.ps().Money, money);
+}
+
+// The Photo of Two's gift does not bind the camp: while it waits, no other gear is sold (nor shown
+// as sold), the rest button is off, and the bought gear's help has closed.
+TEST(CampView, WhileTheGiftOfABoughtGearIsOpenNothingElseIsSoldAndThereIsNoRest) {
+  CampViewGame c("campview_gift");
+  ASSERT_TRUE(c.g.started());
+  c.g.save().enabled_gears = {Gear::Type::Photo};
+  c.g.save().mountain_cleared.push_back("A06");
+  c.g.ps().GainMoney(1000);
+  CampView* v = c.Open();
+  ASSERT_NE(v, nullptr);
+  CampSequence* camp = CampSequence::inst();
+  int photo = -1;
+  for (size_t i = 0; i < camp->Offers().size(); ++i) {
+    if (camp->Offers()[i].Type == Gear::Type::Photo) photo = static_cast<int>(i);
+  }
+  ASSERT_GE(photo, 0);
+  const int other = photo == 0 ? 1 : 0;
+  v->TapGear(photo);
+  c.g.RunFrames(1);
+  v->TapGear(photo);
+  c.g.RunFrames(2);
+  ASSERT_NE(camp->GiftWindow(), nullptr);
+  EXPECT_FALSE(HoverHelpSystem::Inst()->content().Visible());
+  EXPECT_FALSE(v->RestButton()->interactable());
+  const int money = c.g.ps().Money;
+  v->TapGear(other);
+  v->TapGear(other);
+  c.g.RunFrames(2);
+  EXPECT_EQ(c.g.ps().Money, money);
+  EXPECT_FALSE(v->Gear(other)->mIsSold);
+  EXPECT_FALSE(camp->Offers()[static_cast<size_t>(other)].Sold);
+
+  ASSERT_TRUE(camp->GiftWindow()->Choose("Take:0"));
+  c.g.RunFrames(2);
+  EXPECT_TRUE(v->RestButton()->interactable());
+  v->TapGear(other);
+  v->TapGear(other);
+  c.g.RunFrames(2);
+  EXPECT_TRUE(camp->Offers()[static_cast<size_t>(other)].Sold);
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ void CampView::Build(CampSequence& iCamp) {
     b.object().SetName("CampGear" + std::to_string(i));
     b.object().SetPivot({0.5f, 0.5f});
     engine::Handle<CampSequence> camp = iCamp.HandleAs<CampSequence>();
-    b.CanDecideGear = [camp] { return camp.Get() != nullptr && camp->CanDecideGear(); };
+    // Not while a window the last gear opened waits for its answer (the gift does not bind).
+    b.CanDecideGear = [camp] { return camp.Get() != nullptr && camp->CanDecideGear() && !camp->Waiting(); };
     b.DecideGear = [camp, index](UIGearButton&) {
       if (CampSequence* c = camp.Get()) c->BuyGear(index);
     };
@@ -95,7 +96,7 @@ void CampView::Build(CampSequence& iCamp) {
 void CampView::Refresh(CampSequence& iCamp) {
   if (UIButton* r = mRest.Get()) {
     r->SetLiteral(iCamp.RestText().empty() ? iCamp.RestTextKey() : iCamp.RestText());
-    r->SetInteractable(iCamp.CanDecideGear());
+    r->SetInteractable(iCamp.CanDecideGear() && !iCamp.Waiting());
   }
   if (UIPlayerStatus* p = mPanel.Get()) p->SetCampAddMHP(iCamp.AddMHP);
   // After resting nothing is for sale any more.
@@ -103,7 +104,7 @@ void CampView::Refresh(CampSequence& iCamp) {
   for (size_t i = 0; i < mGears.size(); ++i) {
     UIGearButton* g = mGears[i].Get();
     if (g == nullptr) continue;
-    g->object().SetHitTarget(!g->mIsSold && iCamp.CanDecideGear());
+    g->object().SetHitTarget(!g->mIsSold && iCamp.CanDecideGear() && !iCamp.Waiting());
     if (g->mIsSold && !mSoldShown[i]) {
       // A bought gear settles back and lets its help go; it now sits in the climber's row.
       mSoldShown[i] = true;
