@@ -1,5 +1,6 @@
 // Opens the camp and the result screen of a made-up climb in a window and writes PNGs:
 //   alpenglow-camp-result-preview <master.bin> <out-dir> [en|jp] [width height]
+// PREVIEW_ONLY=camp, sack (the Stuff Sack's deck list and the gift at the camp) or result shoots one.
 // The game runs as it would (fixed clock); the preview only sets up the run state and presses
 // what a player would press.
 #include <cstdio>
@@ -12,11 +13,13 @@
 #include "app/game.h"
 #include "battle/player_status.h"
 #include "data/card_enums.h"
+#include "data/gear_enums.h"
 #include "data/lang.h"
 #include "data/save_enums.h"
 #include "engine/app.h"
 #include "engine/world.h"
 #include "flow/camp/camp_sequence.h"
+#include "flow/battle/search_dialog.h"
 #include "flow/camp/views/camp_view.h"
 #include "flow/challenge/challenge_picker.h"
 #include "flow/challenge/views/challenge_toast.h"
@@ -97,6 +100,55 @@ void Camp(Preview& p, PublicData& pd) {
   while (v->Focus() != v->RestFocus()) v->MoveFocus(+1);
   p.Frames(20);
   p.Shot("camp_3_rest_focus");
+}
+
+// The Stuff Sack bought at the camp: the deck list it opens, a card put away, then the companion's
+// gift of the Photo of Two.
+void CampSack(Preview& p, PublicData& pd) {
+  SaveData& save = pd.MutableSaveData();
+  // Only these two unlocked: the camp offers both (the lottery's fallback gears fill the rest).
+  save.enabled_gears = {Gear::Type::Sack, Gear::Type::Photo};
+  if (!save.IsClearedMountainNoChallenge("A06")) save.mountain_cleared.push_back("A06");
+  pd.SetMountainLabel("A03");
+  pd.MountainReset();
+  pd.SetRound(3);
+  PlayerStatus& ps = pd.GetPlayerStatus();
+  ps.GainMoney(400);
+  Util::ChangeScene(Util::Scenes::GameCamp);
+  p.Until([&] {
+    CampView* v = FindCampView(p.app().world());
+    return v != nullptr && v->Built();
+  });
+  p.Frames(80);
+  CampSequence* camp = CampSequence::inst();
+  CampView* v = FindCampView(p.app().world());
+  if (camp == nullptr || v == nullptr) return;
+  auto offerOf = [&](Gear::Type g) {
+    for (int i = 0; i < static_cast<int>(camp->Offers().size()); ++i) {
+      if (camp->Offers()[static_cast<size_t>(i)].Type == g) return i;
+    }
+    return -1;
+  };
+  const int sack = offerOf(Gear::Type::Sack);
+  if (sack < 0) {
+    std::fprintf(stderr, "the camp offers no Stuff Sack\n");
+    return;
+  }
+  v->TapGear(sack);
+  p.Frames(10);
+  v->TapGear(sack);
+  p.Frames(40);
+  p.Shot("camp_sack_0_list");
+  if (SearchDialog* d = camp->Dialog()) d->Pick(0);
+  p.Frames(40);
+  p.Shot("camp_sack_1_put_away");
+  if (const int photo = offerOf(Gear::Type::Photo); photo >= 0) {
+    v->TapGear(photo);
+    p.Frames(10);
+    v->TapGear(photo);
+    p.Frames(50);
+    p.Shot("camp_sack_2_gift");
+  }
 }
 
 void BuildPreviewResult(engine::World& w, const engine::SceneInfo&) {
@@ -217,6 +269,7 @@ int main(int argc, char** argv) {
   Lang::Now = lang == "jp" ? Lang::Type::Jp : Lang::Type::En;
   const std::string only = std::getenv("PREVIEW_ONLY") != nullptr ? std::getenv("PREVIEW_ONLY") : "";
   if (only.empty() || only == "camp") Camp(p, *pd);
+  if (only.empty() || only == "sack") CampSack(p, *pd);
   if (only.empty() || only == "result") Result(p, *pd);
   return 0;
 }
