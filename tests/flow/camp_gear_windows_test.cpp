@@ -1,16 +1,19 @@
 // Gears bought at the camp that open a window do so there as in a battle: the Stuff Sack's deck
 // list takes one card out of the deck for the rest of the climb, the Photo of Two's gift adds the
 // card chosen, and the camp sells nothing more and does not rest until the window is answered.
+// The deal, where such a gear could be taken too, waits for it before the climb starts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "battle/player_status.h"
 #include "data/card_enums.h"
+#include "data/enum_info.h"
 #include "data/gear_enums.h"
 #include "deal_camp_fixture.h"
 #include "flow/battle/search_dialog.h"
 #include "flow/camp/camp_sequence.h"
+#include "flow/deal/deal_sequence.h"
 #include "flow/reward/ui_win.h"
 
 namespace alpenglow {
@@ -135,6 +138,61 @@ TEST(CampGearWindows, ThePhotoOfTwoOpensTheGiftAndTheChosenCardJoinsTheDeck) {
     EXPECT_EQ(c.g.ps().Deck, expected);
     EXPECT_EQ(c.camp->BuyGear(c.OtherOffer()), CampBuyResult::Bought);
     EXPECT_TRUE(c.camp->Choose("Rest"));
+  }
+}
+
+TEST(CampGearWindows, ADealThatHandsOutSuchAGearWaitsForItsWindowBeforeTheClimb) {
+  for (const Gear::Type gear : {Gear::Type::Sack, Gear::Type::Photo}) {
+    SCOPED_TRACE(EnumName(gear));
+    FlowGame g("deal_window_" + EnumName(gear));
+    ASSERT_TRUE(g.started());
+    // The deal gives only cheap plain gears: this test's gear is made one, and the only one unlocked.
+    MstGearEntity* r = nullptr;
+    for (MstGearEntity& e : FlowGame::Tables().Gear) r = e.Type == gear ? &e : r;
+    ASSERT_NE(r, nullptr);
+    struct Restore {
+      MstGearEntity& r;
+      MstGearEntity was;
+      ~Restore() { r = was; }
+    } restore{*r, *r};
+    r->Price = 30;
+    r->Rarity = Gear::Rarity::Normal;
+    for (const char* t : {"Deal_2", "Deal_3", "Deal_F", "Deal_F2"}) g.save().ReadTalk(t);
+    g.save().enabled_gears = {gear};
+    g.save().mountain_cleared.push_back("A06");
+    g.StartClimb("A02");
+    ASSERT_TRUE(g.Open(Util::Scenes::GameDeal));
+    ASSERT_TRUE(g.RunUntil([] {
+      return DealSequence::inst() != nullptr && DealSequence::inst()->seq() == DealSequence::Sequence::Select;
+    }));
+    DealSequence* d = DealSequence::inst();
+    int offer = -1;
+    for (size_t i = 0; i < d->Offers().size(); ++i) {
+      const DealSelected& s = d->Offers()[i];
+      if (s.CategoryType == DealCategory::Gear && s.ItemIndex == static_cast<int>(gear)) offer = static_cast<int>(i);
+    }
+    ASSERT_GE(offer, 0) << "the deal does not offer it";
+    std::vector<Card::Type> deck = g.ps().Deck;
+
+    ASSERT_TRUE(d->Choose("Take:" + std::to_string(offer)));
+    ASSERT_TRUE(d->Choose("Depart"));
+    SearchDialog* list = d->Dialog();
+    UIWin* gift = d->GiftWindow();
+    ASSERT_NE(gear == Gear::Type::Sack ? static_cast<void*>(list) : static_cast<void*>(gift), nullptr);
+    g.RunFrames(120);
+    EXPECT_EQ(g.scene(), "GameDeal");
+    EXPECT_EQ(d->seq(), DealSequence::Sequence::Select);
+
+    if (list != nullptr) {
+      const Card::Type gone = list->Cards().front();
+      ASSERT_TRUE(list->Choose("Pick:0"));
+      deck.erase(std::find(deck.begin(), deck.end(), gone));
+    } else {
+      ASSERT_TRUE(gift->Choose("Take:0"));
+      deck.push_back(Card::Type::Ale);
+    }
+    EXPECT_EQ(g.ps().Deck, deck);
+    ASSERT_TRUE(g.RunUntil([&] { return g.scene() == "GameMain"; }, 300));
   }
 }
 
