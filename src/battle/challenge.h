@@ -12,7 +12,9 @@ class Challenge {
   using Levels = ChallengeLevels;
 
   static constexpr float NormalRouteLong_Rate = 1.075f;
-  static constexpr float HighPriceGear_Rate = 0.1f;
+  // Climbers reach the camps with several times a gear's price in stones; a smaller rise never
+  // changes what they can buy.
+  static constexpr float HighPriceGear_Rate = 1.0f;
   static constexpr float EarlyBranch_Rate = 0.25f;
   static constexpr float RestHealReduce_RateBase = 0.25f;
   static constexpr float RestHealReduce_Rate = 0.2f;

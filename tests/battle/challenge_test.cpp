@@ -54,7 +54,7 @@ TEST_F(ChallengeTest, RoundHeightsAndBranchHeights) {
 TEST_F(ChallengeTest, GearPricesRiseWithTheRoundFromLevelTwo) {
   MstGearEntity g;
   g.Price = 30;
-  const std::pair<int, int> cases[] = {{0, 30}, {1, 33}, {3, 39}};
+  const std::pair<int, int> cases[] = {{0, 30}, {1, 60}, {3, 120}};
   AtChallenge(ChallengeLevels::HighPriceGear);
   for (const auto& [round, price] : cases) {
     ctx.Round = round;
