@@ -88,6 +88,11 @@ def se(p, n):
     return math.sqrt(p * (1.0 - p) / n) if n > 0 else 0.0
 
 
+def se_diff(a, b):
+    """The standard error of the difference of two clear rates: both are measured, both are noisy."""
+    return math.hypot(se(a["clear_rate"], a["climbs"]), se(b["clear_rate"], b["climbs"]))
+
+
 def card_table(cards_by_mountain):
     """Plays over all mountains, and the clear rate of the climbs whose deck held each card."""
     total_turns = 0
@@ -200,7 +205,7 @@ def main():
         rises = []
         for i in range(1, 15):
             p0, p1 = rates[i - 1]["clear_rate"], rates[i]["clear_rate"]
-            if p1 - p0 > se(p1, rates[i]["climbs"]):
+            if p1 - p0 > se_diff(rates[i - 1], rates[i]):
                 rises.append(f"{letter}{i:02d} {p1:.3f} > {letter}{i - 1:02d} {p0:.3f}")
         checks.append((f"{letter} mountains never rise by more than one standard error", not rises, "; ".join(rises) or "none"))
         # Penalty cards should hurt, not leave the hand with nothing but the forced Stand Still.
@@ -210,7 +215,7 @@ def main():
         for level in range(1, 11):
             p0 = challenges[(m, level - 1)]["clear_rate"]
             o = challenges[(m, level)]
-            if o["clear_rate"] - p0 > se(o["clear_rate"], o["climbs"]):
+            if o["clear_rate"] - p0 > se_diff(challenges[(m, level - 1)], o):
                 rises.append(f"level {level} {o['clear_rate']:.3f} > {p0:.3f}")
         checks.append((f"{m}: no level clears more than the one below it", not rises, "; ".join(rises) or "none"))
         p9, p10 = challenges[(m, 9)], challenges[(m, 10)]
