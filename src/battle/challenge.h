@@ -11,16 +11,18 @@ class Challenge {
  public:
   using Levels = ChallengeLevels;
 
-  static constexpr float NormalRouteLong_Rate = 1.075f;
+  // Chosen on the balance sweep (docs/balance.md): every level a step, the highest still climbable.
+  // Level 4's bare deal costs the most, so the levels around it take small bites.
+  static constexpr float NormalRouteLong_Rate = 1.04f;
   // Climbers reach the camps with several times a gear's price in stones; a smaller rise never
   // changes what they can buy.
   static constexpr float HighPriceGear_Rate = 1.0f;
-  static constexpr float EarlyBranch_Rate = 0.25f;
+  static constexpr float EarlyBranch_Rate = 0.1f;
   static constexpr float RestHealReduce_RateBase = 0.25f;
   static constexpr float RestHealReduce_Rate = 0.2f;
   static constexpr float ReduceStartHP_Rate = 0.9f;
-  static constexpr float ReduceStartMHP_Rate = 0.95f;
-  static constexpr float NormalRouteRank_Rate = 1.066f;
+  static constexpr float ReduceStartMHP_Rate = 0.94f;
+  static constexpr float NormalRouteRank_Rate = 1.05f;
   static constexpr float NormalRouteEx_Rate = 1.333f;
 
   // The level played by the current climber.

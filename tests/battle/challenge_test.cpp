@@ -1,5 +1,6 @@
 #include "battle/challenge.h"
 
+#include <cmath>
 #include <string>
 
 #include "data/help_enums.h"
@@ -36,10 +37,10 @@ TEST_F(ChallengeTest, RoundHeightsAndBranchHeights) {
     ChallengeLevels level;
     int hp, branch, wantHP, wantBranch;
   } cases[] = {
-      {ChallengeLevels::NormalRouteLong, 200, 100, 215, 108},  // 107.5 rounds to the even 108
-      {ChallengeLevels::EarlyBranch, 200, 100, 215, 134},      // 125, then 134.375
-      {ChallengeLevels::EarlyBranch, 200, 0, 215, 0},          // no branch stays no branch
-      {ChallengeLevels::HighPriceGear, 100, 50, 108, 54},
+      {ChallengeLevels::NormalRouteLong, 200, 100, 208, 104},
+      {ChallengeLevels::EarlyBranch, 200, 100, 208, 114},  // 110, then 114.4
+      {ChallengeLevels::EarlyBranch, 200, 0, 208, 0},      // no branch stays no branch
+      {ChallengeLevels::HighPriceGear, 100, 50, 104, 52},
   };
   for (const auto& c : cases) {
     AtChallenge(c.level);
@@ -73,7 +74,7 @@ TEST_F(ChallengeTest, RestHealAndStartLife) {
       {ChallengeLevels::DisableGearAtDeal, 12, 50, 50},  // 12.5 rounds to 12
       {ChallengeLevels::RestHealReduce, 10, 50, 50},
       {ChallengeLevels::ReduceStartHP, 10, 50, 45},
-      {ChallengeLevels::ReduceStartMHP, 10, 48, 43},  // 47.5 -> 48, then 43.2 -> 43
+      {ChallengeLevels::ReduceStartMHP, 10, 47, 42},  // 47, then 42.3 -> 42
   };
   for (const auto& c : cases) {
     AtChallenge(c.level);
@@ -86,7 +87,8 @@ TEST_F(ChallengeTest, RestHealAndStartLife) {
 
 TEST_F(ChallengeTest, HazardStrengthAndIntensityAtHighLevels) {
   AtChallenge(ChallengeLevels::NormalRouteAttackRate);
-  EXPECT_EQ(Challenge::GetEnemyRank(ctx, 10), 11);  // 10.66
+  EXPECT_EQ(Challenge::GetEnemyRank(ctx, 10), 10);  // 10.5 rounds to the even 10
+  EXPECT_EQ(Challenge::GetEnemyRank(ctx, 11), 12);  // 11.55
   EXPECT_EQ(Challenge::GetEnemyEx(ctx, 3), 3);
   AtChallenge(ChallengeLevels::NormalRouteExRate);
   EXPECT_EQ(Challenge::GetEnemyEx(ctx, 3), 4);  // 3.999
@@ -111,9 +113,9 @@ TEST_F(ChallengeTest, MountainHeightCountsTheLastRoundTwiceWithTheDoubleBoss) {
   Round("A01_0", 999);  // another mountain
   EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 600);
   AtChallenge(ChallengeLevels::NormalRouteLong);
-  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 108 + 215 + 322);  // 107.5, 215, 322.5
+  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 104 + 208 + 312);
   AtChallenge(ChallengeLevels::DoubleBoss);
-  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 108 + 215 + 322 + 322);
+  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 104 + 208 + 312 + 312);
 }
 
 // Challenge 8 and 9 scale by a rate and round, so small ranks and intensities stay as they are.
@@ -156,6 +158,41 @@ TEST_F(ChallengeTest, TheRoughAndWildTextsNameWhatTheRoundingRaises) {
     const std::string to = std::to_string(Challenge::GetEnemyEx(ctx, v));
     EXPECT_NE(wild.Info_en.find(std::to_string(v) + " becomes " + to), std::string::npos) << wild.Info_en;
     EXPECT_NE(wild.Info.find(std::to_string(v) + "は" + to + "に"), std::string::npos) << wild.Info;
+  }
+}
+
+// The help texts of the levels that scale by a rate name it as a percentage; a new rate needs
+// new texts in both languages.
+TEST_F(ChallengeTest, TheLevelTextsNameTheirRates) {
+  const MasterBuildResult shipped = ImportMasterDir(TestSourceDir() + "/assets/master");
+  ASSERT_TRUE(shipped.data);
+  auto percent = [](float rate) {
+    const int tenths = static_cast<int>(std::lround(static_cast<double>(rate) * 1000.0));
+    std::string s = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) s += "." + std::to_string(tenths % 10);
+    return s + "%";
+  };
+  const struct {
+    HelpTextType type;
+    std::string en, jp;
+  } cases[] = {
+      {HelpTextType::Challenge_1, "Every round is " + percent(Challenge::NormalRouteLong_Rate - 1.0f) + " higher",
+       "高さが" + percent(Challenge::NormalRouteLong_Rate - 1.0f) + "増える"},
+      {HelpTextType::Challenge_2, "costs " + percent(Challenge::HighPriceGear_Rate) + " more for every round",
+       "ラウンドが進むごとに" + percent(Challenge::HighPriceGear_Rate) + "ずつ上がる"},
+      {HelpTextType::Challenge_6, "with " + percent(Challenge::ReduceStartHP_Rate) + " of your max life",
+       "最大体力の" + percent(Challenge::ReduceStartHP_Rate)},
+      {HelpTextType::Challenge_7, "max life is " + percent(1.0f - Challenge::ReduceStartMHP_Rate) + " lower",
+       "最大体力が" + percent(1.0f - Challenge::ReduceStartMHP_Rate) + "少なくなる"},
+  };
+  for (const auto& c : cases) {
+    const MstHelpEntity* found = nullptr;
+    for (const MstHelpEntity& h : shipped.data->Help) {
+      if (h.Type == c.type) found = &h;
+    }
+    ASSERT_NE(found, nullptr) << EnumName(c.type);
+    EXPECT_NE(found->Info_en.find(c.en), std::string::npos) << found->Info_en << " / " << c.en;
+    EXPECT_NE(found->Info.find(c.jp), std::string::npos) << found->Info << " / " << c.jp;
   }
 }
 

@@ -54,8 +54,8 @@ TEST_F(EnemyTest, ARoundTakesItsHeightsThroughTheChallengeRules) {
   EXPECT_EQ(enemy.BHP, 100);
   AtChallenge(ChallengeLevels::EarlyBranch);
   enemy.Create("A00", 3);
-  EXPECT_EQ(enemy.HP, 215);
-  EXPECT_EQ(enemy.BHP, 134);
+  EXPECT_EQ(enemy.HP, 208);
+  EXPECT_EQ(enemy.BHP, 114);
   EXPECT_EQ(enemy.Difficulty, RouteDifficulty::Normal);
 }
 
@@ -125,11 +125,11 @@ TEST_F(EnemyTest, AMissingKindRecordCountsAsASlopeWithALogLine) {
 
 TEST_F(EnemyTest, HighChallengeLevelsStrengthenHazards) {
   HazardKind(K::Shine, 3.0f);
-  const MstEnemyDeckEntity h = Single(K::Shine, 10, 3);
+  const MstEnemyDeckEntity h = Single(K::Shine, 11, 3);
   AtChallenge(ChallengeLevels::NormalRouteAttackRate);
-  EXPECT_EQ(enemy.GetAttackTotal(&h), 37);  // 1.5^3 x 11 = 37.125
+  EXPECT_EQ(enemy.GetAttackTotal(&h), 40);  // 1.5^3 x 12 = 40.5, to the even 40
   AtChallenge(ChallengeLevels::NormalRouteExRate);
-  EXPECT_EQ(enemy.GetAttackTotal(&h), 56);  // 1.5^4 x 11 = 55.6875
+  EXPECT_EQ(enemy.GetAttackTotal(&h), 61);  // 1.5^4 x 12 = 60.75
 }
 
 TEST_F(EnemyTest, HeightLostAndHowTheMountainShowsIt) {

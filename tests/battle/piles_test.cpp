@@ -38,7 +38,7 @@ TEST_F(PilesTest, AClimbStartsByClimberAndChallengeLevel) {
       {PlayerTypes::Friend, ChallengeLevels::None, 46, 46, 3,
        {C::FWalk, C::FWalk, C::FZigZag, C::FFood, C::FRelease, C::FWalker}, {Gear::Type::FriendFirst}},
       {PlayerTypes::Player, ChallengeLevels::ReduceStartHP, 50, 45, 0, {C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food}, {}},
-      {PlayerTypes::Player, ChallengeLevels::ReduceStartMHP, 48, 43, 0, {C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food}, {}},
+      {PlayerTypes::Player, ChallengeLevels::ReduceStartMHP, 47, 42, 0, {C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food}, {}},
   };
   for (const auto& c : cases) {
     save.PlayerType = c.who;
