@@ -139,8 +139,8 @@ void UIWin::Build() {
     UIButton& b = UIButton::Create(self, "WinItem" + std::to_string(i), "",
                                    {first_x + kItemSpacing * static_cast<float>(i), 300.0f}, kItemSize,
                                    [this, i] { Tap(i); });
-    engine::Handle<UIWin> self = HandleAs<UIWin>();
-    b.SetTextSource([self, i] { return self.Get() != nullptr ? self.Get()->ItemName(i) : std::string(); });
+    engine::Handle<UIWin> win = HandleAs<UIWin>();
+    b.SetTextSource([win, i] { return win.Get() != nullptr ? win.Get()->ItemName(i) : std::string(); });
     mItemButtons.push_back(b.HandleAs<UIButton>());
   }
   UIButton& btn = UIButton::Create(self, "WinButton", "", {kWinWindowSize.x * 0.5f, 560.0f}, {460.0f, 100.0f},
