@@ -7,17 +7,20 @@
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
+#include "ui/config/ui_config_button.h"
 #include "ui/notice_motion.h"
 #include "ui/ui_style.h"
 
 namespace alpenglow {
 namespace {
 
-constexpr engine::Vec2 kRest{1640.0f, 70.0f};
 constexpr engine::Vec2 kSize{460.0f, 84.0f};
+// The notice stands left of the settings button in the corner, which many scenes show.
+constexpr float kGapToSettingsButton = 20.0f;
+constexpr float kRightEdge = UIConfigButton::kRestPosition.x - UIConfigButton::kSize * 0.5f - kGapToSettingsButton;
+constexpr engine::Vec2 kRest{kRightEdge - kSize.x * 0.5f, 70.0f};
 // The failure's notice is wider and stands with its right edge where the usual one ends.
 constexpr engine::Vec2 kFailedSize{900.0f, 110.0f};
-constexpr float kRightEdge = kRest.x + kSize.x * 0.5f;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "progress/save_system.h"
 #include "progress/world_map/ui_mountain_info.h"
 #include "progress/world_map/world_map_sequence.h"
+#include "ui/config/ui_config_button.h"
 #include "ui/save_toast.h"
 
 namespace alpenglow {
@@ -210,6 +211,29 @@ TEST(WorldMapScene, ASaveThatCannotBeWrittenIsToldAndTheOldFileStays) {
   EXPECT_TRUE(g.pd().Save());
   EXPECT_FALSE(UISaveToast::Inst()->failed());
   EXPECT_TRUE(ReadSave(folder).IsClearedMountain("A00"));
+}
+
+// The map shows the settings button in the corner and saves on every visit: the notice of the
+// save, told or failed, must leave the button free to see and to tap.
+TEST(WorldMapScene, TheSaveNoticeKeepsClearOfTheSettingsButton) {
+  FlowGame g("toast_clear");
+  ASSERT_TRUE(g.started());
+  PastTheStart(g.save());
+  ASSERT_NE(OpenMap(g), nullptr);
+  const float half = UIConfigButton::kSize * 0.5f;
+  const engine::Rect button{UIConfigButton::kRestPosition.x - half, UIConfigButton::kRestPosition.y - half,
+                            UIConfigButton::kSize, UIConfigButton::kSize};
+  for (bool written : {true, false}) {
+    UISaveToast* toast = UISaveToast::Inst();
+    ASSERT_NE(toast, nullptr);
+    toast->Show(written);
+    g.RunFrames(40);  // slid in and standing
+    ASSERT_TRUE(toast->showing());
+    const engine::Rect r = toast->object().WorldRect();
+    EXPECT_TRUE(r.x + r.w <= button.x || r.y >= button.y + button.h)
+        << (written ? "saved" : "failed") << " notice reaches x " << r.x + r.w << " over the button at " << button.x;
+    EXPECT_GE(r.x, 0.0f);
+  }
 }
 
 }  // namespace
