@@ -39,7 +39,7 @@ const char* CommandLineHelp() {
          "  --scene NAME        with --climb: open that scene instead (Ending10, GameStaffRoll,\n"
          "                      AllCleared, GrandEnding, FriendEntry...)\n"
          "  --deck CARD,...     with --climb: start with exactly these cards (FWalk,FFloater...)\n"
-         "  --lang en|jp        the language of a --climb run (default: the save's setting)\n"
+         "  --lang en|jp        the language of this run (default: the save's setting)\n"
          "  --fast              fixed 1/60 s steps, no frame limit or vsync (scripted window runs)\n"
          "  --draw-every N      draw only every Nth frame and those that take a picture (with --fast)\n"
          "  --font FILE         use this font file instead of the one found by fontconfig\n"

@@ -112,6 +112,8 @@ Game::~Game() {
 bool Game::Start(std::string& error) {
   // Looks too, so a scripted window run with a seed shows the same pictures.
   if (options_.seed) Random::Looks().Seed(*options_.seed);
+  // --lang holds for every way in, a plain launch too: the title applies the save's settings.
+  if (!options_.lang.empty()) ConfigSystem::SetLanguageOverride(options_.lang == "en" ? Lang::Type::En : Lang::Type::Jp);
 
   // The data first: without it there is no game to show.
   std::string asset = options_.asset_file.empty() ? ALPENGLOW_DEFAULT_ASSET : options_.asset_file;

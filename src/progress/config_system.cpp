@@ -14,6 +14,7 @@ struct ConfigSystemState {
   std::vector<ConfigSystem::Resolution> resolutions;
   float aspect_ratio = 1.0f;
   bool fast_mode = false;
+  std::optional<Lang::Type> language_override;
   ConfigSystem::ScreenApplier apply;
 };
 
@@ -73,8 +74,13 @@ std::string ConfigSystem::QualityTextKey(int quality_index) {
   return "Config_Quality" + std::to_string(ClampQualityIndex(quality_index));
 }
 
+void ConfigSystem::SetLanguageOverride(std::optional<Lang::Type> iLanguage) {
+  ConfigState().language_override = iLanguage;
+  if (iLanguage) Lang::Now = *iLanguage;
+}
+
 void ConfigSystem::Apply(const SaveData::ConfigSetting& iConfig) {
-  Lang::Now = iConfig.Language == Lang::Type::En ? Lang::Type::En : Lang::Type::Jp;
+  Lang::Now = ConfigState().language_override.value_or(iConfig.Language == Lang::Type::En ? Lang::Type::En : Lang::Type::Jp);
   ApplyQuality(iConfig.QualityIndex);
   ApplyScreen(iConfig.ResolutionIndex, iConfig.IsFullScreen);
   SetFastMode(iConfig.FastMode);

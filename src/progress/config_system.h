@@ -5,6 +5,7 @@
 // context (each game or simulated world has its own). The title applies the saved record at every entry; the
 // settings window applies each change at once.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class ConfigSystem {
 
   // Everything a stored record decides: language, quality, screen, fast mode, reduced motion.
   static void Apply(const SaveData::ConfigSetting& iConfig);
+  // A language asked for on the command line: it holds over the saved one (the save keeps its
+  // own) until the player picks a language; nullopt leaves the choice to the save.
+  static void SetLanguageOverride(std::optional<Lang::Type> iLanguage);
 };
 
 }  // namespace alpenglow

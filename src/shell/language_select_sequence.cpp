@@ -2,6 +2,7 @@
 #include "engine/game_time.h"
 #include "engine/live_view.h"
 #include "engine/world.h"
+#include "progress/config_system.h"
 #include "progress/public_data.h"
 #include "shell/fade_system.h"
 #include "shell/save_notice.h"
@@ -16,11 +17,13 @@ LanguageSelectSequence* LanguageSelectSequence::inst() { return engine::LiveView
 
 void LanguageSelectSequence::SetLangJp() {
   if (SaveData* s = Util::Save()) s->config_setting.Language = Lang::Type::Jp;
+  ConfigSystem::SetLanguageOverride(std::nullopt);  // the player's choice ends a --lang
   Lang::Now = Lang::Type::Jp;
 }
 
 void LanguageSelectSequence::SetLangEn() {
   if (SaveData* s = Util::Save()) s->config_setting.Language = Lang::Type::En;
+  ConfigSystem::SetLanguageOverride(std::nullopt);  // the player's choice ends a --lang
   Lang::Now = Lang::Type::En;
 }
 

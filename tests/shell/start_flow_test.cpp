@@ -77,6 +77,29 @@ TEST(StartFlow, FirstLaunchChoosesALanguageAndGoesStraightToTheFirstClimb) {
   EXPECT_EQ(Lang::Now, Lang::Type::En);
 }
 
+// --lang on a plain launch: the title applies the save's settings, and the asked language holds
+// over them; the save keeps its own.
+TEST(StartFlow, TheCommandLinesLanguageHoldsOnAPlainLaunchAndTheSaveKeepsItsOwn) {
+  const std::string dir = FreshFolder("lang_option");
+  SaveData save;
+  save.LanguageSelected = true;
+  save.SetFlag(SaveFlags::FirstPlayed);
+  save.config_setting.Language = Lang::Type::Jp;
+  WriteSave(dir, save);
+  {
+    GameRunner g(dir, kStartAtTitle, [](GameOptions& o) { o.lang = "en"; });
+    ASSERT_TRUE(g.started()) << g.error();
+    ASSERT_TRUE(g.RunUntilScene("WorldMap", 4000)) << g.game().scene_trace();
+    EXPECT_EQ(Lang::Now, Lang::Type::En);
+  }
+  EXPECT_EQ(ReadSave(dir).config_setting.Language, Lang::Type::Jp);
+  // Without it the save decides again.
+  GameRunner g(dir, kStartAtTitle);
+  ASSERT_TRUE(g.started());
+  ASSERT_TRUE(g.RunUntilScene("WorldMap", 4000));
+  EXPECT_EQ(Lang::Now, Lang::Type::Jp);
+}
+
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

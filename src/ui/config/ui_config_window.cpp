@@ -349,6 +349,7 @@ void UIConfigWindow::OnLanguageChanged(int iIndex) {
     return;
   }
   _language = std::clamp(iIndex, 0, 1);
+  ConfigSystem::SetLanguageOverride(std::nullopt);  // the player's choice ends a --lang
   Lang::Now = _language == 1 ? Lang::Type::En : Lang::Type::Jp;
 }
 
