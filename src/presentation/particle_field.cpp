@@ -72,8 +72,12 @@ ParticleField::ParticleField(const ParticleLook& look, uint32_t seed) : look_(lo
 }
 
 size_t ParticleField::Shown() const {
-  // Particles were placed at random, so the first ones are a fair sample of the field.
-  const float share = look_.kind == ParticleKind::Lightning ? 1.0f : StageQuality::Now().particles;
+  // Particles were placed at random, so the first ones are a fair sample of the field. What
+  // stands still (stars, mist banks, sun rays) keeps its number under reduced motion.
+  const ParticleKind k = look_.kind;
+  if (k == ParticleKind::Lightning) return particles_.size();
+  const bool still = k == ParticleKind::Stars || k == ParticleKind::Mist || k == ParticleKind::SunRays;
+  const float share = StageQuality::Now().particles * (still ? 1.0f : WeatherDensityFactor());
   return std::min(particles_.size(), static_cast<size_t>(std::ceil(static_cast<float>(particles_.size()) * share)));
 }
 

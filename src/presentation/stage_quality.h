@@ -22,8 +22,10 @@ struct StageQuality {
   static StageQuality Now() { return Of(engine::CurrentQuality()); }
 };
 
-// Figures keep still where they would shake; weather moves at this share of its speed.
+// Reduced motion: figures keep still where they would shake; weather moves at this share of its
+// speed, with this share of its moving particles (and the sky never flashes).
 inline float ShakeFactor() { return engine::ReducedMotion() ? 0.0f : 1.0f; }
 inline float WeatherSpeedFactor() { return engine::ReducedMotion() ? 0.5f : 1.0f; }
+inline float WeatherDensityFactor() { return engine::ReducedMotion() ? 0.5f : 1.0f; }
 
 }  // namespace alpenglow::presentation
