@@ -14,10 +14,12 @@
 #include "data/help_enums.h"
 #include "data/msg.h"
 #include "data/records.h"
+#include "data/save_enums.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/live_view.h"
+#include "engine/quality.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "engine/world.h"
@@ -364,6 +366,19 @@ void UIHeight::Update() {
   height_text_ = std::to_string(static_cast<int>(m_show_height)) + " m";
 }
 
+// "You are here": a steady dot in the climber's colour, with a slow ring widening out of it (a
+// blinking red light read as a warning). Reduced motion keeps the dot alone.
+void UIHeight::DrawStationMarker(engine::Renderer& g, engine::Vec2 at, float a) const {
+  ClimbContext* c = Climb();
+  const bool companion = c != nullptr && c->PlayerType() == PlayerTypes::Friend;
+  const engine::Color colour = companion ? ui_style::kCompanionColour : ui_style::kClimberColour;
+  if (!engine::ReducedMotion()) {
+    const float phase = std::fmod(_elapsed, kStationPulseSeconds) / kStationPulseSeconds;
+    g.DrawCircle(at, 9.0f + 9.0f * phase, colour.Faded(a * 0.45f * (1.0f - phase)), 2.0f);
+  }
+  g.FillCircle(at, 9.0f, colour.Faded(a));
+}
+
 void UIHeight::Draw(engine::DrawContext& context) {
   const engine::Rect r = object().WorldRect();
   const float a = context.alpha;
@@ -371,9 +386,7 @@ void UIHeight::Draw(engine::DrawContext& context) {
   engine::DrawContext c{context.renderer, context.text, context.object, context.transform, a};
   Text(c, round_text_, {r.x + 24, r.y + 34}, 34, engine::Color{255, 214, 120, 255}, {0.0f, 0.5f});
   Text(c, height_text_, {r.x + 24, r.y + 84}, 48, engine::Color{250, 246, 238, 255}, {0.0f, 0.5f});
-  // The station marker blinks softly.
-  const float blink = 0.55f + 0.45f * std::fabs(std::sin(_elapsed * 2.0f));
-  context.renderer.FillCircle({r.x + r.w - 30, r.y + 34}, 9, engine::Color{236, 112, 99, 255}.Faded(a * blink));
+  DrawStationMarker(context.renderer, {r.x + r.w - 30, r.y + 34}, a);
   if (camp_icon_) DrawMotif(context.renderer, Motif::Tent, {r.x + r.w - 86, r.y + 56, 60, 60}, engine::Color{255, 200, 120, 255}.Faded(a));
   Text(c, challenge_text_.Get(), {r.x + 24, r.y + r.h + 22}, 28, engine::Color{236, 112, 99, 255}, {0.0f, 0.5f}, true);
 }

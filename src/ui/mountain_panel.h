@@ -13,6 +13,10 @@
 #include "ui/text_ref.h"
 #include "ui/touch_input_tap.h"
 
+namespace alpenglow::engine {
+class Renderer;
+}
+
 namespace alpenglow {
 
 class Enemy;
@@ -145,6 +149,8 @@ class UIHeight : public engine::Component {
   void OnDestroy() override;
 
  private:
+  static constexpr float kStationPulseSeconds = 2.4f;
+  void DrawStationMarker(engine::Renderer& g, engine::Vec2 at, float a) const;
   ClimbContext* Climb() const;
 
   ClimbContext* climb_ = nullptr;

@@ -14,6 +14,10 @@ inline constexpr engine::Color kButtonText{250, 250, 250, 255};
 inline constexpr engine::Color kBackdrop{12, 10, 20, 150};
 inline constexpr engine::Color kAccent{236, 112, 99, 255};  // the pink of the last light on the peaks
 inline constexpr engine::Color kGold{255, 214, 120, 255};  // what the next press will do
+// The climbers' own colours where the interface marks them: his blue jacket of the high
+// mountains, her green one.
+inline constexpr engine::Color kClimberColour{92, 150, 226, 255};
+inline constexpr engine::Color kCompanionColour{96, 190, 130, 255};
 
 inline constexpr int kTitleSize = 44;
 inline constexpr int kButtonTextSize = 40;
