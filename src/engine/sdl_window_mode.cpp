@@ -30,7 +30,15 @@ void SdlWindowMode::Set(int width, int height, bool fullscreen) {
   mismatch_since_ = -1.0;
   watch_from_change_ = true;
   if (fullscreen) {
-    if (!covering_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (covering_) return;
+    // With no window manager to grant the request, cover the display at once: waiting out the
+    // grace showed a part-sized picture for its first quarter second.
+    if (!X11HasWindowManager(window_)) {
+      Log::Info("window: no window manager; covering the display with a borderless window");
+      CoverDisplay();
+      return;
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
   const int display = Display();

@@ -1,7 +1,8 @@
 #pragma once
 // How the game's window takes the size and mode the settings ask for, whatever the desktop does
 // with the request. Full screen is asked of the window manager first; when nothing answers (an
-// X server without one), the window covers the display itself as a borderless window. A window
+// X server without one), the window covers the display itself as a borderless window; where
+// no window manager announces itself, it does so at once, before the first frame is drawn. A window
 // never opens larger than the display's usable area. Asking for the mode already in place does
 // nothing, so a title that applies the settings again does not move a window the player placed.
 struct SDL_Window;

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(ALPENGLOW_HAS_X11)
+#include <X11/Xatom.h>
+#endif
 
 namespace alpenglow::engine {
 
@@ -24,6 +27,30 @@ bool X11WindowSize(SDL_Window* window, int& width, int& height) {
   (void)width;
   (void)height;
   return false;
+#endif
+}
+
+bool X11HasWindowManager(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(ALPENGLOW_HAS_X11)
+  if (window == nullptr) return true;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == 0) return false;  // no client ever named it: no window manager has run
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &items, &after, &data);
+  const bool found = status == Success && type == XA_WINDOW && items == 1;
+  if (data != nullptr) XFree(data);
+  return found;
+#else
+  (void)window;
+  return true;
 #endif
 }
 

@@ -10,4 +10,8 @@ namespace alpenglow::engine {
 // not answer.
 bool X11WindowSize(SDL_Window* window, int& width, int& height);
 
+// False only on an X11 server where no window manager announces itself (_NET_SUPPORTING_WM_CHECK
+// on the root window): there nothing will grant a full-screen request.
+bool X11HasWindowManager(SDL_Window* window);
+
 }  // namespace alpenglow::engine

@@ -135,6 +135,14 @@ TEST(WindowOnTheDesktop, TheFirstLaunchFillsTheDisplayAndTheSettingsAndKeysChang
     ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
     display_w = bounds.w;
     display_h = bounds.h;
+    // The very first frame shows on a window that covers the display (with nothing to grant
+    // full screen, the window kept its opening size for a quarter second while the picture was
+    // drawn for the display: the server showed a part of it).
+    g.RunFrames(1);
+    int first_w = 0, first_h = 0;
+    ASSERT_TRUE(engine::X11WindowSize(g.game().app().platform().sdl_window(), first_w, first_h));
+    EXPECT_EQ(first_w, display_w);
+    EXPECT_EQ(first_h, display_h);
     ASSERT_TRUE(g.RunUntil([] { return UIConfirmDialog::Inst() != nullptr; }, 600));
     RunUntilWindowIs(g, display_w, display_h);
     // Full screen on a server that grants nothing: the window covers the display itself.
