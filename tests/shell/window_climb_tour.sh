@@ -15,6 +15,7 @@
 # joined. `companion` climbs as the companion from decks of its own: a sealed card, her machines
 # on the stage (one flying), the search list and the guard's hop and exit.
 set -euo pipefail
+x_runner="$(cd "$(dirname "$0")/." && pwd)/run_under_x.sh"
 game=$1
 out=$2
 mode=${3:-short}
@@ -38,7 +39,7 @@ play() {  # play NAME SCRIPT ARGS...  (WINDOW=WxH, SAVE=JSON for a save to start
   if [ -n "${DISPLAY:-}" ]; then
     "${cmd[@]}"
   else
-    xvfb-run -a -s "-screen 0 1920x1080x24" "${cmd[@]}"
+    bash "$x_runner" 1920x1080 "${cmd[@]}"
   fi
 }
 

@@ -3,6 +3,7 @@
 # the language dialog, the music download's questions and the title in both languages, and
 # checks that they were written.
 set -euo pipefail
+x_runner="$(cd "$(dirname "$0")/." && pwd)/run_under_x.sh"
 game=$1
 out=$2
 rm -rf "$out"
@@ -45,7 +46,7 @@ SCRIPT
   if [ -n "${DISPLAY:-}" ]; then
     "${cmd[@]}"
   else
-    xvfb-run -a -s "-screen 0 1920x1080x24" "${cmd[@]}"
+    bash "$x_runner" 1920x1080 "${cmd[@]}"
   fi
 }
 

@@ -3,6 +3,7 @@
 # everything, the world map's door, the room with its list open and with a track playing.
 # Checks that the screenshots were written.
 set -euo pipefail
+x_runner="$(cd "$(dirname "$0")/../shell" && pwd)/run_under_x.sh"
 game=$1
 save_tool=$2
 music_tree=$3
@@ -55,7 +56,7 @@ SCRIPT
   if [ -n "${DISPLAY:-}" ]; then
     "${cmd[@]}"
   else
-    xvfb-run -a -s "-screen 0 1920x1080x24" "${cmd[@]}"
+    bash "$x_runner" 1920x1080 "${cmd[@]}"
   fi
 }
 

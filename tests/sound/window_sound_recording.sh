@@ -7,6 +7,7 @@
 # that effects stand out.
 #   window_sound_recording.sh GAME OUT LEVELS_PY [short|full]
 set -euo pipefail
+x_runner="$(cd "$(dirname "$0")/../shell" && pwd)/run_under_x.sh"
 game=$1
 out=$2
 levels=$3
@@ -68,6 +69,6 @@ cmd=("$game" --data-dir "$out/data" --window 1280x720 --debug-log --script "$out
 if [ -n "${DISPLAY:-}" ]; then
   "${cmd[@]}"
 else
-  xvfb-run -a -s "-screen 0 1920x1080x24" "${cmd[@]}"
+  bash "$x_runner" 1920x1080 "${cmd[@]}"
 fi
 python3 "$levels" "$out/data/alpenglow.log" "$out/mix.raw" --check
