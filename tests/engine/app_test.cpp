@@ -75,6 +75,26 @@ TEST(App, HeadlessScreenshotReportsThatThereIsNoPicture) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("shot.png")));
 }
 
+// Drawing only every eighth frame, a picture asked for between them is still taken on the frame
+// asked, which is drawn for it.
+TEST(App, AScreenshotIsTakenOnTheFrameAskedWhateverDrawEverySays) {
+  alpenglow::testing::TempFolder folder;
+  alpenglow::testing::LogCapture log;
+  AppConfig c = Headless(folder);
+  c.draw_every = 8;
+  App app(c);
+  ASSERT_TRUE(app.Init());
+  for (int frame = 0; frame < 3; ++frame) app.Frame();
+  const long long presents = app.platform().render_backend().counters().presents;
+  int answered_on = -1;
+  app.RequestScreenshot(folder.File("shot.png"), [&](bool) { answered_on = app.frames(); });
+  app.Frame();
+  EXPECT_EQ(answered_on, 3);
+  EXPECT_EQ(app.platform().render_backend().counters().presents, presents + 1);
+  app.Frame();
+  EXPECT_EQ(app.platform().render_backend().counters().presents, presents + 1) << "the frames between stay undrawn";
+}
+
 TEST(App, ServicesAreReachableFromTheWorld) {
   alpenglow::testing::TempFolder folder;
   App app(Headless(folder));
