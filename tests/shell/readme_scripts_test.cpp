@@ -2,6 +2,7 @@
 // to its last step without a wait giving up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -39,9 +40,16 @@ TEST(ReadmeScripts, EveryExamplePlaysToItsEnd) {
   text << file.rdbuf();
   const std::vector<std::string> blocks = ScriptBlocks(text.str());
   ASSERT_GE(blocks.size(), 2u) << "the README's script examples are gone";
+  // A window's first launch answers the music download, which a headless run only offers with a
+  // music URL: such an example gets the build's own bank tree, as a window would.
+  const bool have_music = std::filesystem::exists(TestMusicTree() + "/music_home.bank");
   for (size_t i = 0; i < blocks.size(); ++i) {
     SCOPED_TRACE("README script example " + std::to_string(i + 1) + ":\n" + blocks[i]);
-    testing::GameRunner g(testing::FreshFolder("readme_" + std::to_string(i)), blocks[i]);
+    const bool window_launch = blocks[i].find("SoundLoad_Next") != std::string::npos;
+    if (window_launch && !have_music) continue;  // a build without its music (the sanitizer build)
+    testing::GameRunner g(testing::FreshFolder("readme_" + std::to_string(i)), blocks[i], [&](GameOptions& o) {
+      if (window_launch) o.music_url = FileUrl(TestMusicTree());
+    });
     ASSERT_TRUE(g.started()) << g.error();
     const GameScript& script = g.game().script();
     g.RunUntil([&] { return script.finished() || script.failed(); }, 400000);
