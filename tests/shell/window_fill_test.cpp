@@ -26,17 +26,9 @@ using testing::FreshFolder;
 using testing::GameRunner;
 using testing::Rgb;
 
-// Frames for a while of wall-clock time (a window manager, or the lack of one, answers in time).
-void RunFor(GameRunner& g, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    g.RunFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
 // Frames until the server shows the window at that size and SDL agrees (or 5 s have passed),
-// then a little more for the picture to follow.
+// then two frames more whatever the machine's speed: the next frame draws for the size SDL
+// knows.
 void RunUntilWindowIs(GameRunner& g, int w, int h) {
   SDL_Window* window = g.game().app().platform().sdl_window();
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -48,7 +40,7 @@ void RunUntilWindowIs(GameRunner& g, int w, int h) {
     g.RunFrames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  RunFor(g, 0.3);
+  g.RunFrames(2);
 }
 
 struct Shot {
