@@ -1,6 +1,5 @@
 #include "app/climb_deck.h"
 
-#include "battle/player_status.h"
 #include "data/card_enums.h"
 #include "data/db.h"
 #include "data/enum_info.h"
@@ -23,13 +22,6 @@ bool ParseClimbDeck(const std::string& iList, std::vector<Card::Type>& oDeck, st
     start = comma + 1;
   }
   return true;
-}
-
-void SetClimbDeck(PlayerStatus& ioClimber, const std::vector<Card::Type>& iDeck) {
-  ioClimber.Deck.clear();
-  ioClimber.Deck_Picked.clear();
-  for (Card::Type c : iDeck) ioClimber.GainCard(c, CardSource::StartDeck);
-  ioClimber.ShuffleDeck(false);
 }
 
 }  // namespace alpenglow

@@ -8,13 +8,9 @@
 
 namespace alpenglow {
 
-class PlayerStatus;
-
 // The cards named in a comma-separated list ("FWalk,FFloater"); false with `error` for an empty
-// list or a name that is no card of the game's tables.
+// list or a name that is no card of the game's tables. SetClimbShortcut (progress/climb_replay.h)
+// deals them.
 bool ParseClimbDeck(const std::string& iList, std::vector<Card::Type>& oDeck, std::string& error);
-
-// The climber's deck becomes these cards (shuffled, as a climb's start deck is).
-void SetClimbDeck(PlayerStatus& ioClimber, const std::vector<Card::Type>& iDeck);
 
 }  // namespace alpenglow

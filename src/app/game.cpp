@@ -28,6 +28,7 @@
 #include "progress/world_map/world_map_sequence.h"
 #include "progress/config_system.h"
 #include "progress/public_data.h"
+#include "progress/climb_replay.h"
 #include "progress/replay/climb_recorder.h"
 #include "shell/scene_list.h"
 #include "sim/replay_player.h"
@@ -277,13 +278,10 @@ bool Game::StartClimb(std::string& error) {
   // The climber whose mountain it is, as the map's climber switch would choose.
   save.PlayerType = ClimberOf(*m);
   const Util::Scenes scene = world_map::DepartFor(*pd, m->Label);
-  // After the departure's reset, which deals the starting deck.
-  if (!options_.deck.empty()) {
-    std::vector<Card::Type> deck;
-    if (!ParseClimbDeck(options_.deck, deck, error)) return false;
-    SetClimbDeck(pd->GetPlayerStatus(), deck);
-  }
-  pd->SetRound(options_.round);
+  // After the departure's reset, which deals the starting deck; the replay notes them.
+  std::vector<Card::Type> deck;
+  if (!options_.deck.empty() && !ParseClimbDeck(options_.deck, deck, error)) return false;
+  SetClimbShortcut(*pd, deck, options_.round);
   if (!options_.scene.empty()) {
     // Only a scene of the game's list; the name is never used as a path.
     if (app_->world().scenes().IndexOf(options_.scene) < 0 || options_.scene.find('/') != std::string::npos) {
@@ -321,7 +319,7 @@ bool Game::Frame() {
   const bool last_by_count = options_.frames > 0 && app_->frames() + 1 >= options_.frames;
   const bool last_by_scene = until_reached_ && frames_after_until_ == 3;
   // A replay stops by itself once its result has shown: that frame is its last too.
-  const bool last_by_replay = replay_ && !watch_save_ && replay_frames_after_end_ >= kReplayFramesAfterEnd;
+  const bool last_by_replay = replay_ && !watch_save_ && replay_frames_after_end_ >= replay_hold_frames_;
   if ((last_by_count || last_by_scene || last_by_replay) && !options_.screenshot_file.empty()) {
     const std::string path = options_.screenshot_file;
     app_->RequestScreenshot(path, [path](bool ok) {
@@ -339,10 +337,11 @@ bool Game::Frame() {
     return false;
   }
   if (dev_) dev_->Step();
+  if (reopen_history_) ReopenHistory();
   if (ShouldStop()) return false;
   if (options_.frames > 0 && app_->frames() >= options_.frames) return false;
   // A replay stops a few seconds after its climb ended, once the result shows.
-  if (!watch_save_ && replay_frames_after_end_ >= kReplayFramesAfterEnd) return false;
+  if (!watch_save_ && replay_frames_after_end_ >= replay_hold_frames_) return false;
   return go_on;
 }
 
@@ -354,6 +353,7 @@ int Game::Run() {
     std::fprintf(stderr, "%s\n", script_.failure().c_str());
     return 1;
   }
+  if (replay_stopped_) return kExitReplayStopped;
   if (replay_ && !watch_save_ && replay_frames_after_end_ < 0) {
     std::printf("replay: stopped before the climb ended (%zu of %zu choices played)\n", replay_->played(),
                 replay_->total());

@@ -44,6 +44,10 @@ class Game {
   // --replay: the recorded climb started as it was, its choices played each frame, its end told.
   bool StartReplay(std::string& error);
   void StepReplay();
+  // The replay no longer matches the game (stuck, ended early): said, shown, the end held.
+  void StopReplay();
+  // After a watched replay: the climb history again, once the map is ready for it.
+  void ReopenHistory();
   // A replay watched from the climb history: played on the run state with the player's save put
   // aside (saves held, no replay or history written), then the save back and the world map.
   bool WatchReplay(const std::string& iPath, std::string& error);
@@ -65,9 +69,15 @@ class Game {
   bool failed_ = false;
   bool started_log_ = false;  // the start was logged: the quit is too
   static constexpr int kReplayFramesAfterEnd = 240;
+  static constexpr int kReplayFramesAfterStop = 420;  // the notice stays long enough to read
+  // The exit code of a replay that no longer matches the game.
+  static constexpr int kExitReplayStopped = 4;
   std::unique_ptr<ReplayPlayer> replay_;
   int replay_frames_after_end_ = -1;  // counting once the replayed climb has ended
+  int replay_hold_frames_ = kReplayFramesAfterEnd;
   bool replay_differs_ = false;
+  bool replay_stopped_ = false;
+  bool reopen_history_ = false;
   std::string replay_folder_;
   std::optional<SaveData> watch_save_;  // the player's save while a replay is watched
   std::string watch_folder_;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/game.h"
+#include "app/replay_stop_notice.h"
 #include "core/log.h"
 #include "data/db.h"
 #include "data/lang.h"
@@ -14,7 +15,9 @@
 #include "progress/climb_replay.h"
 #include "progress/public_data.h"
 #include "progress/replay/climb_recorder.h"
+#include "progress/world_map/ui_climb_history.h"
 #include "progress/world_map/world_map_departure.h"
+#include "progress/world_map/world_map_sequence.h"
 #include "shell/util.h"
 #include "sim/replay_player.h"
 
@@ -32,8 +35,8 @@ bool Game::StartReplay(std::string& error) {
     error = "--replay: no run state";
     return false;
   }
-  if (DB::Mountain(r.mountain) == nullptr) {
-    error = "--replay: the replay climbs \"" + r.mountain + "\", which this game's data does not have";
+  if (const std::string problem = ReplayStartProblem(r); !problem.empty()) {
+    error = "--replay: " + problem;
     return false;
   }
   ClimbRecorder& rec = ClimbRecorder::Inst();
@@ -46,7 +49,8 @@ bool Game::StartReplay(std::string& error) {
   pd->TitleReset();
   ApplyReplayStart(*pd, r);
   if (!options_.lang.empty()) Lang::Now = options_.lang == "en" ? Lang::Type::En : Lang::Type::Jp;
-  const Util::Scenes scene = world_map::DepartFor(*pd, r.mountain);
+  Util::Scenes scene = world_map::DepartFor(*pd, r.mountain);
+  if (ApplyReplayShortcut(*pd, r)) scene = Util::Scenes::GameMain;
   Log::Info("Replay of " + options_.replay_file + ": " + r.mountain + " with seed " + std::to_string(r.seed) +
             ", " + std::to_string(r.choices.size()) + " choices");
   replay_ = std::make_unique<ReplayPlayer>(r);
@@ -66,8 +70,8 @@ bool Game::WatchReplay(const std::string& iPath, std::string& error) {
     return false;
   }
   const Replay& r = *read.replay;
-  if (DB::Mountain(r.mountain) == nullptr) {
-    error = "the replay climbs \"" + r.mountain + "\", which this game's data does not have";
+  if (const std::string problem = ReplayStartProblem(r); !problem.empty()) {
+    error = problem;
     return false;
   }
   ClimbRecorder& rec = ClimbRecorder::Inst();
@@ -81,7 +85,8 @@ bool Game::WatchReplay(const std::string& iPath, std::string& error) {
   const Lang::Type lang = Lang::Now;
   ApplyReplayStart(*pd, r);
   Lang::Now = lang;
-  const Util::Scenes scene = world_map::DepartFor(*pd, r.mountain);
+  Util::Scenes scene = world_map::DepartFor(*pd, r.mountain);
+  if (ApplyReplayShortcut(*pd, r)) scene = Util::Scenes::GameMain;
   Log::Info("Watching the replay " + iPath);
   replay_ = std::make_unique<ReplayPlayer>(r);
   replay_frames_after_end_ = -1;
@@ -100,19 +105,50 @@ void Game::EndWatch() {
   watch_save_.reset();
   replay_.reset();
   replay_frames_after_end_ = -1;
+  replay_hold_frames_ = kReplayFramesAfterEnd;
   replay_differs_ = false;
-  Log::Info("Replay watched; back to the map");
+  replay_stopped_ = false;
+  Log::Info("Replay watched; back to the climb history");
   Util::ChangeScene(Util::Scenes::WorldMap);
+  reopen_history_ = true;
+}
+
+void Game::ReopenHistory() {
+  // The map takes the player's choices from its Select state on; the window opens there, as its
+  // button would open it.
+  const WorldMapSequence* map = WorldMapSequence::inst();
+  if (map == nullptr || map->state() != WorldMapSequence::State::Select) return;
+  reopen_history_ = false;
+  if (engine::GameObject* root = Util::GetModalRoot()) UIClimbHistory::Create(*root, PublicData::DataFolder());
+}
+
+void Game::StopReplay() {
+  const ReplayStop& stop = replay_->stop();
+  const std::string line = DescribeReplayStop(stop);
+  std::printf("replay: %s\n", line.c_str());
+  std::fflush(stdout);
+  Log::Error("Replay stopped: " + line);
+  ClimbRecorder& rec = ClimbRecorder::Inst();
+  PublicData* pd = PublicData::Inst();
+  if (rec.recording() && pd != nullptr) rec.Finish({ReplayEndKind::Stuck, pd->Round(), pd->Height(), 0, line});
+  replay_stopped_ = true;
+  replay_frames_after_end_ = 0;
+  replay_hold_frames_ = kReplayFramesAfterStop;
+  UIReplayStopNotice::Create(app_->world(), stop);
 }
 
 void Game::StepReplay() {
   // Once ended, the result screen stays as it is until the game stops (or, watched from the
   // history, until the map opens again).
   if (replay_frames_after_end_ >= 0) {
-    if (++replay_frames_after_end_ >= kReplayFramesAfterEnd && watch_save_) EndWatch();
+    if (++replay_frames_after_end_ >= replay_hold_frames_ && watch_save_) EndWatch();
     return;
   }
   replay_->Answer();
+  if (replay_->stopped()) {
+    StopReplay();
+    return;
+  }
   ClimbRecorder& rec = ClimbRecorder::Inst();
   if (rec.recording()) return;
   // The climb was scored: its end against the recorded one.
@@ -120,7 +156,9 @@ void Game::StepReplay() {
   const std::string line = DescribeReplayEnd(rec.last().end, replay_->replay(), replay_->played(), same);
   std::printf("replay: %s\n", line.c_str());
   std::fflush(stdout);
-  Log::Info("Replay ended: " + line);
+  // The wait tells how far a healthy replay stays from counting as stuck.
+  Log::Info("Replay ended: " + line + " (waited at most " + std::to_string(replay_->longest_wait()) +
+            " frames for a choice)");
   replay_differs_ = !same;
   replay_frames_after_end_ = 0;
 }

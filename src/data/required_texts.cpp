@@ -31,6 +31,8 @@ const std::vector<std::string>& RequiredTextKeys() {
       "History_DeckTitle", "History_Gears", "History_PlayedTimes", "History_ColCard", "History_ColTaken",
       "History_ColPlayed", "History_ColUnplayed", "History_ColClearHeld", "History_ColClearPlayed", "History_Damaged",
       "History_NoReplay", "History_WatchFailed",
+      // Our own: a replay that no longer matches the game.
+      "Replay_StoppedTitle", "Replay_Stuck", "Replay_EndedEarly", "Replay_Offered",
       // Our own: the settings window.
       "Config_Title", "Config_Language", "Config_FullScreen", "Config_Resolution", "Config_Quality",
       "Config_Quality0", "Config_Quality1", "Config_Quality2", "Config_Volume", "Config_FastMode",

@@ -7,6 +7,7 @@
 #include "battle/player_status.h"
 #include "core/log.h"
 #include "data/card_enums.h"
+#include "data/db.h"
 #include "data/enum_info.h"
 #include "data/gear_enums.h"
 #include "progress/history/offer_tally.h"
@@ -111,6 +112,34 @@ std::string WriteErrorReplay(const PublicData& iRun, const std::string& iWhat, c
     Log::Error("The climb stopped on an error; its replay: " + path);
   }
   return path;
+}
+
+std::string ReplayStartProblem(const Replay& iReplay) {
+  if (DB::Mountain(iReplay.mountain) == nullptr) {
+    return "the replay climbs \"" + iReplay.mountain + "\", which this game's data does not have";
+  }
+  for (Card::Type c : iReplay.deck) {
+    if (DB::Card(c) == nullptr) return "the replay's deck holds " + EnumName(c) + ", which this game's data does not have";
+  }
+  return "";
+}
+
+void SetClimbShortcut(PublicData& ioRun, const std::vector<Card::Type>& iDeck, int iRound) {
+  if (!iDeck.empty()) {
+    PlayerStatus& ps = ioRun.GetPlayerStatus();
+    ps.Deck.clear();
+    ps.Deck_Picked.clear();
+    for (Card::Type c : iDeck) ps.GainCard(c, CardSource::StartDeck);
+    ps.ShuffleDeck(false);
+  }
+  ioRun.SetRound(iRound);
+  ClimbRecorder::Inst().NoteShortcut(iDeck, iRound);
+}
+
+bool ApplyReplayShortcut(PublicData& ioRun, const Replay& iReplay) {
+  if (iReplay.deck.empty() && iReplay.round == 0) return false;
+  SetClimbShortcut(ioRun, iReplay.deck, iReplay.round);
+  return iReplay.round > 0;
 }
 
 void ApplyReplayStart(PublicData& ioRun, const Replay& iReplay) {

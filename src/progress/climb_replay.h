@@ -33,4 +33,17 @@ std::string WriteErrorReplay(const PublicData& iRun, const std::string& iWhat, c
 // and the seed of the next climb reset.
 void ApplyReplayStart(PublicData& ioRun, const Replay& iReplay);
 
+// "" when this game's data can play the replay's start, else why not (the mountain, a card of
+// its deck the tables do not have).
+std::string ReplayStartProblem(const Replay& iReplay);
+
+// The developers' shortcut of a climb (`--climb … --deck`, `--round`), after the departure's
+// reset: the deck replaces the climber's usual one (shuffled as a start deck is), the climb
+// begins at that round; the recording notes both, so the climb's replay begins the same.
+void SetClimbShortcut(PublicData& ioRun, const std::vector<Card::Type>& iDeck, int iRound);
+
+// A replay's shortcut put into the run, after ApplyReplayStart and the departure; true when the
+// climb begins at a round's battle (the battle scene opens instead of the departure's).
+bool ApplyReplayShortcut(PublicData& ioRun, const Replay& iReplay);
+
 }  // namespace alpenglow

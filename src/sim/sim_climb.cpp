@@ -100,7 +100,9 @@ SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot, SimWorld* iWorld) : m
   const bool direct = o.mountain == "A00" && save.GetMountainTryCount(o.mountain) == 0;
   save.SetLastPlayMountain(o.mountain);
   save.AddMountainTryCount(o.mountain);
-  mWorld->LoadNow(Util::SceneName(direct ? Util::Scenes::GameMain : Util::Scenes::GameDeal));
+  if (!o.deck.empty() || o.round > 0) SetClimbShortcut(pd, o.deck, o.round);
+  const bool atBattle = direct || o.round > 0;
+  mWorld->LoadNow(Util::SceneName(atBattle ? Util::Scenes::GameMain : Util::Scenes::GameDeal));
 
   mPlayer = std::make_unique<SimAnswerer>(pd, iBot, o.seed);
   mPlayer->onAttackCard = [this, &r, &pd](Card::Type card) {
@@ -162,6 +164,9 @@ void SimClimb::AfterFrame() {
     mDone = true;
   } else if (r.frames >= mOptions.frameBudget) {
     mDone = true;
+  } else if (mOptions.replay != nullptr && mOptions.replay->stopped()) {
+    // The replay no longer matches the game: nothing more will be chosen.
+    mDone = true;
   }
 }
 
@@ -173,6 +178,10 @@ SimClimbResult SimClimb::Finish() {
   r.height = pd.Height();
   r.gaveUp = pd.IsGivenUp;
   for (Card::Type c : pd.GetPlayerStatus().Deck_Picked) ++r.deck[c];
+  if (mOptions.replay != nullptr && mOptions.replay->stopped() && ClimbRecorder::Inst().recording()) {
+    ClimbRecorder::Inst().Finish(
+        {ReplayEndKind::Stuck, r.round, r.height, r.score, DescribeReplayStop(mOptions.replay->stop())});
+  }
   if (r.frames >= mOptions.frameBudget) {
     r.stuck = true;
     BattleSequencer* b = BattleSequencer::Inst();
@@ -197,6 +206,8 @@ SimClimbOptions SimClimbOptionsOf(const Replay& iReplay) {
   o.challenge = iReplay.challenge;
   o.seed = iReplay.seed;
   o.save = iReplay.save;
+  o.deck = iReplay.deck;
+  o.round = iReplay.round;
   return o;
 }
 

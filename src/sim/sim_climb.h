@@ -39,6 +39,10 @@ struct SimClimbOptions {
   // Plays this replay's choices instead of asking the bot (the options must be the replay's own:
   // SimClimbOptionsOf).
   ReplayPlayer* replay = nullptr;
+  // The developers' shortcut a replay was recorded with (SetClimbShortcut): its deck (empty: the
+  // climber's usual one) and the round it began at (0: the usual start).
+  std::vector<Card::Type> deck;
+  int round = 0;
   // Where a climb that got stuck writes its replay ("": nowhere).
   std::string stuckReplayFolder;
 };

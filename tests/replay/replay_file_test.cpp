@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/card_enums.h"
 #include "progress/replay/replay.h"
 
 namespace alpenglow {
@@ -108,6 +109,49 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndTheReason) {
     const ReplayReadResult r = ReplayFromText(c.text);
     EXPECT_FALSE(r) << c.what;
     EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
+  }
+}
+
+TEST(ReplayFile, AShortcutsDeckAndRoundAreKeptAndFilesWithoutThemReadAsBefore) {
+  // A usual climb writes neither (the files of earlier versions look the same).
+  const std::string usual = ReplayToText(Sample());
+  const std::string usualHeader = usual.substr(0, usual.find('\n'));
+  EXPECT_EQ(usualHeader.find("\"deck\""), std::string::npos);
+  EXPECT_EQ(usualHeader.find("\"round\""), std::string::npos);
+  const ReplayReadResult plain = ReplayFromText(usual);
+  ASSERT_TRUE(plain) << plain.error;
+  EXPECT_TRUE(plain.replay->deck.empty());
+  EXPECT_EQ(plain.replay->round, 0);
+
+  Replay r = Sample();
+  r.deck = {Card::Type::FFloater, Card::Type::FWalker, Card::Type::FCharger, Card::Type::FWalker};
+  r.round = 2;
+  const std::string text = ReplayToText(r);
+  EXPECT_NE(text.find("\"deck\":[\"FFloater\",\"FWalker\",\"FCharger\",\"FWalker\"],\"round\":2"), std::string::npos);
+  const ReplayReadResult back = ReplayFromText(text);
+  ASSERT_TRUE(back) << back.error;
+  EXPECT_EQ(back.replay->deck, r.deck);
+  EXPECT_EQ(back.replay->round, 2);
+
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"an unknown card", "\"FCharger\"", "\"Rocket\"", "\"deck\": unknown card \"Rocket\""},
+      {"a card that is no name", "\"FCharger\"", "7", "\"deck\": unknown card 7"},
+      {"an empty deck", "[\"FFloater\",\"FWalker\",\"FCharger\",\"FWalker\"]", "[]", "\"deck\" must be a list"},
+      {"a deck that is no list", "[\"FFloater\",\"FWalker\",\"FCharger\",\"FWalker\"]", "\"FWalker\"",
+       "\"deck\" must be a list"},
+      {"a round beyond the climb", "\"round\":2", "\"round\":10", "\"round\" is out of range"},
+      {"a round that is no number", "\"round\":2", "\"round\":\"2\"", "\"round\" must be a whole number"},
+  };
+  for (const Case& c : cases) {
+    const ReplayReadResult bad = ReplayFromText(Replace(text, c.from, c.to));
+    EXPECT_FALSE(bad) << c.what;
+    EXPECT_NE(bad.error.find(std::string("line 1: ") + c.error), std::string::npos) << c.what << ": " << bad.error;
   }
 }
 

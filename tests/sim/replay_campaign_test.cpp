@@ -50,7 +50,8 @@ class SimReplays : public ::testing::Test {
     return o;
   }
   // Plays the replay from its file's text, as `alpenglow-sim --replay` does.
-  SimClimbResult PlayBack(const std::string& text, long long budget, size_t& played, Replay& read) {
+  SimClimbResult PlayBack(const std::string& text, long long budget, size_t& played, Replay& read,
+                          ReplayStop* stop = nullptr, int* longestWait = nullptr) {
     ReplayReadResult r = ReplayFromText(text);
     EXPECT_TRUE(r) << r.error;
     read = r.replay.value_or(Replay{});
@@ -62,6 +63,8 @@ class SimReplays : public ::testing::Test {
     std::unique_ptr<SimBot> unused = MakeSimBot("greedy");
     const SimClimbResult res = RunSimClimb(o, *unused);
     played = player.played();
+    if (stop != nullptr) *stop = player.stop();
+    if (longestWait != nullptr) *longestWait = player.longest_wait();
     return res;
   }
   static ReplayEnd EndOf(const SimClimbResult& r) {
@@ -92,10 +95,15 @@ TEST_F(SimReplays, ARecordedClimbPlaysAgainToTheSameEndFromItsFile) {
     rec.end = EndOf(first);
     size_t played = 0;
     Replay read;
-    const SimClimbResult again = PlayBack(ReplayToText(rec), 400000, played, read);
+    ReplayStop stop;
+    int waited = 0;
+    const SimClimbResult again = PlayBack(ReplayToText(rec), 400000, played, read, &stop, &waited);
     bool same = false;
     const std::string line = DescribeReplayEnd(EndOf(again), read, played, same);
     EXPECT_TRUE(same) << c.mountain << " " << c.bot << ": " << line;
+    EXPECT_EQ(stop.kind, ReplayStopKind::None) << DescribeReplayStop(stop);
+    // Far from counting as stuck: each choice is given as soon as its place is ready.
+    EXPECT_LT(waited, ReplayPlayer::kStuckFrames / 10) << c.mountain;
     // The playback made the same choices, recorded afresh.
     EXPECT_EQ(ClimbRecorder::Inst().current().choices, rec.choices) << c.mountain;
   }
@@ -132,6 +140,61 @@ TEST_F(SimReplays, AClimbThatPutACardInTheStuffSackAtTheCampPlaysAgainTheSame) {
     EXPECT_EQ(again.deck, first.deck);
   }
   EXPECT_TRUE(found) << "no climb bought the Stuff Sack at a camp";
+}
+
+TEST_F(SimReplays, AReplayThatNoLongerMatchesTheGameStopsWhereItParts) {
+  std::unique_ptr<SimBot> bot = MakeSimBot("random");
+  const SimClimbResult first = RunSimClimb(Options("A04", 11), *bot);
+  ASSERT_FALSE(first.stuck);
+  Replay rec = ClimbRecorder::Inst().current();
+  ASSERT_GT(rec.choices.size(), 10u);
+  auto firstAt = [&rec](ReplayPlace p) {
+    for (size_t i = 0; i < rec.choices.size(); ++i) {
+      if (rec.choices[i].place == p) return i;
+    }
+    return rec.choices.size();
+  };
+  // One choice edited into one the game never offers there: a card the hand does not have, a
+  // reward beyond the window's cards, an offer the deal does not make.
+  struct Edit {
+    ReplayPlace place;
+    const char* name;
+  };
+  for (const Edit& e : {Edit{ReplayPlace::Battle, "Card:9"}, Edit{ReplayPlace::Reward, "Take:9"},
+                        Edit{ReplayPlace::Deal, "Take:40"}}) {
+    const size_t at = firstAt(e.place);
+    ASSERT_LT(at, rec.choices.size()) << ReplayPlaceName(e.place);
+    Replay edited = rec;
+    edited.choices[at].name = e.name;
+    size_t played = 0;
+    Replay read;
+    ReplayStop stop;
+    PlayBack(ReplayToText(edited), 400000, played, read, &stop);
+    const std::string line = DescribeReplayStop(stop);
+    EXPECT_EQ(stop.kind, ReplayStopKind::Stuck) << e.name << ": " << line;
+    EXPECT_EQ(stop.index, at) << line;
+    EXPECT_EQ(played, at);
+    EXPECT_EQ(stop.expected, edited.choices[at]);
+    EXPECT_FALSE(stop.offered.empty());
+    EXPECT_NE(line.find("stuck at choice " + std::to_string(at + 1) + " of " + std::to_string(rec.choices.size())),
+              std::string::npos)
+        << line;
+    // The recording of the playback ends there, as stuck, with the same words.
+    EXPECT_EQ(ClimbRecorder::Inst().last().end.kind, ReplayEndKind::Stuck);
+    EXPECT_EQ(ClimbRecorder::Inst().last().end.note, line);
+  }
+  // The recorded choices run out while the game still waits for the next one.
+  Replay cut = rec;
+  cut.choices.resize(cut.choices.size() / 2);
+  size_t played = 0;
+  Replay read;
+  ReplayStop stop;
+  PlayBack(ReplayToText(cut), 400000, played, read, &stop);
+  EXPECT_EQ(stop.kind, ReplayStopKind::EndedEarly) << DescribeReplayStop(stop);
+  EXPECT_EQ(played, cut.choices.size());
+  EXPECT_FALSE(stop.offered.empty());
+  EXPECT_NE(DescribeReplayStop(stop).find("ended early: all " + std::to_string(cut.choices.size()) + " choices played"),
+            std::string::npos);
 }
 
 TEST_F(SimReplays, AClimbGivenUpFromTheSettingsReplaysToTheSameEnd) {

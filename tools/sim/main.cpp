@@ -21,6 +21,7 @@
 #include "flow/flow_presentation.h"
 #include "sim/sim_bot.h"
 #include "engine/version.h"
+#include "progress/climb_replay.h"
 #include "progress/replay/climb_recorder.h"
 #include "sim/replay_player.h"
 #include "sim/sim_campaign.h"
@@ -40,6 +41,9 @@ namespace {
 
 using namespace alpenglow;
 using namespace alpenglow::sim;
+
+// A replay that stopped matching the game (stuck at a choice, or out of choices too early).
+constexpr int kReplayStopped = 4;
 
 int Fail(const std::string& problem) {
   std::cerr << "alpenglow-sim: " << problem << "\n";
@@ -157,7 +161,7 @@ int RunReplay(const Options& o) {
   ReplayReadResult read = ReadReplayFile(o.replayFile);
   if (!read) return Fail("cannot play the replay: " + read.error);
   const Replay& r = *read.replay;
-  if (DB::Mountain(r.mountain) == nullptr) return Fail("the replay climbs \"" + r.mountain + "\", which the game data does not have");
+  if (const std::string problem = ReplayStartProblem(r); !problem.empty()) return Fail("cannot play the replay: " + problem);
   const ClimbRecorder& rec = ClimbRecorder::Inst();
   const std::string mismatch = ReplayMismatch(r, rec.version(), rec.data_digest());
   if (!mismatch.empty()) std::cerr << "alpenglow-sim: the replay was " << mismatch << ": it may play differently\n";
@@ -172,6 +176,12 @@ int RunReplay(const Options& o) {
   c.replay = &player;
   std::unique_ptr<SimBot> unused = MakeSimBot("greedy");
   const SimClimbResult res = RunSimClimb(c, *unused);
+  if (player.stopped()) {
+    // The replay no longer matches the game: where, and what it had recorded.
+    std::cout << "replay " << r.mountain << " seed " << r.seed << ": " << DescribeReplayStop(player.stop())
+              << "; recorded " << ReplayEndText(r.end) << "\n";
+    return kReplayStopped;
+  }
   const ReplayEndKind kind = res.stuck     ? ReplayEndKind::Stuck
                              : res.cleared ? ReplayEndKind::Cleared
                              : res.gaveUp  ? ReplayEndKind::GaveUp

@@ -13,7 +13,8 @@ const char* const kUsage =
     "  --mountain LABEL|all    the mountain to climb (all: every mountain of the climber)\n"
     "       alpenglow-sim --replay FILE [--frame-budget N]\n"
     "  --replay FILE           play a replay again and check it ends as recorded (result, round,\n"
-    "                          height, score); says so when it was made by another version or data\n"
+    "                          height, score); says so when it was made by another version or data,\n"
+    "                          and stops as stuck when the game no longer offers its next choice\n"
     "  --replay-dir DIR        where a stuck climb writes its replay (default: this folder)\n"
     "  --campaign N            N climbs one after another on one save, each mountain picked on the\n"
     "                          world map as the bot does (the next one not cleared, else the last)\n"
@@ -35,7 +36,8 @@ const char* const kUsage =
     "merge SHARD_FILE...       checks that the files are all N shards of one run and prints what\n"
     "                          that run prints when played in one piece, byte for byte\n"
     "The same options and seed give the same output, byte for byte, with any --jobs.\n"
-    "Exit status: 0, 1 when a climb got stuck or a job crashed, 2 for bad input.\n";
+    "Exit status: 0, 1 when a climb got stuck or a job crashed (a replay: ended otherwise than\n"
+    "recorded), 2 for bad input, 4 when a replay no longer matches the game (stuck, ended early).\n";
 
 namespace {
 

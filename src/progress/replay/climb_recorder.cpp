@@ -34,6 +34,12 @@ void ClimbRecorder::Note(ReplayPlace iPlace, const std::string& iChoice) {
   if (mRecording) mReplay.choices.push_back({iPlace, iChoice});
 }
 
+void ClimbRecorder::NoteShortcut(std::vector<Card::Type> iDeck, int iRound) {
+  if (!mRecording) return;
+  mReplay.deck = std::move(iDeck);
+  mReplay.round = iRound;
+}
+
 Replay ClimbRecorder::Finish(const ReplayEnd& iEnd) {
   mReplay.end = iEnd;
   mRecording = false;

@@ -26,6 +26,8 @@ class ClimbRecorder {
   void Begin(Replay iStart);
   bool recording() const { return mRecording; }
   void Note(ReplayPlace iPlace, const std::string& iChoice);
+  // The developers' shortcut the climb began with (its deck, its round), noted once it is set.
+  void NoteShortcut(std::vector<Card::Type> iDeck, int iRound);
   // Ends the recording; the replay is what was recorded. Nothing is written.
   Replay Finish(const ReplayEnd& iEnd);
   // While recording: the replay as it stands, without an end (for the error path).

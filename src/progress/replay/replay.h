@@ -6,6 +6,8 @@
 // The file is JSON lines (UTF-8, one object a line; docs/replays.md describes every member):
 //   {"replay":1,"version":"0.1.0","data":"3f2a…","climber":"Player","mountain":"A01",
 //    "challenge":0,"seed":12345,"save":{…the save record as it stood when the climb began…}}
+//   (a climb begun with the developers' shortcut also has "deck":["FWalker",…] and/or "round":2
+//    before "save"; files without them climb from the usual start)
 //   {"at":"battle","choice":"Card:2"}      one line per choice, in the order they were made
 //   {"end":"lost","round":3,"height":1480,"score":620}
 // A file without its end line is refused as truncated: the game writes a replay whole, once the
@@ -52,6 +54,7 @@ struct ReplayEnd {
 
 struct Replay {
   static constexpr int kFormat = 1;
+  static constexpr size_t kMaxDeck = 200;
   std::string version;  // the game's version
   std::string data;     // digest of the data asset (hex)
   PlayerTypes climber = PlayerTypes::Player;
@@ -59,6 +62,10 @@ struct Replay {
   int challenge = 0;
   uint64_t seed = 0;
   SaveData save;  // the save record as it stood when the climb began
+  // A climb begun with `--deck` / `--round`: the deck it began with instead of the climber's
+  // usual one (empty: the usual), and the round whose battle it began at (0: the usual start).
+  std::vector<Card::Type> deck;
+  int round = 0;
   std::vector<ReplayChoice> choices;
   ReplayEnd end;
 };

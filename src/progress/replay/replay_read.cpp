@@ -3,6 +3,7 @@
 // first fault refuses the file with its line number.
 #include <nlohmann/json.hpp>
 
+#include "data/card_enums.h"
 #include "data/enum_info.h"
 #include "progress/replay/replay.h"
 #include "progress/save_json.h"
@@ -121,6 +122,26 @@ bool ReadHeader(std::string_view text, Replay& r, std::string& error) {
   ok = ok && in.Int(o, "challenge", 0, 10, n);
   if (ok) r.challenge = static_cast<int>(n);
   ok = ok && in.Seed(o, r.seed);
+  // The shortcut's start, when there was one.
+  if (ok && o.contains("deck")) {
+    const Json& deck = o["deck"];
+    if (!deck.is_array() || deck.empty() || deck.size() > Replay::kMaxDeck) {
+      ok = in.Fail("\"deck\" must be a list of 1 to " + std::to_string(Replay::kMaxDeck) + " card names");
+    }
+    for (size_t i = 0; ok && i < deck.size(); ++i) {
+      const std::optional<Card::Type> card =
+          deck[i].is_string() ? ParseEnum<Card::Type>(deck[i].get<std::string>()) : std::nullopt;
+      if (!card || *card == Card::Type::None) {
+        ok = in.Fail("\"deck\": unknown card " + deck[i].dump().substr(0, 40));
+      } else {
+        r.deck.push_back(*card);
+      }
+    }
+  }
+  if (ok && o.contains("round")) {
+    ok = in.Int(o, "round", 1, 9, n);
+    if (ok) r.round = static_cast<int>(n);
+  }
   if (ok) {
     auto save = o.find("save");
     if (save == o.end() || !save->is_object()) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "data/card_enums.h"
 #include "data/enum_info.h"
 #include "progress/replay/replay.h"
 #include "progress/save_json.h"
@@ -19,7 +20,15 @@ std::string ReplayToText(const Replay& r) {
   std::string s = "{\"replay\":" + std::to_string(Replay::kFormat) + ",\"version\":" + Q(r.version) +
                   ",\"data\":" + Q(r.data) + ",\"climber\":" + Q(EnumName(r.climber)) +
                   ",\"mountain\":" + Q(r.mountain) + ",\"challenge\":" + std::to_string(r.challenge) +
-                  ",\"seed\":" + std::to_string(r.seed) + ",\"save\":" + SaveDataToJsonText(r.save) + "}\n";
+                  ",\"seed\":" + std::to_string(r.seed);
+  // Only a shortcut's climb carries these: every other file stays as it always was.
+  if (!r.deck.empty()) {
+    s += ",\"deck\":[";
+    for (size_t i = 0; i < r.deck.size(); ++i) s += (i > 0 ? "," : "") + Q(EnumName(r.deck[i]));
+    s += "]";
+  }
+  if (r.round > 0) s += ",\"round\":" + std::to_string(r.round);
+  s += ",\"save\":" + SaveDataToJsonText(r.save) + "}\n";
   for (const ReplayChoice& c : r.choices) {
     s += "{\"at\":\"" + std::string(ReplayPlaceName(c.place)) + "\",\"choice\":" + Q(c.name) + "}\n";
   }
