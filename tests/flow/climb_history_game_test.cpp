@@ -196,6 +196,11 @@ TEST_F(ClimbHistoryGame, AClimbsReplayIsWatchedFromTheHistoryAndTheMapComesBack)
   ASSERT_TRUE(map.RunUntil([&] { return map.game().watching() && map.scene() == "GameDeal"; }, 2000)) << "the replay did not start";
   ASSERT_TRUE(map.RunUntil([&] { return !map.game().watching(); }, 400000)) << "the replay did not end";
   ASSERT_TRUE(map.RunUntilScene("WorldMap", 600)) << "the map did not come back";
+  auto historyOpen = [&map] {
+    const engine::GameObject* o = map.world().Find("UI_ClimbHistory");
+    return o != nullptr && !o->destroy_pending();
+  };
+  EXPECT_TRUE(map.RunUntil(historyOpen, 2000)) << "the climb history did not come back";
   const Replay& played = ClimbRecorder::Inst().last();
   EXPECT_EQ(played.end, lost.replay->end) << "the watched climb ended elsewhere";
   EXPECT_EQ(played.choices, lost.replay->choices);
@@ -203,6 +208,30 @@ TEST_F(ClimbHistoryGame, AClimbsReplayIsWatchedFromTheHistoryAndTheMapComesBack)
   EXPECT_EQ(LoadClimbHistory(folder_).history.climbs, before.climbs);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ReplayFolderOf(folder_)), std::filesystem::directory_iterator()), 3);
   EXPECT_EQ(SavedRecordText(folder_), saveBefore) << "the watched climb changed the save";
+
+  // A replay edited into one the game no longer matches stops as stuck, and the history comes
+  // back as after a whole climb; the file and the save stay as they are.
+  Replay edited = *lost.replay;
+  for (ReplayChoice& c : edited.choices) {
+    if (c.place == ReplayPlace::Battle) {
+      c.name = "Card:9";
+      break;
+    }
+  }
+  std::ofstream(lostPath, std::ios::binary | std::ios::trunc) << ReplayToText(edited);
+  if (engine::GameObject* o = map.world().Find("UI_ClimbHistory")) map.world().Destroy(o);
+  UIClimbHistory* again = UIClimbHistory::Create(*Util::GetModalRoot(), folder_);
+  ASSERT_NE(again, nullptr);
+  again->Choose(1);
+  ASSERT_TRUE(again->Watch()) << again->Notice();
+  ASSERT_TRUE(map.RunUntil([&] { return ClimbRecorder::Inst().last().end.kind == ReplayEndKind::Stuck; }, 400000))
+      << "the edited replay did not stop";
+  EXPECT_NE(ClimbRecorder::Inst().last().end.note.find("(battle Card:9)"), std::string::npos);
+  EXPECT_NE(map.world().Find("UI_ReplayStopped"), nullptr) << "the player is not told";
+  ASSERT_TRUE(map.RunUntil([&] { return !map.game().watching(); }, 2000));
+  ASSERT_TRUE(map.RunUntilScene("WorldMap", 600));
+  EXPECT_TRUE(map.RunUntil(historyOpen, 2000)) << "the climb history did not come back after a stuck replay";
+  EXPECT_EQ(SavedRecordText(folder_), saveBefore);
 
   // A replay gone (the newest) or damaged (the lost one, cut before its end) is not played, and
   // the window says why.
