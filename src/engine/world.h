@@ -121,6 +121,11 @@ class World {
   // (it must outlive the world).
   GameContext& context() const { return *context_; }
 
+  // No pointer ever reaches this world: every window is answered through its Choices/Choose (the
+  // simulator). Windows then build none of the widgets only a pointer would use. Clear keeps it.
+  void SetChoicesOnly(bool on) { choices_only_ = on; }
+  bool choices_only() const { return choices_only_; }
+
   // Named layers ("Ground"); "Default" is 0, new names get the next free number.
   int LayerIndex(std::string_view name);
   std::string LayerName(int index) const;
@@ -188,6 +193,7 @@ class World {
   bool in_frame_ = false;
   int pace_ = 1;
   bool shutting_down_ = false;
+  bool choices_only_ = false;
 
   GameContext* context_;
   GameTime time_;

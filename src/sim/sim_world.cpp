@@ -13,6 +13,8 @@
 namespace alpenglow {
 
 SimWorld::SimWorld(const std::string& iDataFolder, Scenes iScenes) : world_(std::make_unique<engine::World>()) {
+  // The bots answer through the windows' choices; no window needs its pointer widgets here.
+  world_->SetChoicesOnly(true);
   Bind(iDataFolder);
   InstallFlowSceneBuilders();
   const bool withMap = iScenes == Scenes::WithMap;

@@ -320,3 +320,33 @@ TEST(WinViewLayout, RowsFitTheirWindowAndTheRewardStaysOnScreen) {
 
 }  // namespace
 }  // namespace alpenglow
+
+namespace alpenglow {
+namespace {
+
+// A screenless window builds stand-in buttons for a pointer; in a world only ever answered
+// through choices (the simulator) it builds none, and answers the same choices the same way.
+TEST(ChoicesOnlyWin, BuildsNoWidgetsAndAnswersTheSameChoices) {
+  ForceFlowWindowViews(false);
+  for (const bool choicesOnly : {false, true}) {
+    SCOPED_TRACE(choicesOnly ? "choices only" : "stand-in buttons");
+    engine::World world;
+    world.SetChoicesOnly(choicesOnly);
+    int declined = 0;
+    UIWin* w = UIWin::Create(world);
+    w->SetupWin({C::Walk, C::Run, C::ZigZag}, [&] { ++declined; });
+    EXPECT_EQ(w->object().children().empty(), choicesOnly);
+    EXPECT_EQ(w->Button() == nullptr, choicesOnly);
+    EXPECT_EQ(w->Choices(), (std::vector<std::string>{"Take:0", "Take:1", "Take:2", "Button"}));
+    EXPECT_TRUE(w->HasButton());
+    EXPECT_TRUE(w->Choose("Button"));
+    EXPECT_EQ(declined, 1);
+    EXPECT_FALSE(w->HasButton());
+    EXPECT_TRUE(w->Choices().empty());
+    EXPECT_FALSE(w->Choose("Button"));
+  }
+  ForceFlowWindowViews(std::nullopt);
+}
+
+}  // namespace
+}  // namespace alpenglow

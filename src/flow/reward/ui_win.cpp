@@ -110,7 +110,7 @@ std::function<std::string()> UIWin::ButtonText() {
   return [self] { return self.Get() != nullptr ? self.Get()->button_text() : std::string(); };
 }
 
-bool UIWin::HasButton() const { return mButton.Get() != nullptr && !mButtonUsed; }
+bool UIWin::HasButton() const { return (mWidgetless || mButton.Get() != nullptr) && !mButtonUsed; }
 
 void UIWin::Build() {
   engine::GameObject& self = object();
@@ -119,6 +119,7 @@ void UIWin::Build() {
   mFocus = -1;
   mButtonUsed = false;
   mPicked = false;
+  mWidgetless = false;
   const int n = static_cast<int>(mItems.size());
   if (FlowWindowViews()) {
     // In a window the items are the real card and gear widgets of the view.
@@ -132,6 +133,11 @@ void UIWin::Build() {
       FlowViews().AttachWinView(*this);
       mHasView = true;
     }
+    return;
+  }
+  if (world().choices_only()) {
+    // Nothing taps here: the items and the button are only choices (Choices/Choose).
+    mWidgetless = true;
     return;
   }
   const float first_x = kWinWindowSize.x * 0.5f - kItemSpacing * static_cast<float>(n - 1) * 0.5f;

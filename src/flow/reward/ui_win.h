@@ -114,6 +114,7 @@ class UIWin : public engine::Component {
   bool mButtonUsed = false;
   bool mPicked = false;
   bool mHasView = false;  // the view paints the window
+  bool mWidgetless = false;  // built in a choices-only world: no item or button widgets
   std::vector<engine::Handle<UIButton>> mItemButtons;
   engine::Handle<UIButton> mButton;
 };
