@@ -168,14 +168,18 @@ bool SimAnswerer::AnswerBattle(BattleSequencer& b, PlayerStatus& ps) {
     return true;
   }
   if (!b.WaitingForCommand() || b.GetEnemy() == nullptr) return answered;
-  SimCommand c{ps, *b.GetEnemy(), {}, b.CanCallFriend()};
+  // The slot list lives on between commands: a command allocates nothing.
+  mUsable.clear();
   for (int i = 0; i < static_cast<int>(ps.CardHand.size()); ++i) {
-    if (b.CanUse(i)) c.usable.push_back(i);
+    if (b.CanUse(i)) mUsable.push_back(i);
   }
+  SimCommand c{ps, *b.GetEnemy(), std::move(mUsable), b.CanCallFriend()};
   int slot = mBot.Command(c, mRandom);
+  const int firstUsable = c.usable.empty() ? -1 : c.usable.front();
+  mUsable = std::move(c.usable);
   if (slot == SimBot::kCallFriend) {
     if (b.Choose("Friend")) return true;
-    slot = c.usable.empty() ? -1 : c.usable.front();
+    slot = firstUsable;
   }
   if (slot < 0) return answered;
   const Card::Type card = ps.CardHand[static_cast<size_t>(slot)];

@@ -46,6 +46,7 @@ class SimAnswerer {
   PublicData& mPd;
   SimBot& mBot;
   Random mRandom;
+  std::vector<int> mUsable;
 };
 
 }  // namespace alpenglow
