@@ -90,6 +90,8 @@ SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot, SimWorld* iWorld) : m
     mWorld = mOwnWorld.get();
   }
   PublicData& pd = mWorld->pd();
+  // The run state stays the same object until the world is restarted for the next climb.
+  mPd = &pd;
   pd.SetClimbSeed(o.seed);
   SaveData& save = pd.MutableSaveData();
   PrepareSave(save, o, *m);
@@ -154,13 +156,13 @@ void SimClimb::AfterFrame() {
   SimClimbResult& r = mResult;
   ++r.frames;
   r.gameSeconds += kFrame;
-  const std::string& scene = mWorld->Scene();
-  if (scene == "WorldMap") {
+  const int scene = mWorld->SceneIndex();
+  if (scene == static_cast<int>(Util::Scenes::WorldMap)) {
     mDone = true;
-  } else if (mWorld->pd().IsAllCleared && scene != "GameMain") {
+  } else if (mPd->IsAllCleared && scene != static_cast<int>(Util::Scenes::GameMain)) {
     // The ending's result screen scores the climb as it stands now.
     r.cleared = true;
-    r.score = CScoreCalculater::FromRun(&mWorld->pd()).TotalScore;
+    r.score = CScoreCalculater::FromRun(mPd).TotalScore;
     mDone = true;
   } else if (r.frames >= mOptions.frameBudget) {
     mDone = true;

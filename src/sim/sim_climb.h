@@ -75,6 +75,7 @@ struct SimClimbResult {
 };
 
 class SimWorld;
+class PublicData;
 class SimAnswerer;
 
 // A climb in progress, a loop turn at a time (RunSimClimb plays it to the end; tests look
@@ -106,6 +107,7 @@ class SimClimb {
   SimClimbResult mResult;
   std::unique_ptr<SimWorld> mOwnWorld;
   SimWorld* mWorld = nullptr;
+  PublicData* mPd = nullptr;  // the world's run state, looked up once
   std::unique_ptr<SimAnswerer> mPlayer;
   bool mScoredLoss = false;
   bool mDone = false;

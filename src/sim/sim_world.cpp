@@ -88,6 +88,11 @@ const std::string& SimWorld::Scene() const {
   return s != nullptr ? s->name : kNone;
 }
 
+int SimWorld::SceneIndex() const {
+  const engine::SceneInfo* s = world_->scenes().active();
+  return s != nullptr ? s->list_index : -1;
+}
+
 bool SimWorld::LoadNow(const std::string& iName) { return world_->scenes().LoadNow(iName); }
 
 }  // namespace alpenglow

@@ -33,6 +33,9 @@ class SimWorld {
   void Frame(float iDelta) { world_->Tick(iDelta); }
   // The active scene's name ("" before the first load).
   const std::string& Scene() const;
+  // The same scene by its place in the scene list (a Util::Scenes value; -1 before the first
+  // load): what a check once a frame compares.
+  int SceneIndex() const;
   // Loads a scene now (outside a frame).
   bool LoadNow(const std::string& iName);
   // Every object destroyed, the run state too (World::Clear), and every service of the context.
