@@ -54,6 +54,14 @@ std::size_t GameContext::NextSlotIndex() {
   return next++;
 }
 
+void* GameContext::FindAround(std::size_t index) {
+  const std::vector<GameContext*>& living = LivingContexts();
+  for (auto it = living.rbegin(); it != living.rend(); ++it) {
+    if (void* found = (*it)->ObjectAt(index)) return found;
+  }
+  return Base().ObjectAt(index);
+}
+
 void GameContext::Keep(std::size_t index, void* object, void (*destroy)(void*)) {
   if (index >= slots_.size()) slots_.resize(index + 1);
   slots_[index] = {object, destroy};

@@ -38,11 +38,18 @@ class GameContext {
     Keep(index, made, [](void* p) { delete static_cast<T*>(p); });
     return *made;
   }
+  // The T of the newest living context that has made one (the current one first, then the older
+  // ones, then the base), else null: a setting made around a nested world (a test's override)
+  // reaches into it unless the world has made its own.
+  template <class T>
+  static T* FindAround() {
+    const std::size_t index = SlotIndex<T>();
+    return static_cast<T*>(FindAround(index));
+  }
   // T when this context has made one, else null (nothing is made).
   template <class T>
   T* Find() const {
-    const std::size_t index = SlotIndex<T>();
-    return index < slots_.size() ? static_cast<T*>(slots_[index].object) : nullptr;
+    return static_cast<T*>(ObjectAt(SlotIndex<T>()));
   }
 
  private:
@@ -58,6 +65,8 @@ class GameContext {
     return index;
   }
   void Keep(std::size_t index, void* object, void (*destroy)(void*));
+  static void* FindAround(std::size_t index);
+  void* ObjectAt(std::size_t index) const { return index < slots_.size() ? slots_[index].object : nullptr; }
   struct BaseTag {};
   explicit GameContext(BaseTag) {}
 

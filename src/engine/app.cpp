@@ -2,22 +2,32 @@
 
 #include <SDL_timer.h>
 
+#include "core/game_context.h"
 #include "engine/engine_log.h"
 #include "engine/log_file.h"
 #include "engine/silent_audio_device.h"
 
 namespace alpenglow::engine {
 namespace {
-App* g_current = nullptr;
-}
+// The app of a context: the game's (or a tool's) own, seen by the worlds made inside it.
+struct RunningApp {
+  App* app = nullptr;
+};
+}  // namespace
 
-App* App::Current() { return g_current; }
+App* App::Current() {
+  const RunningApp* running = GameContext::FindAround<RunningApp>();
+  return running != nullptr ? running->app : nullptr;
+}
 
 App::App(AppConfig config) : config_(std::move(config)) {}
 
 App::~App() {
   // The world's objects may still talk to the services while they are destroyed.
-  if (g_current == this) g_current = nullptr;
+  if (initialised_) {
+    App*& running = world_.context().Get<RunningApp>().app;
+    if (running == this) running = nullptr;
+  }
 }
 
 bool App::Init() {
@@ -42,7 +52,7 @@ bool App::Init() {
   s.audio = audio_.get();
   s.http = &http_;
   s.storage = storage_.get();
-  g_current = this;
+  world_.context().Get<RunningApp>().app = this;
   initialised_ = true;
   return true;
 }

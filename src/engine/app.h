@@ -87,7 +87,8 @@ class App {
   long long frames() const { return frames_; }
   bool headless() const { return config_.headless; }
 
-  // The app being run (set between Init and destruction), for game code's static helpers.
+  // The app being run (set in its world's context between Init and destruction), for game
+  // code's static helpers.
   static App* Current();
 
  private:

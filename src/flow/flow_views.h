@@ -52,7 +52,7 @@ FlowViewHooks& FlowViews();
 bool FlowViewsInstalled();
 
 // Whether the climb's windows build their views: in a window, not headless, with the views
-// installed (tests may force it).
+// installed (tests may force it, in their context: it goes with it).
 bool FlowWindowViews();
 void ForceFlowWindowViews(std::optional<bool> iOn);
 

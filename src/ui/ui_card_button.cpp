@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "battle/player_status.h"
+#include "core/game_context.h"
 #include "core/random.h"
 #include "data/db.h"
 #include "data/records.h"
@@ -59,10 +60,7 @@ const char* MoveName(UICardButton::MoveType t) {
 
 }  // namespace
 
-CardButtonHooks& UICardButton::Hooks() {
-  static CardButtonHooks hooks;
-  return hooks;
-}
+CardButtonHooks& UICardButton::Hooks() { return GameContext::Current().Get<CardButtonHooks>(); }
 
 UICardButton& UICardButton::Create(engine::GameObject& parent, Card::Type iType, ModeType iMode, engine::Vec2 iPosition, int iIndex) {
   engine::GameObject& o = parent.world().CreateObject("UI_Card_" + std::to_string(iIndex), &parent);

@@ -19,7 +19,8 @@ namespace alpenglow {
 class PlayerStatus;
 class UIMover;
 
-// What the widget asks of the rest of the game; the flow fills these in (all may stay empty).
+// What the widget asks of the rest of the game; the flow fills these in (all may stay empty),
+// in the current context (`UICardButton::Hooks()`).
 struct CardButtonHooks {
   std::function<void(const std::string&)> PlaySe;           // "PickCard", "CardPop"
   std::function<void(engine::Vec2)> StepEffect;             // at the pointer

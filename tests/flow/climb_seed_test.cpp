@@ -9,6 +9,7 @@
 
 #include "data/data_asset.h"
 #include "data/db.h"
+#include "core/game_context.h"
 #include "flow/flow_presentation.h"
 #include "flow/flow_views.h"
 #include "sim/sim_bot.h"
@@ -29,7 +30,6 @@ class ClimbSeed : public ::testing::Test {
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
-    ForceFlowWindowViews(std::nullopt);
     presentation.Reset();
     DB::Install(nullptr);
   }
@@ -49,10 +49,10 @@ class ClimbSeed : public ::testing::Test {
     SimClimbRecord rec;
     rec.result = r;
     r.exchanges.push_back(SimClimbLine(rec, false));
-    ForceFlowWindowViews(std::nullopt);
     return r.exchanges;
   }
 
+  GameContext context;  // first: the views' override is set in it and goes with it
   SilentPresentation silent;
   PresentationToken presentation;  // after the set it installs: it goes first
   std::string folder;

@@ -36,7 +36,6 @@ class BranchViewTest : public testing::WidgetTest {
   }
   ~BranchViewTest() override {
     world.reset();
-    ForceFlowWindowViews(std::nullopt);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world->Tick(kFrame);

@@ -32,7 +32,6 @@ class WinViewTest : public testing::WidgetTest {
  protected:
   WinViewTest() {
     ForceFlowWindowViews(true);
-    UICardButton::Hooks() = {};
     UICardButton::Hooks().PlaySe = [](const std::string&) {};
     for (C c : {C::Walk, C::Run, C::ZigZag, C::Ale}) Card(c, 3, 1);
     MstGearEntity bell;
@@ -41,9 +40,7 @@ class WinViewTest : public testing::WidgetTest {
     data->Gear.push_back(bell);
   }
   ~WinViewTest() override {
-    world.reset();
-    UICardButton::Hooks() = {};
-    ForceFlowWindowViews(std::nullopt);
+    world.reset();  // before the hooks it reaches
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world->Tick(kWinViewFrame);

@@ -38,7 +38,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 class WidgetWorld : public testing::WidgetTest {
  protected:
   WidgetWorld() {
-    UICardButton::Hooks() = {};
     UICardButton::Hooks().PlaySe = [](const std::string&) {};
     UICardButton::Hooks().DecideCard = [this](int i, Card::Type t) { decided.emplace_back(i, t); };
     UICardButton::Hooks().Speak = [this](const std::string& key) { spoken.push_back(key); };
@@ -46,8 +45,7 @@ class WidgetWorld : public testing::WidgetTest {
     ui = &world->CreateObject("UIRoot");
   }
   ~WidgetWorld() override {
-    world.reset();
-    UICardButton::Hooks() = {};
+    world.reset();  // before what the hooks reach
   }
   void Text(const std::string& label, const std::string& en) {
     MstTextEntity t;
