@@ -6,7 +6,11 @@ was compiled from (`ninja -t deps`), and prints the share of the total compile t
 objects that depend on any of the given files, with the slowest of them. Measure in a clean build
 without ccache (CCACHE_DISABLE=1), else cached objects count as nothing.
 
-  scripts/rebuild-share.py BUILD_DIR src/data/card_enums.h [more files] [--top N]
+  scripts/rebuild-share.py BUILD_DIR src/data/card_enums.h [more files] [--top N] [--times CLEAN_DIR]
+
+--times takes the compile times from another clean build of the same targets (an object
+missing there counts with its time here): the share of a change measured against the times of
+the tree before it, without a second clean build.
 
 Adding a card changes src/data/card_enums.h and the master tables (assets/master), which only
 rebuild the data asset, so that one header stands for it.
@@ -46,8 +50,11 @@ def main():
     parser.add_argument("build")
     parser.add_argument("files", nargs="+")
     parser.add_argument("--top", type=int, default=10)
+    parser.add_argument("--times", help="a clean build folder to take the compile times from")
     a = parser.parse_args()
     times = compile_times(a.build)
+    if a.times:
+        times.update({o: t for o, t in compile_times(a.times).items() if o in times})
     if not times:
         sys.exit(f"{a.build}: no compiled objects in .ninja_log")
     hit = dependents(a.build, a.files) & times.keys()

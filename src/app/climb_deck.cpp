@@ -1,6 +1,6 @@
 #include "app/climb_deck.h"
 
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/db.h"
 #include "data/enum_info.h"
 
@@ -13,7 +13,7 @@ bool ParseClimbDeck(const std::string& iList, std::vector<Card::Type>& oDeck, st
     const size_t comma = iList.find(',', start);
     const std::string name = iList.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     const std::optional<Card::Type> card = ParseEnum<Card::Type>(name);
-    if (!card || *card == Card::Type::None || DB::Card(*card) == nullptr) {
+    if (!card || *card == kNoCard || DB::Card(*card) == nullptr) {
       error = "--deck: there is no card \"" + name + "\"";
       return false;
     }

@@ -10,7 +10,7 @@
 #include "sim/sim_answer.h"
 #include "sim/sim_bot.h"
 #include "progress/public_data.h"
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/enum_info.h"
 #include "ui/ui_button.h"
 #include "ui/ui_card_button.h"

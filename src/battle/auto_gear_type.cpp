@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/log.h"
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/gear_enums.h"
 
 namespace alpenglow {

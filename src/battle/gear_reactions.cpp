@@ -6,7 +6,6 @@
 
 #include "battle/arithmetic.h"
 #include "battle/player_status.h"
-#include "data/card_enums.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"
 #include "data/records.h"

@@ -6,7 +6,8 @@
 #include "battle/player_status.h"
 #include "battle/shuffle_keys.h"
 #include "core/log.h"
-#include "data/card_enums.h"
+#include "data/card_classes.h"
+#include "data/card_names.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"
 #include "data/db.h"
@@ -43,7 +44,7 @@ bool PlayerStatus::TryDrawFromDeck(Card::Type& oCard) {
   }
   if (Deck.empty()) {
     Log::Warning("TryDrawFromDeck: the deck and the used pile are empty");
-    oCard = Card::Type::None;
+    oCard = kNoCard;
     return false;
   }
   oCard = Deck.front();
@@ -177,7 +178,7 @@ Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed) {
   // The kept card is drawn even without Hold, so the random stream does not depend on it.
   const int k = Context().Rand().Range(0, static_cast<int>(rest.size()));
   const bool hold = Conditions.Has(Condition::Type::Hold);
-  Card::Type held = Card::Type::None;
+  Card::Type held = kNoCard;
   for (size_t j = 0; j < rest.size(); ++j) {
     if (hold && static_cast<int>(j) == k) {
       held = rest[j];
@@ -187,7 +188,7 @@ Card::Type PlayerStatus::DiscardHand(Card::Type iPlayed) {
   }
   ClearHand();
   CardHeld.clear();
-  if (held != Card::Type::None) CardHeld.push_back(held);
+  if (held != kNoCard) CardHeld.push_back(held);
   return held;
 }
 

@@ -1,6 +1,6 @@
 #include "battle/record_cache.h"
 
-#include "data/card_enums.h"
+#include "data/card_names.h"
 
 namespace alpenglow {
 

@@ -1,7 +1,12 @@
 #pragma once
-// The card enumerations: kinds, rarities and categories of cards.
+// The card enumerations: kinds, rarities and categories of cards. Every new card lengthens the
+// list of kinds, and every file that includes this header recompiles: code that only sorts cards
+// by rarity or category includes card_classes.h, code that only names a card's kind by its text
+// card_names.h.
 // Values are numbered from 0 in list order and are stored by value in the save file, so members
 // are only ever appended, never reordered. Tables write them by member name (see enum_info.h).
+#include "data/card_classes.h"
+#include "data/card_names.h"
 #include "data/enum_decls.h"
 #include "data/enum_info.h"
 
@@ -25,27 +30,18 @@
   X(FStagger) X(FSaturate) X(FGrope) X(FFood) X(FCandy) X(FView) \
   X(FTalk) X(FContact) X(FWater) X(FConcentration) X(FTake) X(FPassion) \
 
-#define ALPENGLOW_CARD_RARITY(X) \
-  X(Normal) X(Rare) X(SRare) X(Legend) X(Penalty) \
-
-#define ALPENGLOW_CARD_CATEGORY(X) \
-  X(Attack) X(Item) X(CantUse) \
-
 // clang-format on
 
 namespace alpenglow {
 
 enum class Card::Type : int32_t { ALPENGLOW_CARD_TYPE(ALPENGLOW_ENUM_ID) };
-enum class Card::Rarity : int32_t { ALPENGLOW_CARD_RARITY(ALPENGLOW_ENUM_ID) };
-enum class Card::Category : int32_t { ALPENGLOW_CARD_CATEGORY(ALPENGLOW_ENUM_ID) };
 
 ALPENGLOW_ENUM_INFO(Card::Type, "Card.Type", ALPENGLOW_CARD_TYPE)
-ALPENGLOW_ENUM_INFO(Card::Rarity, "Card.Rarity", ALPENGLOW_CARD_RARITY)
-ALPENGLOW_ENUM_INFO(Card::Category, "Card.Category", ALPENGLOW_CARD_CATEGORY)
 
 // Counts fixed by the game's design; a change here changes stored values.
 static_assert(EnumCount<Card::Type>() == 96);
 static_assert(EnumCount<Card::Type>() <= kCardTypeCapacity);
+static_assert(kNoCard == Card::Type::None);
 // Penalty cards and their companion twins are exactly 42 apart; the condition rules rely on it.
 static_assert(static_cast<int>(Card::Type::FBalance) - static_cast<int>(Card::Type::Balance) == 42);
 static_assert(static_cast<int>(Card::Type::FGrope) - static_cast<int>(Card::Type::Grope) == 42);

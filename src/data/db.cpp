@@ -6,7 +6,11 @@
 #include <utility>
 
 #include "core/log.h"
-#include "data/enums.h"
+#include "data/card_names.h"
+#include "data/climb_enums.h"
+#include "data/condition_enums.h"
+#include "data/gear_enums.h"
+#include "data/help_enums.h"
 
 namespace alpenglow {
 namespace {

@@ -3,7 +3,8 @@
 // compare and store a value (a value-initialised one is the first member, `None` where there is
 // one). Code that names members, or their texts (EnumName, ParseEnum), includes the header of the
 // enumeration's domain:
-//   card_enums.h       Card::Type, Card::Rarity, Card::Category
+//   card_enums.h       Card::Type, Card::Rarity, Card::Category (card_classes.h has only the
+//                      last two, card_names.h the kinds' texts: neither changes with a new card)
 //   gear_enums.h       Gear::Type, Gear::Rarity, Gear::Counter, Gear::SpecialType, AutoGear*
 //   condition_enums.h  Condition::Type, Condition::Category, Condition::TimingType
 //   climb_enums.h      EnemyAttack::Type, DamageType, RouteDifficulty, BattleEvent, EffectiveType,
@@ -22,6 +23,8 @@ struct Card {
   enum class Rarity : int32_t;
   enum class Category : int32_t;
 };
+// No card (Card::Type::None), for code that names no other kind.
+inline constexpr Card::Type kNoCard{};
 // Room for card kinds in tables indexed by kind, so a new card does not change their size (and
 // every file that holds one); card_enums.h checks that the list fits.
 inline constexpr int kCardTypeCapacity = 128;

@@ -27,16 +27,17 @@ constexpr int EnumCount() {
   return static_cast<int>(std::size(EnumInfo<E>::names));
 }
 
-// The member's name; a value outside the enumeration gives its number as text.
+// The lookups over a list; an enumeration whose list is long and grows (the cards) compiles them
+// once, in its own .cpp (card_names.h), and the templates below send other enumerations here.
 template <typename E>
-std::string EnumName(E value) {
+std::string EnumNameInList(E value) {
   const int v = static_cast<int>(value);
   if (v >= 0 && v < EnumCount<E>()) return EnumInfo<E>::names[v];
   return std::to_string(v);
 }
 
 template <typename E>
-std::optional<E> ParseEnum(std::string_view name) {
+std::optional<E> ParseEnumInList(std::string_view name) {
   for (int i = 0; i < EnumCount<E>(); ++i) {
     if (name == EnumInfo<E>::names[i]) return static_cast<E>(i);
   }
@@ -44,8 +45,24 @@ std::optional<E> ParseEnum(std::string_view name) {
 }
 
 template <typename E>
-bool IsEnumMember(int value) {
+bool IsEnumMemberInList(int value) {
   return value >= 0 && value < EnumCount<E>();
+}
+
+// The member's name; a value outside the enumeration gives its number as text.
+template <typename E>
+std::string EnumName(E value) {
+  return EnumNameInList(value);
+}
+
+template <typename E>
+std::optional<E> ParseEnum(std::string_view name) {
+  return ParseEnumInList<E>(name);
+}
+
+template <typename E>
+bool IsEnumMember(int value) {
+  return IsEnumMemberInList<E>(value);
 }
 
 }  // namespace alpenglow

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/climb_enums.h"
 #include "data/gear_enums.h"
 #include "sound/sound_manager.h"
@@ -159,7 +159,7 @@ int RecordingPresentation::Find(std::string_view line, int from) const {
 
 void RecordingPresentation::Call(DirectorEvent e, Card::Type card) {
   std::string line = std::string("director:") + DirectorEventName(e);
-  if (card != Card::Type::None) line += " " + EnumName(card);
+  if (card != kNoCard) line += " " + EnumName(card);
   Add(std::move(line));
 }
 

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "core/log.h"
-#include "data/enums.h"
+#include "data/card_names.h"
+#include "data/climb_enums.h"
+#include "data/gear_enums.h"
 #include "data/save_enums.h"
 
 namespace alpenglow {

@@ -3,7 +3,7 @@
 #include "battle/mountain_attack_types.h"
 #include "core/game_context.h"
 #include "core/log.h"
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/db.h"
 #include "data/gear_enums.h"
 #include "data/save_enums.h"

@@ -5,7 +5,7 @@
 #include "progress/world_map/world_map_sequence.h"
 
 #include "battle/player_status.h"
-#include "data/card_enums.h"
+#include "data/card_classes.h"
 #include "data/climb_enums.h"
 #include "flow/battle/battle_sequencer.h"
 #include "flow/battle/battle_tutorial.h"

@@ -5,7 +5,7 @@
 
 #include "battle/enemy.h"
 #include "battle/player_status.h"
-#include "data/card_enums.h"
+#include "data/card_classes.h"
 #include "data/climb_enums.h"
 #include "data/db.h"
 

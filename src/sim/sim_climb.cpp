@@ -3,7 +3,7 @@
 #include "battle/player_status.h"
 #include "core/log.h"
 #include "core/random.h"
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/db.h"
 #include "engine/frame_steps.h"
 #include "flow/battle/battle_sequencer.h"

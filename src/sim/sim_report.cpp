@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/save_enums.h"
 
 namespace alpenglow {

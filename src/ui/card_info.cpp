@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "battle/player_status.h"
-#include "data/card_enums.h"
+#include "data/card_classes.h"
 #include "data/db.h"
 #include "data/help_enums.h"
 #include "data/records.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"
 #include "data/db.h"

@@ -5,9 +5,9 @@
 
 #include "battle/arithmetic.h"
 #include "battle/player_status.h"
-#include "data/card_enums.h"
 #include "data/condition_enums.h"
 #include "data/db.h"
+#include "data/enum_decls.h"
 #include "data/gear_enums.h"
 #include "data/help_enums.h"
 #include "data/records.h"
@@ -229,7 +229,7 @@ void UIPlayerStatus::UpdateGuard() {
   PlayerStatus* ps = Status();
   PublicData* pd = PublicData::Inst();
   if (ps == nullptr) return;
-  const Card::Type t = pd != nullptr ? pd->DecidedCard.CardType : Card::Type::None;
+  const Card::Type t = pd != nullptr ? pd->DecidedCard.CardType : kNoCard;
   const MstCardEntity* c = ps->CardRecord(t);
   if (c == nullptr) return;
   ShowGuard(ps->GetTotalDefence(*c, false), ps->GetTotalAttack(*c));

@@ -1,6 +1,6 @@
 #include "ui/ui_card_button.h"
 
-#include "data/card_enums.h"
+#include "data/card_classes.h"
 #include "data/condition_enums.h"
 #include "data/help_enums.h"
 #include "engine/reference_screen.h"

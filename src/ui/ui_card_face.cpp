@@ -1,7 +1,7 @@
 // The card face: frame and line by rarity, name, picture, info text and battery badge.
 #include <algorithm>
 
-#include "data/card_enums.h"
+#include "data/card_classes.h"
 #include "data/condition_enums.h"
 #include "data/records.h"
 #include "engine/draw_context.h"

@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/card_enums.h"
+#include "data/card_classes.h"
+#include "data/card_names.h"
 #include "data/gear_enums.h"
 #include "shipped.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"
 #include "data/gear_enums.h"

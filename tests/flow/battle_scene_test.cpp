@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/player_status.h"
-#include "data/card_enums.h"
+#include "data/card_classes.h"
 #include "data/condition_enums.h"
 #include "data/save_enums.h"
 #include "deal_camp_fixture.h"

@@ -11,7 +11,7 @@
 
 #include "../shell/game_runner.h"
 #include "app/game.h"
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/db.h"
 #include "data/enum_info.h"
 #include "engine/game_object.h"

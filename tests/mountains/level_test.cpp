@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
 #include "shipped_mountains.h"
@@ -56,7 +56,7 @@ TEST(Levels, ExperienceRisesLevelByLevel) {
 TEST(Levels, EachRecordUnlocksOneThing) {
   for (const auto& l : Data().Level) {
     SCOPED_TRACE(EnumName(l.Type) + " level " + std::to_string(l.Level));
-    const bool card = l.CardType != Card::Type::None;
+    const bool card = l.CardType != kNoCard;
     const bool gear = l.GearType != Gear::Type::None;
     EXPECT_NE(card, gear) << EnumName(l.CardType) << " / " << EnumName(l.GearType);
     if (card) {
@@ -76,7 +76,7 @@ TEST(Levels, EachRecordUnlocksOneThing) {
 TEST(Levels, NothingIsUnlockedTwiceOrIsOpenAlready) {
   std::set<int> cards, gears;
   for (const auto& l : Data().Level) {
-    if (l.CardType != Card::Type::None) {
+    if (l.CardType != kNoCard) {
       EXPECT_TRUE(cards.insert(static_cast<int>(l.CardType)).second) << EnumName(l.CardType);
       if (const MstCardEntity* c = DB::Card(l.CardType)) {
         EXPECT_FALSE(c->Default) << EnumName(l.CardType);

@@ -1,6 +1,6 @@
 #include "ui_fixture.h"
 
-#include "data/card_enums.h"
+#include "data/card_classes.h"
 
 namespace alpenglow::testing {
 

@@ -9,7 +9,8 @@
 #include "battle/player_status.h"
 #include "battle/turn_steps.h"
 #include "core/log.h"
-#include "data/card_enums.h"
+#include "data/card_classes.h"
+#include "data/card_names.h"
 #include "data/climb_enums.h"
 #include "data/condition_enums.h"
 #include "data/db.h"
@@ -69,7 +70,7 @@ void BattleSequencer::UpdateGearActivate() {
 
 bool BattleSequencer::WaitingForCommand() const {
   return mMode == ModeType::Command && !mItemInProgress && !mIsBind && !_tutorial &&
-         Pd().DecidedCard.CardType == Card::Type::None;
+         Pd().DecidedCard.CardType == kNoCard;
 }
 
 bool BattleSequencer::DecideHandCard(int iIndex) {
@@ -135,7 +136,7 @@ void BattleSequencer::Update_Command(float iDelta) {
     return;
   }
   const CardSelected decided = pd.DecidedCard;
-  if (decided.CardType == Card::Type::None) return;
+  if (decided.CardType == kNoCard) return;
 
   PlayerStatus& ps = Ps();
   const MstCardEntity* card = ps.CardRecord(decided.CardType);
@@ -182,7 +183,7 @@ void BattleSequencer::Seq_UseItem() {
     v.director->Call(DirectorEvent::Battle_Command_UseItem, mItemCard);
     v.panels->PlayerModifiers();
     v.panels->PlayerGears();
-    mDialogSelectedCard = Card::Type::None;
+    mDialogSelectedCard = kNoCard;
     mItemSearchDeck = card->SearchDeck;
     mItemSearchUsed = card->SearchUsed;
     if (r.SearchIn != ItemResult::Search::None) {
@@ -210,7 +211,7 @@ void BattleSequencer::Seq_UseItem() {
   for (int k = 0; k < static_cast<int>(ps.CardHand.size()); ++k) usable += CanUse(k) ? 1 : 0;
   const bool lastCard = usable == 1 && ActiveHandNum() == 1;
   bool refilled = false;
-  if (mDialogSelectedCard != Card::Type::None) {
+  if (mDialogSelectedCard != kNoCard) {
     // The searched card takes the slot; a pick that is no longer in its pile is ignored.
     const bool fromDeck = mItemSearchDeck >= 1;
     if (ps.TakeSearched(i, mDialogSelectedCard, fromDeck)) {
@@ -238,14 +239,14 @@ void BattleSequencer::Seq_UseItem() {
       if (ps.TryDrawFromDeck(extra)) AddHand(extra);
     }
   }
-  mDialogSelectedCard = Card::Type::None;
+  mDialogSelectedCard = kNoCard;
   UpdateSealAndSafeDraw();
   v.panels->PlayerModifiers();
   v.panels->PlayerGears();
   pd.DecidedCard.Clear();
   mItemInProgress = false;
   mItemSlot = -1;
-  mItemCard = Card::Type::None;
+  mItemCard = kNoCard;
   mDialog = {};
 }
 

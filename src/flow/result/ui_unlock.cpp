@@ -1,8 +1,8 @@
 #include "flow/result/ui_unlock.h"
 
 #include "core/log.h"
-#include "data/card_enums.h"
 #include "data/db.h"
+#include "data/enum_decls.h"
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
 #include "engine/draw_components.h"
@@ -54,7 +54,7 @@ void UIUnlock::Setup(int iLevel) {
     return;
   }
   for (const MstLevelEntity* r : records) {
-    if (r->CardType != Card::Type::None) {
+    if (r->CardType != kNoCard) {
       mItems.push_back(Item{true, static_cast<int>(r->CardType)});
       if (save != nullptr) save->EnableCard(r->CardType);
     } else if (r->GearType != Gear::Type::None) {

@@ -4,7 +4,7 @@
 
 #include "battle/player_status.h"
 #include "core/log.h"
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/db.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"

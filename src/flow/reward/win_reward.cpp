@@ -5,7 +5,7 @@
 
 #include "battle/card_lottery.h"
 #include "battle/player_status.h"
-#include "data/card_enums.h"
+#include "data/enum_decls.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "flow/battle/battle_sequencer.h"
@@ -49,7 +49,7 @@ void BattleSequencer::Update_Win(float) {
   }
   if (mModeSequence == 1) {
     Card::Type picked = pd.DecidedCard.CardType;
-    if (picked != Card::Type::None) {
+    if (picked != kNoCard) {
       // Only a card of this offer counts; anything else is dropped and the window waits on.
       UIWin* win = mUIWin.Get();
       const int i = pd.DecidedCard.Index;
@@ -57,10 +57,10 @@ void BattleSequencer::Update_Win(float) {
                            win->Items()[static_cast<size_t>(i)].Type == static_cast<int>(picked);
       if (!offered) {
         pd.DecidedCard.Clear();
-        picked = Card::Type::None;
+        picked = kNoCard;
       }
     }
-    if (picked == Card::Type::None && !mIsWinCardCanceled) return;
+    if (picked == kNoCard && !mIsWinCardCanceled) return;
     mModeSequence = 2;
     v.stage->Fader("FadeOut");
     if (IsCampRound(pd.Round()) || pd.Round() == 8) {

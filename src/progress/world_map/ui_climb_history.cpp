@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/log.h"
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/db.h"
 #include "data/enum_info.h"
 #include "data/gear_enums.h"

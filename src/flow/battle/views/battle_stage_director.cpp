@@ -1,7 +1,7 @@
 #include "flow/battle/views/battle_stage_director.h"
 
-#include "data/card_enums.h"
 #include "data/db.h"
+#include "data/enum_decls.h"
 #include "engine/game_time.h"
 #include "presentation/stage.h"
 
@@ -49,7 +49,7 @@ void BattleStageDirector::BindFigures() {
 void BattleStageDirector::Call(DirectorEvent iEvent, Card::Type iCard) {
   BindFigures();
   const MstCardEntity* card = nullptr;
-  if (iCard != Card::Type::None) {
+  if (iCard != kNoCard) {
     if (mSource.card) card = mSource.card(iCard);
     else if (DB::IsLoaded()) card = DB::Card(iCard);
   }
