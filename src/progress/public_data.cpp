@@ -6,6 +6,7 @@
 #include "core/game_context.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "core/seed_mix.h"
 #include "data/db.h"
 #include "data/msg.h"
 #include "engine/game_object.h"
@@ -29,11 +30,7 @@ int ClimbedHeight() {
 
 // A climb seed from the clock when none was given: nanoseconds, mixed so close times differ.
 uint64_t ClockSeed() {
-  uint64_t x = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  x += 0x9e3779b97f4a7c15ull;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
+  return SplitMix64(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sim/sim_campaign.h"
 
 #include "core/random.h"
+#include "core/seed_mix.h"
 #include "data/db.h"
 #include "engine/frame_steps.h"
 #include "flow/battle/battle_sequencer.h"
@@ -18,10 +19,7 @@ namespace {
 constexpr float kCampaignFrame = engine::kMaxStepSeconds;
 
 uint64_t ClimbSeed(uint64_t iSeed, int iNumber) {
-  uint64_t x = iSeed ^ (0x5eedull * static_cast<uint64_t>(iNumber) + 0x9e3779b97f4a7c15ull);
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
+  return MixSeedBits(iSeed ^ (0x5eedull * static_cast<uint64_t>(iNumber) + kSeedStep));
 }
 
 bool IsClimbScene(const std::string& s) { return s == "GameDeal" || s == "GameMain" || s == "GameCamp"; }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "core/seed_mix.h"
 #include "data/data_asset.h"
 #include "data/db.h"
 #include "data/save_enums.h"
@@ -48,13 +49,6 @@ constexpr int kReplayStopped = 4;
 int Fail(const std::string& problem) {
   std::cerr << "alpenglow-sim: " << problem << "\n";
   return 2;
-}
-
-uint64_t SplitMix64(uint64_t x) {
-  x += 0x9e3779b97f4a7c15ull;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
 }
 
 // A folder of our own for the run state's save store; nothing is written into it.
