@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw_components.h"
+#include "engine/reference_screen.h"
 #include "engine/version.h"
 #include "log_capture.h"
 #include "temp_folder.h"
@@ -42,7 +43,7 @@ TEST(App, HeadlessRunsScenesOnTheFixedStep) {
   });
   app.world().scenes().Register("Title", "", [](World& w, const SceneInfo&) { w.CreateObject("TitleDriver"); });
   ASSERT_TRUE(app.world().scenes().LoadNow("LanguageSelect"));
-  app.script().Wait(0.5f).Tap({960, 540}).WaitFrames(3).Quit();
+  app.script().Wait(0.5f).Tap(kReferenceCentre).WaitFrames(3).Quit();
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(trace, (std::vector<std::string>{"scene: LanguageSelect", "scene: Title"}));
   EXPECT_NE(app.world().Find("TitleDriver"), nullptr);

@@ -1,3 +1,4 @@
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,10 @@ TEST_P(Letterbox, FitsAndCentresTheReferenceLayout) {
   EXPECT_FLOAT_EQ(v.scale, c.scale);
   EXPECT_FLOAT_EQ(v.offset.x, c.offset.x);
   EXPECT_FLOAT_EQ(v.offset.y, c.offset.y);
-  EXPECT_FLOAT_EQ(v.window_scale(), static_cast<float>(c.w) / 1920.0f);
-  Vec2 back = v.ToReference(v.ToWindow(Vec2{960, 540}));
-  EXPECT_NEAR(back.x, 960.0f, 1e-3f);
-  EXPECT_NEAR(back.y, 540.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(v.window_scale(), static_cast<float>(c.w) / kReferenceWidth);
+  Vec2 back = v.ToReference(v.ToWindow(kReferenceCentre));
+  EXPECT_NEAR(back.x, kReferenceCentre.x, 1e-3f);
+  EXPECT_NEAR(back.y, kReferenceCentre.y, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Letterbox,
@@ -131,7 +132,7 @@ TEST(RendererBars, FrameIsClippedToTheReferenceArea) {
   renderer.EndFrame();
 }
 
-TEST_F(RendererTest, WindowScaleIsWidthOverReference) { EXPECT_FLOAT_EQ(renderer.window_scale(), 1280.0f / 1920.0f); }
+TEST_F(RendererTest, WindowScaleIsWidthOverReference) { EXPECT_FLOAT_EQ(renderer.window_scale(), 1280.0f / kReferenceWidth); }
 
 TEST(WorldDrawing, ActiveImagesAreDrawnInTreeOrder) {
   HeadlessRenderBackend backend;

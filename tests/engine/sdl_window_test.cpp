@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/platform.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/text_system.h"
 #include "temp_folder.h"
@@ -46,7 +47,7 @@ TEST_F(SdlWindow, DrawsLetterboxedAndSavesAScreenshot) {
   platform->render_backend().OutputSize(w, h);
   renderer->BeginFrame(Color::Black());
   renderer->FillRect({-100, -100, 2200, 1300}, Color{255, 0, 0, 255});  // spills past the layout
-  renderer->FillCircle({960, 540}, 100, Color{0, 0, 255, 255});
+  renderer->FillCircle(kReferenceCentre, 100, Color{0, 0, 255, 255});
   std::string path = folder.File("shot.png");
   ASSERT_TRUE(renderer->SaveScreenshot(path));
   renderer->EndFrame();

@@ -8,6 +8,7 @@
 #include "data/gear_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "flow/battle/views/battle_auto_gear_view.h"
 #include "flow/battle/views/battle_hand_view.h"
 #include "flow/battle/battle_tutorial.h"
@@ -144,7 +145,7 @@ TEST_F(BattleHandViewTest, TheHandRowKeepsPointerHelpOffItsCards) {
     const engine::Rect card = hand->Card(i)->object().WorldRect();
     EXPECT_EQ(row.Intersect(card), card) << "card " << i;
   }
-  const engine::Vec2 at = KeepClearOf({430.0f, 880.0f}, {300.0f, 200.0f}, help.keep_clear(), {1920.0f, 1080.0f});
+  const engine::Vec2 at = KeepClearOf({430.0f, 880.0f}, {300.0f, 200.0f}, help.keep_clear(), engine::kReferenceSize);
   EXPECT_TRUE(engine::Rect(at.x, at.y, 300.0f, 200.0f).Intersect(hand->Card(0)->object().WorldRect()).Empty());
   world->world().Destroy(&hand->object());
   Frame();

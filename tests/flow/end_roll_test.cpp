@@ -8,6 +8,7 @@
 
 #include "data/card_enums.h"
 #include "deal_camp_fixture.h"
+#include "engine/reference_screen.h"
 #include "flow/ending/all_clear_sequence.h"
 #include "flow/ending/friend_entry_sequence.h"
 #include "flow/ending/grand_ending_sequence.h"
@@ -138,7 +139,7 @@ TEST(StaffRoll, WalksRoundsNineToZeroWithHazardsJoiningThenTheGrandEnding) {
           walkers.push_back(s->Walkers().size());
         }
         if (s != nullptr && last_credit_at < 0.0f && s->mode() == StaffRollSequence::Mode::FadeOut) {
-          last_credit_at = 1080.0f - last_credit_y - s->Scroll();
+          last_credit_at = engine::kReferenceHeight - last_credit_y - s->Scroll();
         }
         return r.g.scene() == "GrandEnding";
       },
@@ -197,7 +198,7 @@ TEST(StaffRoll, SkipInRoundSixFadesOutWithinASecondAndTheCompanionDoesNotRun) {
   EXPECT_TRUE(roll->FriendClimbs());
   ASSERT_TRUE(r.g.RunUntil([&] { return roll->Round() == 6 && roll->mode() == StaffRollSequence::Mode::Walking; }, 60 * 30));
   // Holding the pointer shows the skip button; it skips.
-  r.g.runner().game().app().script().Hold({960.0f, 540.0f}, 0.2f);
+  r.g.runner().game().app().script().Hold(engine::kReferenceCentre, 0.2f);
   ASSERT_TRUE(r.g.RunUntil([&] { return roll->SkipShown(); }, 30));
   roll->Skip();
   EXPECT_EQ(roll->mode(), StaffRollSequence::Mode::FadeOut);
@@ -219,7 +220,7 @@ TEST(StaffRoll, TheFriendsRollEndsWithTheRunWhenNotSkipped) {
 
 // Holds the decide key for a few frames (a press), then lets go.
 void Press(FlowGame& g) {
-  g.runner().game().app().script().Hold({960.0f, 540.0f}, 0.1f);
+  g.runner().game().app().script().Hold(engine::kReferenceCentre, 0.1f);
   g.RunFrames(12);
 }
 

@@ -7,6 +7,7 @@
 #include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "engine/app.h"
+#include "engine/reference_screen.h"
 #include "flow/ending/ending_sequence.h"
 #include "flow/result/result_sequence.h"
 #include "sound/sound_manager.h"
@@ -67,7 +68,7 @@ TEST(EndingSequence, HoldingThePointerOpensTheResultAtOnceAndOnlyOnce) {
   EndingGame e("ending_skip", "A00");
   ASSERT_TRUE(e.opened);
   EndingSequence* end = EndingSequence::inst();
-  e.g.runner().game().app().script().Hold({960.0f, 540.0f}, 1.0f);
+  e.g.runner().game().app().script().Hold(engine::kReferenceCentre, 1.0f);
   ASSERT_TRUE(e.g.RunUntil([&] { return end->ResultStarted(); }, 30));
   EXPECT_LT(end->Elapsed(), 1.0f);
   ResultSequence* first = end->Result();

@@ -8,6 +8,7 @@
 
 #include "deal_camp_fixture.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "flow/result/game_result.h"
 #include "flow/result/views/result_view.h"
 #include "shell/scene_registry.h"
@@ -118,7 +119,7 @@ TEST(ResultView, AHeldPointerPressesOnceAndKeysPressToo) {
     const std::string how = k.how;
     auto press = [&] {
       if (how == "pointer") {
-        in.MovePointer({960.0f, 540.0f});
+        in.MovePointer(engine::kReferenceCentre);
         in.PressPointer();
       } else {
         in.PressKey(engine::KeyFromName(how));

@@ -12,6 +12,7 @@
 #include "data/help_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/world.h"
 #include "flow/reward/ui_win.h"
 #include "flow/reward/views/ui_win_view.h"
@@ -289,7 +290,7 @@ TEST_F(WinViewTest, AnOffersHelpStandsClearOfItsWindow) {
     const engine::Rect window = w->object().WorldRect();
     const engine::Rect shown{help.position().x, help.position().y, help.TotalSize().x, help.TotalSize().y};
     EXPECT_TRUE(shown.Intersect(window).Empty()) << "help at " << shown.x << "," << shown.y;
-    EXPECT_TRUE(engine::Rect(0, 0, 1920, 1080).Intersect(shown) == shown) << "on screen";
+    EXPECT_TRUE(engine::kReferenceScreen.Intersect(shown) == shown) << "on screen";
     world->Destroy(&w->object());
     Frames(2);
     EXPECT_TRUE(help.keep_clear().empty()) << "a closed window keeps nothing clear";
@@ -307,9 +308,9 @@ TEST(WinViewLayout, RowsFitTheirWindowAndTheRewardStaysOnScreen) {
       EXPECT_LE(l.Items.back().x + half, l.Size.x);
       for (int i = 1; i < n; ++i) EXPECT_GE(l.Items[i].x - l.Items[i - 1].x, 2.0f * half) << "no overlap";
       // The battle moves the reward right of the climber.
-      const float right = 960.0f + l.Size.x * 0.5f + (kind == UIWin::Kind::Win ? UIWin::kWinOffsetX : 0.0f);
+      const float right = engine::kReferenceCentre.x + l.Size.x * 0.5f + (kind == UIWin::Kind::Win ? UIWin::kWinOffsetX : 0.0f);
       if (n <= 5) {
-        EXPECT_LE(right, 1920.0f);
+        EXPECT_LE(right, engine::kReferenceWidth);
       }
     }
   }

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/reference_screen.h"
 #include "shipped_mountains.h"
 
 namespace alpenglow::mountains {
@@ -179,8 +180,8 @@ TEST(Mountains, MapButtonsStandApart) {
         EXPECT_GE(d, 60.0f) << labels[i] << " and " << labels[j];
       }
       const MstMountainEntity* m = MountainOf(labels[i]);
-      EXPECT_LE(std::abs(m->PosX), 960.0f) << labels[i];
-      EXPECT_LE(std::abs(m->PosY), 540.0f) << labels[i];
+      EXPECT_LE(std::abs(m->PosX), engine::kReferenceCentre.x) << labels[i];
+      EXPECT_LE(std::abs(m->PosY), engine::kReferenceCentre.y) << labels[i];
     }
   }
 }

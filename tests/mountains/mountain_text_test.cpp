@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/reference_screen.h"
 #include "shipped_mountains.h"
 
 namespace alpenglow::mountains {
@@ -50,17 +51,17 @@ TEST(MountainTexts, TutorialsHaveRecordsAndBalloons) {
       const MstTutorialEntity* rec = DB::Tutorial(base + "_" + std::to_string(records));
       EXPECT_GE(Pages(rec->Text), 1) << rec->Label;
       EXPECT_FALSE(GapAfter(rec->Text, Pages(rec->Text))) << rec->Label;
-      // Balloon and highlight sit on the 1920 by 1080 layout.
+      // Balloon and highlight sit on the reference screen.
       EXPECT_GE(rec->WinX, 0);
-      EXPECT_LE(rec->WinX, 1920);
+      EXPECT_LE(rec->WinX, engine::kReferenceWidth);
       EXPECT_GE(rec->WinY, 0);
-      EXPECT_LE(rec->WinY, 1080);
+      EXPECT_LE(rec->WinY, engine::kReferenceHeight);
       EXPECT_GE(rec->TargetX, 0);
       EXPECT_GE(rec->TargetY, 0);
       EXPECT_GT(rec->TargetW, 0);
       EXPECT_GT(rec->TargetH, 0);
-      EXPECT_LE(rec->TargetX + rec->TargetW, 1920);
-      EXPECT_LE(rec->TargetY + rec->TargetH, 1080);
+      EXPECT_LE(rec->TargetX + rec->TargetW, engine::kReferenceWidth);
+      EXPECT_LE(rec->TargetY + rec->TargetH, engine::kReferenceHeight);
       ++records;
     }
     EXPECT_GE(records, 1);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "data/save_enums.h"
+#include "engine/reference_screen.h"
 #include "game_runner.h"
 #include "progress/public_data.h"
 #include "progress/save_system.h"
@@ -223,7 +224,7 @@ TEST(TitleCamera, LayersFollowByDepthAndNeverShowAnEdge) {
     const TitleShot s = TitleCameraAnime::LayerShot(close, depth);
     // The screen's corners land inside the picture.
     const engine::Vec2 tl = TitleCameraAnime::ToScreen(s, {0.0f, 0.0f});
-    const engine::Vec2 br = TitleCameraAnime::ToScreen(s, {1920.0f, 1080.0f});
+    const engine::Vec2 br = TitleCameraAnime::ToScreen(s, engine::kReferenceSize);
     EXPECT_LE(tl.x, 0.01f) << depth;
     EXPECT_LE(tl.y, 0.01f) << depth;
     EXPECT_GE(br.x, 1919.99f) << depth;

@@ -4,6 +4,7 @@
 #include "data/card_enums.h"
 #include "data/gear_enums.h"
 #include "data/help_enums.h"
+#include "engine/reference_screen.h"
 #include "ui/hover_help_content.h"
 #include "ui/hover_help_layout.h"
 #include "ui_fixture.h"
@@ -246,12 +247,12 @@ TEST(HoverHelpLayout, PointerHelpKeepsClearOfTheHandRow) {
       {"too tall for above: to its left, on screen", {430, 200}, {300, 900}, {252, 180}},
   };
   for (const Case& c : cases) {
-    const engine::Vec2 p = KeepClearOf(c.at, c.size, {row}, {1920, 1080});
+    const engine::Vec2 p = KeepClearOf(c.at, c.size, {row}, engine::kReferenceSize);
     EXPECT_NEAR(p.x, c.want.x, 0.01f) << c.name;
     EXPECT_NEAR(p.y, c.want.y, 0.01f) << c.name;
   }
   // The camp's offers near the top: no room above, so below them.
-  const engine::Vec2 below = KeepClearOf({600, 300}, {300, 200}, {{495, 135, 930, 450}}, {1920, 1080});
+  const engine::Vec2 below = KeepClearOf({600, 300}, {300, 200}, {{495, 135, 930, 450}}, engine::kReferenceSize);
   EXPECT_NEAR(below.y, 593.0f, 0.01f);
   HoverHelpPlacementInput in;
   in.Type = HoverHelpOffsetType::Mouse;
@@ -278,7 +279,7 @@ TEST(HoverHelpLayout, PointerHelpKeepsClearOfTheHandRow) {
 // window (with the hand row still there under it), at help sizes from a term to four with
 // their sub panels.
 TEST(HoverHelpLayout, HelpWithRoomNeverCoversWhatViewsKeepClear) {
-  const engine::Vec2 screen{1920, 1080};
+  const engine::Vec2 screen = engine::kReferenceSize;
   const engine::Rect row{560, 740, 800, 320}, shop{495, 135, 930, 450}, reward{840, 190, 880, 660};
   const std::vector<std::vector<engine::Rect>> keeps = {{row}, {shop}, {reward}, {row, reward}};
   const engine::Vec2 sizes[] = {{420, 130}, {820, 190}, {560, 340}, {800, 480}};
@@ -320,7 +321,7 @@ TEST(HoverHelpLayout, HelpWithoutRoomCoversAsLittleAsItCan) {
   // A window filling all but a 300-wide strip on the right: too narrow for the help beside it.
   const engine::Rect wide{0, 100, 1620, 880};
   const engine::Vec2 size{420, 300};
-  const engine::Vec2 p = KeepClearOf({400, 400}, size, {wide}, {1920, 1080});
+  const engine::Vec2 p = KeepClearOf({400, 400}, size, {wide}, engine::kReferenceSize);
   const engine::Rect over = engine::Rect{p.x, p.y, size.x, size.y}.Intersect(wide);
   EXPECT_LE(over.w * over.h, 120.0f * 300.0f) << "at " << p.x << "," << p.y;
 }

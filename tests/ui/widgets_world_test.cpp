@@ -11,6 +11,7 @@
 #include "data/gear_enums.h"
 #include "data/help_enums.h"
 #include "engine/input_state.h"
+#include "engine/reference_screen.h"
 #include "engine/world.h"
 #include "ui/card_hand_keys.h"
 #include "ui/deck_view.h"
@@ -637,7 +638,7 @@ TEST_F(WidgetWorld, FlightsOfCardCopies) {
   auto h = gained->HandleAs<UICardButton>();
   Frames(30);  // 0.5 s: dropped in and waiting near the centre
   ASSERT_NE(h.Get(), nullptr);
-  EXPECT_NEAR(gained->object().WorldPosition().x, 960.0f + 1920.0f / 7.5f, 0.5f);
+  EXPECT_NEAR(gained->object().WorldPosition().x, engine::kReferenceCentre.x + engine::kReferenceWidth / 7.5f, 0.5f);
   Frames(120);
   EXPECT_EQ(h.Get(), nullptr) << "flown into the deck and removed";
 }
@@ -668,7 +669,7 @@ TEST_F(WidgetWorld, TappingTheEmptyScreenForgetsTheSelectionAndClosesTheHelp) {
   HoverHelpSystem& help = HoverHelpSystem::Create(*world);
   engine::GameObject& back = world->CreateObject("Backdrop");
   back.SetPivot({0, 0});
-  back.SetSize({1920, 1080});
+  back.SetSize(engine::kReferenceSize);
   back.SetHitTarget(true);
   TouchInputItem& area = back.AddComponent<TouchInputItem>();
   area.IsClearArea = true;

@@ -22,6 +22,7 @@
 #include "demo_places.h"
 #include "engine/app.h"
 #include "engine/draw_components.h"
+#include "engine/reference_screen.h"
 #include "presentation/effect_system.h"
 #include "presentation/game_director.h"
 #include "presentation/stage.h"
@@ -162,8 +163,8 @@ int main(int argc, char** argv) {
   }
 
   engine::AppConfig config;
-  config.window.width = 1920;
-  config.window.height = 1080;
+  config.window.width = static_cast<int>(engine::kReferenceWidth);
+  config.window.height = static_cast<int>(engine::kReferenceHeight);
   config.window.vsync = false;
   config.sound = false;
   config.clock = engine::ClockMode::Fixed;

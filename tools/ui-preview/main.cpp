@@ -9,6 +9,7 @@
 #include "data/db.h"
 #include "data/lang.h"
 #include "engine/app.h"
+#include "engine/reference_screen.h"
 #include "preview_scene.h"
 
 using namespace alpenglow;
@@ -37,8 +38,8 @@ int main(int argc, char** argv) {
   const std::string lang = argc > 3 ? argv[3] : "en";
   Lang::Now = lang == "jp" ? Lang::Type::Jp : Lang::Type::En;
   engine::AppConfig config;
-  config.window.width = argc > 5 ? std::atoi(argv[4]) : 1920;
-  config.window.height = argc > 5 ? std::atoi(argv[5]) : 1080;
+  config.window.width = argc > 5 ? std::atoi(argv[4]) : static_cast<int>(engine::kReferenceWidth);
+  config.window.height = argc > 5 ? std::atoi(argv[5]) : static_cast<int>(engine::kReferenceHeight);
   config.window.vsync = false;
   config.sound = false;
   config.clock = engine::ClockMode::Fixed;

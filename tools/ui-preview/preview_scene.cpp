@@ -15,6 +15,7 @@
 #include "data/records.h"
 #include "engine/app.h"
 #include "engine/draw_context.h"
+#include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "core/utf8.h"
 #include "progress/save_data.h"
@@ -37,13 +38,14 @@ namespace {
 class Backdrop : public engine::Component {
  public:
   void Draw(engine::DrawContext& c) override {
+    const float w = engine::kReferenceWidth, h = engine::kReferenceHeight;
     for (int i = 0; i < 12; ++i) {
       const float t = static_cast<float>(i) / 11.0f;
       const auto mix = [t](int a, int b) { return static_cast<uint8_t>(a + (b - a) * t); };
-      c.renderer.FillRect({0, 90.0f * static_cast<float>(i), 1920, 91}, {mix(40, 236), mix(52, 160), mix(96, 140), 255});
+      c.renderer.FillRect({0, 90.0f * static_cast<float>(i), w, 91}, {mix(40, 236), mix(52, 160), mix(96, 140), 255});
     }
-    c.renderer.FillPolygon({{0, 760}, {420, 520}, {760, 640}, {760, 1080}, {0, 1080}}, {70, 62, 84, 255});
-    c.renderer.FillPolygon({{760, 640}, {1180, 430}, {1920, 700}, {1920, 1080}, {760, 1080}}, {84, 72, 96, 255});
+    c.renderer.FillPolygon({{0, 760}, {420, 520}, {760, 640}, {760, h}, {0, h}}, {70, 62, 84, 255});
+    c.renderer.FillPolygon({{760, 640}, {1180, 430}, {w, 700}, {w, h}, {760, h}}, {84, 72, 96, 255});
   }
 };
 
