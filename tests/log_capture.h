@@ -43,6 +43,8 @@ class LogCapture {
     for (const Line& l : lines_) n += l.level == level ? 1 : 0;
     return n;
   }
+  // The latest line's text; empty before the first.
+  std::string Last() const { return lines_.empty() ? std::string() : lines_.back().text; }
   size_t size() const { return lines_.size(); }
   const std::vector<Line>& lines() const { return lines_; }
 

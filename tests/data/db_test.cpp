@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/log.h"
 #include "data/gear_enums.h"
 #include "data/help_enums.h"
 #include "data/save_enums.h"
+#include "log_capture.h"
 
 namespace alpenglow {
 namespace {
@@ -49,24 +49,22 @@ class DbTest : public ::testing::Test {
     data->Text = {ok};
     DB::Install(data);
     Lang::Now = Lang::Type::Jp;
-    Log::SetListener([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
   }
   void TearDown() override {
-    Log::SetListener(nullptr);
     DB::Install(nullptr);
     Lang::Now = Lang::Type::Jp;
   }
   // The installed tables, which the test edits in place (DB hands them out read-only).
   std::shared_ptr<MstCard> data;
-  std::vector<std::string> log_;
+  testing::LogCapture log;
 };
 
 TEST_F(DbTest, FirstRecordWithAKeyWins) {
   ASSERT_NE(DB::Card(Card::Type::Walk), nullptr);
   EXPECT_EQ(DB::Card(Card::Type::Walk)->Name, "歩く");
   EXPECT_EQ(DB::Card(Card::Type::Kill), nullptr);
-  ASSERT_EQ(log_.size(), 1u);
-  EXPECT_NE(log_[0].find("Kill"), std::string::npos);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log.Has("Kill"));
 }
 
 TEST_F(DbTest, GearBySpecialTypeSearchesTheEffectNotTheType) {
@@ -80,9 +78,9 @@ TEST_F(DbTest, GearBySpecialTypeSearchesTheEffectNotTheType) {
 TEST_F(DbTest, MissesAnswerEmptyValues) {
   EXPECT_EQ(DB::Text("NoSuchKey"), "");
   EXPECT_EQ(DB::Text("Ok"), "はい");
-  log_.clear();
+  const size_t lines = log.size();
   EXPECT_EQ(DB::Tutorial("NoSuchPage"), nullptr);
-  EXPECT_TRUE(log_.empty());  // a missing tutorial page is not worth a line
+  EXPECT_EQ(log.size(), lines);  // a missing tutorial page is not worth a line
   EXPECT_TRUE(DB::EnemyDeck("A00_0").empty());
   EXPECT_TRUE(DB::Level(PlayerTypes::Player, 3).empty());
 }
@@ -100,14 +98,14 @@ TEST_F(DbTest, RoutesByAnyMountainSlot) {
   ASSERT_NE(DB::WorldMapRouteByMountain("A02"), nullptr);
   EXPECT_EQ(DB::WorldMapRouteByMountain("A02")->Label, "R1");
   EXPECT_EQ(DB::WorldMapRouteByMountain("A05"), nullptr);
-  EXPECT_EQ(log_.back(), "ルートに所属しないヤマ A05");
+  EXPECT_EQ(log.Last(), "ルートに所属しないヤマ A05");
   EXPECT_EQ(DB::WorldMapRoute("R9"), nullptr);
-  EXPECT_EQ(log_.back(), "存在しないルート R9");
+  EXPECT_EQ(log.Last(), "存在しないルート R9");
 }
 
 TEST_F(DbTest, HelpMissHasItsOwnLine) {
   EXPECT_EQ(DB::Help(HelpTextType::Signal), nullptr);
-  EXPECT_EQ(log_.back(), "Signal : Help is not found");
+  EXPECT_EQ(log.Last(), "Signal : Help is not found");
 }
 
 // Lookups go through indexes: they must follow a table that was grown or replaced after a

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "battle/player_status.h"
-#include "core/log.h"
 #include "core/random.h"
 #include "data/card_enums.h"
 #include "data/climb_enums.h"
@@ -21,6 +20,7 @@
 #include "data/save_enums.h"
 #include "flow/battle/battle_sequencer.h"
 #include "flow/flow_presentation.h"
+#include "log_capture.h"
 #include "sim/sim_world.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
@@ -42,8 +42,6 @@ class BattleTest : public ::testing::Test {
   using K = EnemyAttack::Type;
 
   BattleTest() : data(std::make_shared<MstCard>()) {
-    Log::SetConsoleLevel(LogLevel::Error);
-    Log::SetListener([this](LogLevel, std::string_view line) { log.emplace_back(line); });
     // Room enough that adding records never moves the ones the rules point at.
     data->Card.reserve(128);
     data->Gear.reserve(128);
@@ -124,7 +122,6 @@ class BattleTest : public ::testing::Test {
     world.reset();
     presentation.Reset();
     DB::Install(nullptr);
-    Log::SetListener({});
   }
 
   // ---- data ----
@@ -239,9 +236,7 @@ class BattleTest : public ::testing::Test {
     ASSERT_TRUE(b().DecideHandCard(Slot(t)));
     ASSERT_TRUE(RunUntil([&] { return b().Mode() != Mode::Command && b().Mode() != Mode::Action; }));
   }
-  bool HasLog(std::string_view part) const {
-    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
+  bool HasLog(std::string_view part) const { return log.Has(part); }
   int Slot(Card::Type t) const {
     const auto& hand = PublicData::Inst()->GetPlayerStatus().CardHand;
     for (size_t i = 0; i < hand.size(); ++i) {
@@ -254,7 +249,7 @@ class BattleTest : public ::testing::Test {
   std::unique_ptr<SimWorld> world;
   RecordingPresentation rec;
   PresentationToken presentation;  // after the set it installs: it goes first
-  std::vector<std::string> log;
+  LogCapture log;
 };
 
 inline int CountOf(const std::vector<Card::Type>& pile, Card::Type t) {
