@@ -20,6 +20,7 @@
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
 #include "log_capture.h"
+#include "master_records.h"
 #include "progress/save_data.h"
 
 namespace alpenglow::testing {
@@ -84,15 +85,7 @@ class RulesTest : public ::testing::Test {
     data->Mountain.reserve(16);
     using T = Condition::Type;
     using Tm = Condition::TimingType;
-    const T good[] = {T::TurnDrawOne, T::CarryOverDef, T::Prevent, T::Hold, T::Signal, T::TurnHeal, T::Tuning, T::BatReduce, T::Aurora};
-    for (int i = 1; i < EnumCount<T>(); ++i) {
-      MstConditionEntity c;
-      c.Type = static_cast<T>(i);
-      c.Category = std::find(std::begin(good), std::end(good), c.Type) != std::end(good) ? Condition::Category::Good
-                                                                                        : Condition::Category::Bad;
-      c.Timing = Tm::Eternal;
-      data->Condition.push_back(c);
-    }
+    AddEveryCondition(*data);
     Cond(T::TurnDrawOne).Timing = Tm::AfterDraw;
     Cond(T::CarryOverDef).Timing = Tm::TurnStart;
     Cond(T::TurnHeal).Timing = Tm::TurnStart;
@@ -135,19 +128,15 @@ class RulesTest : public ::testing::Test {
 
   MstGearEntity& Gear(Gear::Type t, Gear::SpecialType s, int v1 = 0, float f = 0.0f, int v2 = 0,
                       Gear::Counter counter = Gear::Counter::None) {
-    for (auto& g : data->Gear) {
-      if (g.Type == t) return g;
-    }
-    MstGearEntity g;
-    g.Type = t;
-    g.SPType = s;
-    g.SPValue1 = v1;
-    g.SPValueF = f;
-    g.SPValue2 = v2;
-    g.CounterType = counter;
-    g.Player = true;
-    g.Friend = true;
-    return data->Gear.emplace_back(g);
+    return RecordOf(data->Gear, &MstGearEntity::Type, t, [&](MstGearEntity& g) {
+      g.SPType = s;
+      g.SPValue1 = v1;
+      g.SPValueF = f;
+      g.SPValue2 = v2;
+      g.CounterType = counter;
+      g.Player = true;
+      g.Friend = true;
+    });
   }
 
   // A climber's entry for an owned kind (a failure when the kind is not owned).
@@ -168,28 +157,18 @@ class RulesTest : public ::testing::Test {
 
   MstAutoGearEntity& AutoGear(AutoGearType t, Card::Type card, Gear::SpecialType autoType, int v1 = 0, int v2 = 0,
                               int r1 = 0, Gear::Counter counter = Gear::Counter::None) {
-    for (auto& a : data->AutoGear) {
-      if (a.Type == t) return a;
-    }
-    MstAutoGearEntity a;
-    a.Type = t;
-    a.Card = card;
-    a.AutoType = autoType;
-    a.AutoValue1 = v1;
-    a.AutoValue2 = v2;
-    a.ReleaseValue1 = r1;
-    a.CounterType = counter;
-    return data->AutoGear.emplace_back(a);
+    return RecordOf(data->AutoGear, &MstAutoGearEntity::Type, t, [&](MstAutoGearEntity& a) {
+      a.Card = card;
+      a.AutoType = autoType;
+      a.AutoValue1 = v1;
+      a.AutoValue2 = v2;
+      a.ReleaseValue1 = r1;
+      a.CounterType = counter;
+    });
   }
 
   MstEnemyAtkEntity& HazardKind(EnemyAttack::Type t, float atk) {
-    for (auto& k : data->EnemyAtk) {
-      if (k.Type == t) return k;
-    }
-    MstEnemyAtkEntity k;
-    k.Type = t;
-    k.Atk = atk;
-    return data->EnemyAtk.emplace_back(k);
+    return RecordOf(data->EnemyAtk, &MstEnemyAtkEntity::Type, t, [&](MstEnemyAtkEntity& k) { k.Atk = atk; });
   }
 
   void Hazard(const std::string& label, EnemyAttack::Type t, int rank, int ex1 = 1, int atk = 0) {

@@ -21,6 +21,7 @@
 #include "flow/battle/battle_sequencer.h"
 #include "flow/flow_presentation.h"
 #include "log_capture.h"
+#include "master_records.h"
 #include "sim/sim_world.h"
 #include "progress/public_data.h"
 #include "shell/util.h"
@@ -54,17 +55,10 @@ class BattleTest : public ::testing::Test {
     data->BgmSet.reserve(16);
     data->Tutorial.reserve(16);
     using T = Condition::Type;
-    const T good[] = {T::TurnDrawOne, T::CarryOverDef, T::Prevent, T::Hold, T::Signal, T::TurnHeal, T::Tuning,
-                      T::BatReduce, T::Aurora};
-    for (int i = 1; i < EnumCount<T>(); ++i) {
-      MstConditionEntity c;
-      c.Type = static_cast<T>(i);
-      c.Category = std::find(std::begin(good), std::end(good), c.Type) != std::end(good) ? Condition::Category::Good
-                                                                                          : Condition::Category::Bad;
-      c.Timing = Condition::TimingType::Eternal;
+    AddEveryCondition(*data);
+    for (MstConditionEntity& c : data->Condition) {
       if (c.Type == T::TurnDrawOne) c.Timing = Condition::TimingType::AfterDraw;
       if (c.Type == T::Hold) c.Timing = Condition::TimingType::AfterAction;
-      data->Condition.push_back(c);
     }
     CardRec(C::Walk, 3, 1).UseMotionName = "Walk";
     CardRec(C::Breath, 1, 3);
@@ -126,29 +120,21 @@ class BattleTest : public ::testing::Test {
 
   // ---- data ----
   MstCardEntity& CardRec(Card::Type t, int attack = 0, int defence = 0) {
-    for (auto& c : data->Card) {
-      if (c.Type == t) return c;
-    }
-    MstCardEntity c;
-    c.Type = t;
-    c.Attack = attack;
-    c.Defence = defence;
-    c.Drop = true;
-    c.Category = Card::Category::Attack;
-    c.Name = c.Name_en = EnumName(t);
-    return data->Card.emplace_back(c);
+    return RecordOf(data->Card, &MstCardEntity::Type, t, [&](MstCardEntity& c) {
+      c.Attack = attack;
+      c.Defence = defence;
+      c.Drop = true;
+      c.Category = Card::Category::Attack;
+      c.Name = c.Name_en = EnumName(t);
+    });
   }
   MstGearEntity& Gear(Gear::Type t, Gear::SpecialType s, int v1 = 0) {
-    for (auto& g : data->Gear) {
-      if (g.Type == t) return g;
-    }
-    MstGearEntity g;
-    g.Type = t;
-    g.SPType = s;
-    g.SPValue1 = v1;
-    g.Player = g.Friend = true;
-    g.Name = g.Name_en = EnumName(t);
-    return data->Gear.emplace_back(g);
+    return RecordOf(data->Gear, &MstGearEntity::Type, t, [&](MstGearEntity& g) {
+      g.SPType = s;
+      g.SPValue1 = v1;
+      g.Player = g.Friend = true;
+      g.Name = g.Name_en = EnumName(t);
+    });
   }
   void Text(const std::string& label, const std::string& text) {
     MstTextEntity t;
