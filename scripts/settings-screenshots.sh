@@ -49,10 +49,30 @@ JSON
   "$save_tool" pack "$data/save.json" -o "$data/save.bytes" >/dev/null
 }
 
+# Runs the game on data folder $1 with script $2 and the options after them, $frames frames at
+# the most (default 20000); what it prints is not kept.
+launch() {
+  local data=$1 script=$2
+  shift 2
+  play "$game" --data-dir "$data" --fast --draw-every 8 --script "$script" --frames "${frames:-20000}" "$@" >/dev/null 2>&1
+}
+
 # Opens the settings with the corner button, takes picture $1, closes them with button $2.
 settings_shot() {
   printf 'element UIConfigButton 30\nwait 0.6\ntap UIConfigButton\nelement %s 10\nwait 0.6\nscreenshot %s\nwait 0.2\ntap %s\nwait 0.8\n' \
     "$2" "$1" "$2"
+}
+
+# The settings over scene $2 of a climb, picture $out/$tag-$1.png in language $code at window
+# $size, launched with the options after them.
+climb_settings_shot() {
+  local place=$1 scene=$2
+  shift 2
+  local data=$out/data-$tag-$place
+  data_folder "$data" "$code"
+  { printf 'scene %s 30\n' "$scene"; settings_shot "$out/$tag-$place.png" ButtonClose; printf 'quit\n'; } \
+    > "$out/$tag-$place.script"
+  launch "$data" "$out/$tag-$place.script" --window "$size" --seed 7 --climb A01 "$@"
 }
 
 for lang in en jp; do
@@ -72,21 +92,10 @@ for lang in en jp; do
       settings_shot "$out/$tag-music-room.png" ButtonMusicClose
       printf 'quit\n'
     } > "$out/$tag-places.script"
-    play "$game" --data-dir "$data" --window "$size" --fast --draw-every 8 --seed 7 \
-      --script "$out/$tag-places.script" --frames 20000 >/dev/null 2>&1
+    launch "$data" "$out/$tag-places.script" --window "$size" --seed 7
     # A battle and a camp of the first climb.
-    data=$out/data-$tag-battle
-    data_folder "$data" $code
-    { printf 'scene GameMain 30\n'; settings_shot "$out/$tag-battle.png" ButtonClose; printf 'quit\n'; } \
-      > "$out/$tag-battle.script"
-    play "$game" --data-dir "$data" --window "$size" --fast --draw-every 8 --seed 7 --climb A01 --round 1 \
-      --script "$out/$tag-battle.script" --frames 20000 >/dev/null 2>&1
-    data=$out/data-$tag-camp
-    data_folder "$data" $code
-    { printf 'scene GameCamp 30\n'; settings_shot "$out/$tag-camp.png" ButtonClose; printf 'quit\n'; } \
-      > "$out/$tag-camp.script"
-    play "$game" --data-dir "$data" --window "$size" --fast --draw-every 8 --seed 7 --climb A01 --scene GameCamp \
-      --script "$out/$tag-camp.script" --frames 20000 >/dev/null 2>&1
+    climb_settings_shot battle GameMain --round 1
+    climb_settings_shot camp GameCamp --scene GameCamp
   done
   # After a summit: each climber's staff roll (a round with the hazards along, then the credits'
   # staff) and the all-clear screen, at the window size players start with.
@@ -95,14 +104,12 @@ for lang in en jp; do
     data_folder "$data" $code
     printf 'scene GameStaffRoll 30\nwait 13\nscreenshot %s\nwait 25.5\nscreenshot %s\nquit\n' \
       "$out/$lang-staff-roll-$climber-walk.png" "$out/$lang-staff-roll-$climber-staff.png" > "$out/$lang-roll-$climber.script"
-    play "$game" --data-dir "$data" --window 1280x720 --fast --draw-every 8 --climb ${climber}10 --scene GameStaffRoll \
-      --script "$out/$lang-roll-$climber.script" --frames 20000 >/dev/null 2>&1
+    launch "$data" "$out/$lang-roll-$climber.script" --window 1280x720 --climb ${climber}10 --scene GameStaffRoll
     data=$out/data-$lang-allclear-$climber
     data_folder "$data" $code
     printf 'scene AllCleared 30\nwait 2.5\nscreenshot %s\nquit\n' "$out/$lang-all-clear-$climber.png" \
       > "$out/$lang-allclear-$climber.script"
-    play "$game" --data-dir "$data" --window 1280x720 --fast --draw-every 8 --climb ${climber}14 --scene AllCleared \
-      --script "$out/$lang-allclear-$climber.script" --frames 20000 >/dev/null 2>&1
+    launch "$data" "$out/$lang-allclear-$climber.script" --window 1280x720 --climb ${climber}14 --scene AllCleared
   done
 done
 
@@ -139,7 +146,7 @@ tap ButtonClose
 wait 1
 quit
 SCRIPT
-play "$game" --data-dir "$data" --fast --draw-every 8 --script "$out/roundtrip.script" --frames 20000 >/dev/null 2>&1
+launch "$data" "$out/roundtrip.script"
 cat > "$out/relaunch.script" <<SCRIPT
 scene Title 30
 element Title_Start 10
@@ -152,7 +159,7 @@ wait 0.6
 screenshot $out/roundtrip-3-relaunch.png
 quit
 SCRIPT
-play "$game" --data-dir "$data" --fast --draw-every 8 --script "$out/relaunch.script" --frames 20000 >/dev/null 2>&1
+launch "$data" "$out/relaunch.script"
 "$save_tool" dump "$data/save.bytes" > "$out/roundtrip-save.json"
 python3 - "$out/roundtrip-save.json" <<'PY' || missing=1
 import json, sys
@@ -185,8 +192,7 @@ wait 2
 screenshot $out/giveup-3-world-map.png
 quit
 SCRIPT
-play "$game" --data-dir "$data" --window 1280x720 --fast --draw-every 8 --seed 7 --climb A01 --round 1 \
-  --script "$out/giveup.script" --frames 20000 >/dev/null 2>&1
+launch "$data" "$out/giveup.script" --window 1280x720 --seed 7 --climb A01 --round 1
 
 for end in "A10 Ending10 GameStaffRoll GrandEnding" "A14 Ending14 AllCleared WorldMap"; do
   set -- $end
@@ -196,8 +202,7 @@ for end in "A10 Ending10 GameStaffRoll GrandEnding" "A14 Ending14 AllCleared Wor
   # The bot goes on from the climb's result; Escape skips the staff roll, a press the all-clear.
   printf 'scene %s 30\nwait 4\nscreenshot %s\nbot greedy 0.5\nscene %s 120\nbot off\nwait 3\nscreenshot %s\nkey Escape\nhold 960 540 0.3\nscene %s 90\nwait 2.5\nscreenshot %s\nquit\n' \
     "$2" "$out/end-$1-1-ending.png" "$3" "$out/end-$1-2-$3.png" "$4" "$out/end-$1-3-$4.png" > "$out/end-$1.script"
-  play "$game" --data-dir "$data" --window 1280x720 --fast --draw-every 8 --seed 7 --climb "$1" --scene "$2" \
-    --script "$out/end-$1.script" --frames 40000 >/dev/null 2>&1
+  frames=40000 launch "$data" "$out/end-$1.script" --window 1280x720 --seed 7 --climb "$1" --scene "$2"
 done
 
 for lang in en jp; do
