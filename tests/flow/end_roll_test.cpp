@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/card_enums.h"
 #include "deal_camp_fixture.h"
 #include "engine/reference_screen.h"
 #include "flow/ending/all_clear_sequence.h"
@@ -18,6 +17,7 @@
 #include "data/gear_enums.h"
 #include "progress/save_data.h"
 #include "progress/save_system.h"
+#include "sample_cards.h"
 #include "shell/util.h"
 #include "ui/ui_button.h"
 #include "test_paths.h"
@@ -61,18 +61,18 @@ TEST(EndScroll, EachEntryTakesTheClimbersNextMountainAndNeverTheOthers) {
 
 TEST(EndScroll, CardsRankByUsesPlusOneForEach35OfAttackEqualsInStoredOrder) {
   SaveData s;
-  s.mountain_use_cards[{"A03", Card::Type::Walk}] = 3;  // + 80 attack: 3 + 2 = 5
-  s.mountain_use_cards[{"A03", Card::Type::Stride}] = 5;  // no attack total: 5
-  s.mountain_use_cards[{"A04", Card::Type::Run}] = 9;     // another mountain
-  s.mountain_use_cards[{"A03", Card::Type::Run}] = 1;     // + 70 attack: 1 + 2 = 3
-  s.mountain_use_cards[{"A03", Card::Type::TrailRun}] = 2;     // + 34 attack: 2 + 0 = 2
-  s.mountain_attack_cards[{"A03", Card::Type::Walk}] = 80;
-  s.mountain_attack_cards[{"A03", Card::Type::Run}] = 70;
-  s.mountain_attack_cards[{"A03", Card::Type::TrailRun}] = 34;
+  s.mountain_use_cards[{"A03", sample_card::Walk}] = 3;  // + 80 attack: 3 + 2 = 5
+  s.mountain_use_cards[{"A03", sample_card::Stride}] = 5;  // no attack total: 5
+  s.mountain_use_cards[{"A04", sample_card::Run}] = 9;     // another mountain
+  s.mountain_use_cards[{"A03", sample_card::Run}] = 1;     // + 70 attack: 1 + 2 = 3
+  s.mountain_use_cards[{"A03", sample_card::TrailRun}] = 2;     // + 34 attack: 2 + 0 = 2
+  s.mountain_attack_cards[{"A03", sample_card::Walk}] = 80;
+  s.mountain_attack_cards[{"A03", sample_card::Run}] = 70;
+  s.mountain_attack_cards[{"A03", sample_card::TrailRun}] = 34;
   std::vector<std::pair<Card::Type, int>> got;
   for (const UIEndScroll::RankedCard& r : UIEndScroll::RankCards(s, "A03")) got.emplace_back(r.card, r.value);
   const std::vector<std::pair<Card::Type, int>> want = {
-      {Card::Type::Walk, 5}, {Card::Type::Stride, 5}, {Card::Type::Run, 3}, {Card::Type::TrailRun, 2}};
+      {sample_card::Walk, 5}, {sample_card::Stride, 5}, {sample_card::Run, 3}, {sample_card::TrailRun, 2}};
   EXPECT_EQ(got, want);
 
   s.mountain_cleared = {"A03"};
@@ -81,7 +81,7 @@ TEST(EndScroll, CardsRankByUsesPlusOneForEach35OfAttackEqualsInStoredOrder) {
   EXPECT_EQ(entry.Setup(s, 0, 0, "A"), 1);
   EXPECT_EQ(entry.Mountain(), "A03");
   EXPECT_EQ(entry.MemoryNumText(), "1234");
-  EXPECT_EQ(entry.Cards().front(), Card::Type::Walk);
+  EXPECT_EQ(entry.Cards().front(), sample_card::Walk);
 }
 
 struct RollGame {

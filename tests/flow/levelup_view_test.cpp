@@ -2,13 +2,13 @@
 // filling ends, and the window's buttons hide while the deck list is open and come back after.
 #include <gtest/gtest.h>
 
-#include "data/card_enums.h"
 #include "data/db.h"
 #include "data/msg.h"
 #include "data/save_enums.h"
 #include "deal_camp_fixture.h"
 #include "engine/game_object.h"
 #include "flow/result/ui_levelup.h"
+#include "sample_cards.h"
 #include "shell/scene_registry.h"
 
 namespace alpenglow {
@@ -39,7 +39,7 @@ TEST(LevelUpView, TheShownLevelEndsOnTheLevelReached) {
     FlowGame g("levelup_view_" + std::to_string(n++));
     ASSERT_TRUE(g.started());
     FlowGame::Tables().Level.clear();
-    for (int level = 1; level <= 8; ++level) g.AddLevel(PlayerTypes::Player, level, 100, Card::Type::Strong);
+    for (int level = 1; level <= 8; ++level) g.AddLevel(PlayerTypes::Player, level, 100, sample_card::Strong);
     g.save().PlayerType = PlayerTypes::Player;
     g.save().player_levels[PlayerTypes::Player] = SaveData::PlayerMP{1, 0};
     ASSERT_TRUE(OpenEmptyScene(g));
@@ -72,7 +72,7 @@ TEST(LevelUpView, TheMemoPadNotesWhatTheLevelMeans) {
     FlowGame g("levelup_memo_" + std::to_string(n++));
     ASSERT_TRUE(g.started());
     FlowGame::Tables().Level.clear();
-    for (int level = 1; level <= 8; ++level) g.AddLevel(PlayerTypes::Player, level, 100, Card::Type::Strong);
+    for (int level = 1; level <= 8; ++level) g.AddLevel(PlayerTypes::Player, level, 100, sample_card::Strong);
     g.save().PlayerType = PlayerTypes::Player;
     g.save().player_levels[PlayerTypes::Player] = SaveData::PlayerMP{k.held_level, k.held_exp};
     ASSERT_TRUE(OpenEmptyScene(g));

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "../battle/rules_fixture.h"
-#include "data/card_enums.h"
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
 #include "flow/result/result_score.h"
+#include "sample_cards.h"
 
 namespace alpenglow {
 namespace {
 
 using testing::RulesTest;
-using C = Card::Type;
 using G = Gear::Type;
 using S = Gear::SpecialType;
 
@@ -45,10 +44,10 @@ class ResultScore : public RulesTest {
  protected:
   // A 10-card climb with gears of price 30 and 50 and 25 stones at 200 m.
   void TypicalClimb() {
-    ps->Deck = {C::Walk, C::Walk, C::Walk, C::Run};
-    ps->CardHand = {C::ZigZag, C::Food, C::Breath};
-    ps->CardUsed = {C::Walk, C::Walk};
-    ps->CardTrash = {C::Run};
+    ps->Deck = {sample_card::Walk, sample_card::Walk, sample_card::Walk, sample_card::Run};
+    ps->CardHand = {sample_card::ZigZag, sample_card::Food, sample_card::Breath};
+    ps->CardUsed = {sample_card::Walk, sample_card::Walk};
+    ps->CardTrash = {sample_card::Run};
     Gear(G::Bell, S::None).Price = 30;
     Gear(G::Doll, S::None).Price = 50;
     ps->Gears.clear();

@@ -6,8 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/climb_enums.h"
+#include "sample_cards.h"
 #include "shipped_mountains.h"
 
 namespace alpenglow::mountains {
@@ -233,7 +234,7 @@ TEST(Rounds, BranchesOnTheLaterMountains) {
 TEST(Rounds, FirstRoundTeachesTheGuard) {
   const auto deck = DeckOf("A00_0");
   ASSERT_GE(deck.size(), 2u);
-  const MstCardEntity* zigzag = DB::Card(Card::Type::ZigZag);
+  const MstCardEntity* zigzag = DB::Card(sample_card::ZigZag);
   ASSERT_NE(zigzag, nullptr);
   for (size_t turn : {0u, 1u}) {
     SCOPED_TRACE(turn);

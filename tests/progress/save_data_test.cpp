@@ -1,8 +1,8 @@
-#include "data/card_enums.h"
 #include "data/climb_enums.h"
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
 #include "progress/save_data.h"
+#include "sample_cards.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(SaveDataReset, ResetKeepsOnlyTheLastPlayedMountain) {
   s.LanguageSelected = true;
   s.SetCleardMountain("A00", true);
   s.SetOpenedGroup("3", true);
-  s.EnableCard(Card::Type::Walk);
+  s.EnableCard(sample_card::Walk);
   s.SetFlag(SaveData::Flags::FirstPlayed);
   s.player_levels[Climber::Friend] = {4, 120};
   s.ChallengeMax_Add(Climber::Player);
@@ -131,24 +131,24 @@ TEST(SaveDataScores, TryCountStartsAtOne) {
 
 TEST(SaveDataCardStats, SetReplacesTheMountainAndLeavesOthers) {
   SaveData s;
-  s.SetMountainUseCard("A00", std::map<Card::Type, int>{{Card::Type::Walk, 3}, {Card::Type::Run, 2}});
-  s.SetMountainUseCard("A01", std::map<Card::Type, int>{{Card::Type::Walk, 9}});
-  s.SetMountainUseCard("A00", SaveMap<Card::Type, int32_t>{{Card::Type::Stride, 5}});
+  s.SetMountainUseCard("A00", std::map<Card::Type, int>{{sample_card::Walk, 3}, {sample_card::Run, 2}});
+  s.SetMountainUseCard("A01", std::map<Card::Type, int>{{sample_card::Walk, 9}});
+  s.SetMountainUseCard("A00", SaveMap<Card::Type, int32_t>{{sample_card::Stride, 5}});
 
   SaveMap<Card::Type, int32_t> a00;
-  a00.Set(Card::Type::Kill, 99);  // Get empties its target first
+  a00.Set(sample_card::Kill, 99);  // Get empties its target first
   s.GetMountainUseCard("A00", a00);
-  EXPECT_EQ(a00, (SaveMap<Card::Type, int32_t>{{Card::Type::Stride, 5}}));
+  EXPECT_EQ(a00, (SaveMap<Card::Type, int32_t>{{sample_card::Stride, 5}}));
   std::map<Card::Type, int> a01;
   s.GetMountainUseCard("A01", a01);
-  EXPECT_EQ(a01, (std::map<Card::Type, int>{{Card::Type::Walk, 9}}));
+  EXPECT_EQ(a01, (std::map<Card::Type, int>{{sample_card::Walk, 9}}));
   // Attack statistics are a separate map.
   std::map<Card::Type, int> attack;
   s.GetMountainAttackCard("A00", attack);
   EXPECT_TRUE(attack.empty());
-  s.SetMountainAttackCard("A00", std::map<Card::Type, int>{{Card::Type::Run, 40}});
+  s.SetMountainAttackCard("A00", std::map<Card::Type, int>{{sample_card::Run, 40}});
   s.GetMountainAttackCard("A00", attack);
-  EXPECT_EQ(attack[Card::Type::Run], 40);
+  EXPECT_EQ(attack[sample_card::Run], 40);
   EXPECT_EQ(s.mountain_use_cards.size(), 2u);
 }
 
@@ -223,9 +223,9 @@ TEST(SaveDataLists, AddingOperationsNeverDuplicate) {
   SaveData s;
   for (int i = 0; i < 2; ++i) {
     s.SetFlag(SaveData::Flags::TutorialCamp);
-    s.EnableCard(Card::Type::Walk);
+    s.EnableCard(sample_card::Walk);
     s.EnableGear(Gear::Type::Bell);
-    s.AddCard(Card::Type::Run);
+    s.AddCard(sample_card::Run);
     s.AddGear(Gear::Type::Doll);
     s.FoundAttack(EnemyAttack::Type::Fog);
     s.ReadTalk("talk_1");
@@ -241,8 +241,8 @@ TEST(SaveDataLists, AddingOperationsNeverDuplicate) {
   EXPECT_EQ(s.played_bgm.size(), 1u);
   EXPECT_TRUE(s.GetFlag(SaveData::Flags::TutorialCamp));
   EXPECT_FALSE(s.GetFlag(SaveData::Flags::TutorialGuard));
-  EXPECT_TRUE(s.IsEnableCard(Card::Type::Walk));
-  EXPECT_FALSE(s.IsEnableCard(Card::Type::Run));  // used is not enabled
+  EXPECT_TRUE(s.IsEnableCard(sample_card::Walk));
+  EXPECT_FALSE(s.IsEnableCard(sample_card::Run));  // used is not enabled
   EXPECT_TRUE(s.IsEnableGear(Gear::Type::Bell));
   EXPECT_TRUE(s.IsFoundAttack(EnemyAttack::Type::Fog));
   EXPECT_TRUE(s.IsReadTalk("talk_1"));
@@ -317,7 +317,7 @@ TEST(SaveDataDamaged, RepairRestoresResetEntriesAndReportsThem) {
 TEST(SaveDataDiagnostics, CheckAndDumpChangeNothing) {
   SaveData s;
   s.mountain_cleared = {"A00", "A00"};
-  s.EnableCard(Card::Type::Walk);
+  s.EnableCard(sample_card::Walk);
   const SaveData before = s;
   const std::string check = s.Check();
   EXPECT_NE(check.find("mountain_cleared holds a value twice"), std::string::npos) << check;

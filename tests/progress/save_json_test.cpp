@@ -1,4 +1,3 @@
-#include "data/card_enums.h"
 #include "data/save_enums.h"
 #include "progress/save_json.h"
 
@@ -6,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sample_cards.h"
 #include "save_sample_record.h"
 
 namespace alpenglow {
@@ -101,8 +101,8 @@ TEST(SaveJsonWrite, EncodingsOfTheFieldTypes) {
 TEST(SaveJsonRoundTrip, EveryFieldComesBackWithMapOrder) {
   SaveData s = FilledRecord();
   s.Version = SaveData::VersionTypes::NonVersion;
-  s.mountain_use_cards.Set({"B01", Card::Type::Kill}, 1);
-  s.mountain_use_cards.Set({"A00", Card::Type::Kill}, 4);  // after B01: order is not sorted
+  s.mountain_use_cards.Set({"B01", sample_card::Kill}, 1);
+  s.mountain_use_cards.Set({"A00", sample_card::Kill}, 4);  // after B01: order is not sorted
   s.enabled_cards.push_back(static_cast<Card::Type>(500));  // a member of a later build survives
   const SaveData back = ReadOk(SaveDataToJsonText(s));
   EXPECT_TRUE(back.SameStoredContent(s)) << ::testing::PrintToString(back.StoredFieldDifferences(s));
@@ -146,7 +146,7 @@ TEST(SaveJsonRead, RepeatedKeyKeepsTheLastValueAtTheFirstPosition) {
                  "mountain_use_cards":{"m_keys":[{"Mountain":"A00","CardType":2},{"Mountain":"A00","CardType":2}],
                                        "m_values":[5,6]}})");
   EXPECT_EQ(back.mountain_try_count, (SaveData::MountainTryCountDictionary{{"A00", 3}, {"A01", 2}}));
-  EXPECT_EQ(back.mountain_use_cards, (SaveData::MountainUseCardDictionary{{{"A00", Card::Type::Walk}, 6}}));
+  EXPECT_EQ(back.mountain_use_cards, (SaveData::MountainUseCardDictionary{{{"A00", sample_card::Walk}, 6}}));
 }
 
 struct IgnoredMapCase {

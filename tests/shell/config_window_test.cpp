@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/card_enums.h"
 #include "data/db.h"
 #include "data/lang.h"
 #include "engine/quality.h"
@@ -18,6 +17,7 @@
 #include "progress/config_system.h"
 #include "progress/public_data.h"
 #include "progress/save_system.h"
+#include "sample_cards.h"
 #include "shell/util.h"
 #include "sound/sound_manager.h"
 #include "ui/config/config_controls.h"
@@ -204,8 +204,8 @@ TEST(SettingsWindow, SwitchingTheLanguageSwitchesEveryTextOfTheOpenWindowsAtOnce
   // offered cards' names) and the challenge picker.
   UIWin* deal = UIWin::Create();
   ASSERT_NE(deal, nullptr);
-  const std::vector<DealOffer> offers = {{DealCategory::Card, static_cast<int>(Card::Type::Walk)},
-                                         {DealCategory::Card, static_cast<int>(Card::Type::Food)}};
+  const std::vector<DealOffer> offers = {{DealCategory::Card, static_cast<int>(sample_card::Walk)},
+                                         {DealCategory::Card, static_cast<int>(sample_card::Food)}};
   deal->SetupDeal(offers, 2, [](int) {}, [] {});
   ASSERT_NE(UIChallenge::Create(*Util::World()), nullptr);
   // A climb at challenge level 3 for the height panel and the result list.
@@ -217,8 +217,8 @@ TEST(SettingsWindow, SwitchingTheLanguageSwitchesEveryTextOfTheOpenWindowsAtOnce
   UIChallengeToast::ShowIn(*Util::World(), 3);
   UIHeight::Create(*Util::GetUIRoot(), {40.0f, 40.0f}).SetSource(&PublicData::Inst()->Climb(), nullptr);
   PlayerStatus& climber = PublicData::Inst()->GetPlayerStatus();
-  climber.Deck = {Card::Type::Walk};
-  climber.Deck_Picked = {Card::Type::Walk};
+  climber.Deck = {sample_card::Walk};
+  climber.Deck_Picked = {sample_card::Walk};
   ASSERT_NE(SearchDialog::CreateDialog(*Util::World(), SearchDialog::Type::SearchDeck, climber, 1, {}, {}), nullptr);
   UIDeckCards& result = UIDeckCards::Create(*Util::World());
   result.SetStatus(&climber);

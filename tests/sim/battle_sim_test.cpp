@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/card_enums.h"
 #include "data/data_asset.h"
 #include "data/db.h"
 #include "data/save_enums.h"
 #include "flow/flow_presentation.h"
+#include "sample_cards.h"
 #include "sim/sim_bot.h"
 #include "sim/sim_climb.h"
 #include "sim/sim_jobs.h"
@@ -41,8 +41,8 @@ SimClimbRecord Record(bool cleared, bool stuck) {
   r.result.score = 999;
   r.result.turns = 40;
   r.result.frames = 1234;
-  if (cleared) r.result.played = {{Card::Type::Walk, 12}, {Card::Type::Run, 3}};
-  r.result.deck = {{Card::Type::Walk, 3}, {Card::Type::Run, cleared ? 1 : 0}, {Card::Type::Food, 1}};
+  if (cleared) r.result.played = {{sample_card::Walk, 12}, {sample_card::Run, 3}};
+  r.result.deck = {{sample_card::Walk, 3}, {sample_card::Run, cleared ? 1 : 0}, {sample_card::Food, 1}};
   return r;
 }
 

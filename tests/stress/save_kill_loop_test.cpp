@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "core/log.h"
-#include "data/card_enums.h"
 #include "data/climb_enums.h"
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
 #include "progress/save_system.h"
+#include "sample_cards.h"
 #include "temp_folder.h"
 
 namespace alpenglow {
@@ -49,7 +49,7 @@ SaveData PlayedRecord() {
     s.SetCleardMountain(label, true);
     s.SetMountainScore(label, 100 * m + 7);
     s.AddMountainTryCount(label);
-    s.SetMountainUseCard(label, SaveMap<Card::Type, int32_t>{{Card::Type::Walk, m}, {Card::Type::Run, 2 * m}});
+    s.SetMountainUseCard(label, SaveMap<Card::Type, int32_t>{{sample_card::Walk, m}, {sample_card::Run, 2 * m}});
     s.ReadTalk("talk_" + label);
   }
   for (int c = 1; c <= 60; ++c) s.EnableCard(static_cast<Card::Type>(c));

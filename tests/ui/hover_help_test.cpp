@@ -1,10 +1,11 @@
 // Hover help: which panels a card fills, the lifetime, panel sizes and where the window goes.
 #include <gtest/gtest.h>
 
-#include "data/card_enums.h"
+#include "data/card_names.h"
 #include "data/gear_enums.h"
 #include "data/help_enums.h"
 #include "engine/reference_screen.h"
+#include "sample_cards.h"
 #include "ui/hover_help_content.h"
 #include "ui/hover_help_layout.h"
 #include "ui_fixture.h"
@@ -179,12 +180,12 @@ TEST_F(HoverHelp, TheCompanionStarIsExplainedWhereItShows) {
   }
   MstCardEntity card;
   card.StoneRate = 1.0f;
-  card.Type = Card::Type::FWalk;
+  card.Type = sample_card::FWalk;
   HoverHelpContent help;
   help.SetCard(card);
   EXPECT_NE(titles(help).find("text of CompanionMark_Card"), std::string::npos);
   EXPECT_NE(titles(help).find("text of CompanionMark_Title"), std::string::npos);
-  card.Type = Card::Type::Walk;
+  card.Type = sample_card::Walk;
   HoverHelpContent plain;
   plain.SetCard(card);
   EXPECT_EQ(titles(plain).find("CompanionMark"), std::string::npos);
