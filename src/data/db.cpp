@@ -90,14 +90,14 @@ class TableIndex {
   }
   const std::vector<uint32_t>* Positions(const std::vector<R>& table, const K& key) {
     if (mGeneration != Generation() || mStore != table.data() || mCount != table.size()) Build(table);
-    const std::vector<uint32_t>* at = Find(table, key);
+    const std::vector<uint32_t>* at = Find(key);
     if (at != nullptr ? Holds(table, *at, key) : !InTable(table, key)) return at;
     Build(table);
-    return Find(table, key);
+    return Find(key);
   }
 
  private:
-  const std::vector<uint32_t>* Find(const std::vector<R>& table, const K& key) const {
+  const std::vector<uint32_t>* Find(const K& key) const {
     auto it = mPositions.find(key);
     return it != mPositions.end() ? &it->second : nullptr;
   }
