@@ -50,13 +50,7 @@ UIReplayStopNotice& UIReplayStopNotice::Create(engine::World& iWorld, const Repl
 void UIReplayStopNotice::Draw(engine::DrawContext& c) {
   DrawWindowPanel(c.renderer, kStopPanel, c.alpha);
   if (c.text == nullptr) return;
-  engine::TextDrawOptions title;
-  title.size = ui_style::kTitleSize;
-  title.bold = true;
-  title.color = ui_style::kInk;
-  title.alpha = c.alpha;
-  title.pivot = {0.5f, 0.5f};
-  title.align = engine::TextAlign::Center;
+  const engine::TextDrawOptions title = WindowTitleText(c.alpha);
   const float mid = kStopPanel.x + kStopPanel.w * 0.5f;
   c.text->Draw(c.renderer, DB::Text("Replay_StoppedTitle"), {mid, kStopPanel.y + 70.0f}, title);
   engine::TextDrawOptions body = title;

@@ -121,13 +121,7 @@ void UILicenceWindow::Update() {
 void UILicenceWindow::Draw(engine::DrawContext& c) {
   DrawWindowPanel(c.renderer, kPanel, c.alpha);
   if (c.text == nullptr) return;
-  engine::TextDrawOptions title;
-  title.size = ui_style::kTitleSize;
-  title.bold = true;
-  title.color = ui_style::kInk;
-  title.alpha = c.alpha;
-  title.pivot = {0.5f, 0.5f};
-  title.align = engine::TextAlign::Center;
+  const engine::TextDrawOptions title = WindowTitleText(c.alpha);
   c.text->Draw(c.renderer, DB::Text("Config_LicenseTitle"), {kPanel.x + kPanel.w * 0.5f, kPanel.y + 50.0f}, title);
 
   engine::TextDrawOptions body;

@@ -185,13 +185,7 @@ void UIBranchView::Draw(engine::DrawContext& c) {
     }
   }
   if (c.text == nullptr) return;
-  engine::TextDrawOptions title;
-  title.size = ui_style::kTitleSize;
-  title.bold = true;
-  title.color = ui_style::kInk;
-  title.alpha = a;
-  title.align = engine::TextAlign::Center;
-  title.pivot = {0.5f, 0.5f};
+  engine::TextDrawOptions title = WindowTitleText(a);
   title.max_width = r.w - 80;
   c.text->Draw(g, HelpName(HelpTextType::Branch), {r.x + r.w * 0.5f, r.y + 56}, title);
   title.size = 26;

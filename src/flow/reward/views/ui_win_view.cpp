@@ -279,13 +279,7 @@ void UIWinView::Draw(engine::DrawContext& c) {
   DrawWindowPanel(g, r, a);
   g.FillRoundedRect({r.x + 24, r.y + 100, r.w - 48, 4}, 2, ui_style::kAccent.Faded(a * 0.7f));
   if (c.text == nullptr) return;
-  engine::TextDrawOptions title;
-  title.size = ui_style::kTitleSize;
-  title.bold = true;
-  title.color = ui_style::kInk;
-  title.alpha = a;
-  title.align = engine::TextAlign::Center;
-  title.pivot = {0.5f, 0.5f};
+  engine::TextDrawOptions title = WindowTitleText(a);
   title.max_width = r.w - 80.0f;
   c.text->Draw(g, w->title(), {r.x + r.w * 0.5f, r.y + 56.0f}, title);
   // The deal's gears carry their names under the picture (cards show theirs on the face).
