@@ -14,6 +14,7 @@
 #include "data/msg.h"
 #include "engine/draw_components.h"
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/routine.h"
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
@@ -25,16 +26,6 @@ namespace alpenglow {
 
 namespace {
 
-engine::Handle<CampSequence>& Instance() {
-  static engine::Handle<CampSequence> inst;
-  return inst;
-}
-
-PlayerStatus* Climber() {
-  PublicData* pd = PublicData::Inst();
-  return pd != nullptr ? &pd->GetPlayerStatus() : nullptr;
-}
-
 engine::Routine WaitThen(float iDelay, std::function<void()> iAction) {
   co_await engine::Seconds(iDelay);
   iAction();
@@ -42,20 +33,22 @@ engine::Routine WaitThen(float iDelay, std::function<void()> iAction) {
 
 }  // namespace
 
-CampSequence* CampSequence::inst() { return Instance().Get(); }
+CampSequence::CampSequence(PublicData& iPd) : mPd(&iPd) {}
+
+CampSequence* CampSequence::inst() { return engine::LiveView<CampSequence>(); }
+
+PlayerStatus& CampSequence::Climber() const { return mPd->GetPlayerStatus(); }
 
 int CampSequence::RestHP() const {
-  const PlayerStatus* ps = Climber();
-  return ps != nullptr ? CampRestHP(*ps, mGearCreatedCount) : 0;
+  return CampRestHP(Climber(), mGearCreatedCount);
 }
 
 bool CampSequence::CanDecideGear() const { return !mRested; }
 
 int CampSequence::Price(int iIndex) const {
-  const PlayerStatus* ps = Climber();
-  if (ps == nullptr || iIndex < 0 || iIndex >= static_cast<int>(mOffers.size())) return 0;
+  if (iIndex < 0 || iIndex >= static_cast<int>(mOffers.size())) return 0;
   const MstGearEntity* g = DB::Gear(mOffers[static_cast<size_t>(iIndex)].Type);
-  return g != nullptr ? Challenge::GetPrice(ps->Context(), *g) : 0;
+  return g != nullptr ? Challenge::GetPrice(Climber().Context(), *g) : 0;
 }
 
 void CampSequence::Start() {
@@ -65,12 +58,10 @@ void CampSequence::Start() {
   mFade.FadeTime = FadeTime;
   mFade.Start(true);
   FlowPresentation::Current().stage->SettingsButton(true);
-  PlayerStatus* ps = Climber();
-  if (ps != nullptr) {
-    ps->Context().InCamp = true;
-    // Gears bought here act as anywhere else: the rules reach the camp's windows and sounds.
-    ps->Context().View = &mRulesView;
-  }
+  PlayerStatus& ps = Climber();
+  ps.Context().InCamp = true;
+  // Gears bought here act as anywhere else: the rules reach the camp's windows and sounds.
+  ps.Context().View = &mRulesView;
 
   // The camp's own cover, above its interface.
   engine::GameObject& cover = world().CreateObject("UIFade");
@@ -86,14 +77,12 @@ void CampSequence::Start() {
   mGearButtons.assign(mOffers.size(), {});
   RefreshAddMHP();
   UpdateRestText();
-  if (ps != nullptr) {
-    for (Gear::SpecialType s : {Gear::SpecialType::HealByCamp, Gear::SpecialType::HealBoost}) {
-      if (!ps->HasGearEffect(s)) continue;
-      ps->ActivateFirst(s);
-    }
+  for (Gear::SpecialType s : {Gear::SpecialType::HealByCamp, Gear::SpecialType::HealBoost}) {
+    if (!ps.HasGearEffect(s)) continue;
+    ps.ActivateFirst(s);
   }
   SetupPlayer();
-  Instance() = HandleAs<CampSequence>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
 }
 
 void CampSequence::AttachOfferButton(int iIndex, engine::GameObject& iButton) {
@@ -102,17 +91,15 @@ void CampSequence::AttachOfferButton(int iIndex, engine::GameObject& iButton) {
 }
 
 void CampSequence::OnDestroy() {
-  if (Instance().Get() == this) Instance() = {};
-  if (PlayerStatus* ps = Climber()) {
-    ps->Context().InCamp = false;
-    if (ps->Context().View == &mRulesView) ps->Context().View = nullptr;
-  }
+  engine::ReleaseLiveView(*this);
+  ClimbContext& climb = Climber().Context();
+  climb.InCamp = false;
+  if (climb.View == &mRulesView) climb.View = nullptr;
 }
 
 void CampSequence::GetGears(std::vector<GearOffer>& ioList) {
   ioList.clear();
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
+  PublicData* pd = mPd;
   PlayerStatus& ps = pd->GetPlayerStatus();
   std::vector<Gear::Type> gears = GetCampGears(ps, Util::GetMountainAttackTypes(pd->MountainLabel()));
   // Shown in random order, not in the order drawn.
@@ -123,8 +110,7 @@ void CampSequence::GetGears(std::vector<GearOffer>& ioList) {
 void CampSequence::SetupPlayer() {
   // The models are the presentation's; the camp chooses the climber's pose at the fire.
   mStretchMotion.clear();
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
+  PublicData* pd = mPd;
   PlayerStatus& ps = pd->GetPlayerStatus();
   const bool isFriend = ps.Context().IsFriend();
   const SaveData::PlayerMP* level = pd->GetSaveData().player_levels.Find(pd->GetSaveData().PlayerType);
@@ -136,19 +122,19 @@ void CampSequence::SetupPlayer() {
 }
 
 void CampSequence::RefreshAddMHP() {
-  const PlayerStatus* ps = Climber();
-  if (ps != nullptr && ps->HasGearEffect(Gear::SpecialType::MHPPlusByCamp)) {
-    AddMHP = ps->GearEffectSumInt1(Gear::SpecialType::MHPPlusByCamp);
+  const PlayerStatus& ps = Climber();
+  if (ps.HasGearEffect(Gear::SpecialType::MHPPlusByCamp)) {
+    AddMHP = ps.GearEffectSumInt1(Gear::SpecialType::MHPPlusByCamp);
   }
 }
 
 void CampSequence::UpdateRestText() {
-  const PlayerStatus* ps = Climber();
+  const PlayerStatus& ps = Climber();
   const int rest = RestHP();
   // The rest heals its own amount and the maximum it adds, boosted as one heal (DecideRest); the
   // button offers only what life can take.
-  const int heal = ps != nullptr ? ps->GetBoostedHeal(rest + AddMHP) : rest;
-  const int missing = ps != nullptr ? ps->MHP + AddMHP - ps->HP : heal;
+  const int heal = ps.GetBoostedHeal(rest + AddMHP);
+  const int missing = ps.MHP + AddMHP - ps.HP;
   const CampRestOffer offer = MakeCampRestOffer(rest + AddMHP, heal, missing);
   mRestTextKey = offer.TextKey;
   Msg::Set(0, offer.Healed);
@@ -163,8 +149,8 @@ void CampSequence::DecideGear() {
 }
 
 CampBuyResult CampSequence::BuyGear(int iIndex) {
-  PlayerStatus* ps = Climber();
-  if (ps == nullptr || iIndex < 0 || iIndex >= static_cast<int>(mOffers.size())) {
+  PlayerStatus& ps = Climber();
+  if (iIndex < 0 || iIndex >= static_cast<int>(mOffers.size())) {
     Log::Warning("CampSequence: there is no gear offer " + std::to_string(iIndex));
     return CampBuyResult::NoSuchOffer;
   }
@@ -174,7 +160,7 @@ CampBuyResult CampSequence::BuyGear(int iIndex) {
     return CampBuyResult::Waiting;
   }
   const int price = Price(iIndex);
-  const CampBuyResult r = CheckCampBuy(CanDecideGear(), offer.Sold, ps->Money, price);
+  const CampBuyResult r = CheckCampBuy(CanDecideGear(), offer.Sold, ps.Money, price);
   if (r != CampBuyResult::Bought) {
     Log::Info("CampSequence: gear " + EnumName(offer.Type) + " not bought: " + CampBuyResultName(r));
     return r;
@@ -190,8 +176,8 @@ CampBuyResult CampSequence::BuyGear(int iIndex) {
     const engine::Vec2 p = b->WorldPosition();
     from = {p.x, p.y, 0.0f};
   }
-  ps->AddGear(offer.Type, from);
-  ps->UseMoney(price);
+  ps.AddGear(offer.Type, from);
+  ps.UseMoney(price);
   offer.Sold = true;
   DecideGear();
   return CampBuyResult::Bought;
@@ -207,19 +193,17 @@ void CampSequence::DecideRest() {
     return;
   }
   ClimbRecorder::Inst().Note(ReplayPlace::Camp, "Rest");
-  PlayerStatus* ps = Climber();
-  if (ps != nullptr) {
-    RefreshAddMHP();
-    const int rest = RestHP();
-    if (AddMHP > 0) {
-      ps->MHPUp(AddMHP, true);
-      ps->FlashFirst(Gear::SpecialType::MHPPlusByCamp);
-    }
-    if (AddMHP + rest > 0) {
-      ps->Heal(AddMHP + rest, true, false);
-      if (ps->HasGearEffect(Gear::SpecialType::HealByCamp)) {
-        ps->FlashFirst(Gear::SpecialType::HealByCamp);
-      }
+  PlayerStatus& ps = Climber();
+  RefreshAddMHP();
+  const int rest = RestHP();
+  if (AddMHP > 0) {
+    ps.MHPUp(AddMHP, true);
+    ps.FlashFirst(Gear::SpecialType::MHPPlusByCamp);
+  }
+  if (AddMHP + rest > 0) {
+    ps.Heal(AddMHP + rest, true, false);
+    if (ps.HasGearEffect(Gear::SpecialType::HealByCamp)) {
+      ps.FlashFirst(Gear::SpecialType::HealByCamp);
     }
   }
   mRested = true;
@@ -250,12 +234,11 @@ void CampSequence::FadeOutCallBack() {
 }
 
 void CampSequence::Update() {
-  PublicData* pd = PublicData::Inst();
-  if ((pd != nullptr && pd->DShowDebugWindow) || Util::IsModal()) return;
+  if (mPd->DShowDebugWindow || Util::IsModal()) return;
   RefreshAddMHP();
   if (!mIsPlayedBGM) {
     mIsPlayedBGM = true;
-    FlowPresentation::Current().sound->PlayBgm(CampBgm(pd != nullptr ? pd->Height() : 0), 0.0f, true, 0);
+    FlowPresentation::Current().sound->PlayBgm(CampBgm(mPd->Height()), 0.0f, true, 0);
     FlowPresentation::Current().sound->PlayEnv("EnvWind", 1.0f);
   }
   const float dt = time().delta;
@@ -266,9 +249,9 @@ void CampSequence::Update() {
 
 FlowChoices CampSequence::Choices() const {
   FlowChoices out;
-  const PlayerStatus* ps = Climber();
+  const PlayerStatus& ps = Climber();
   for (int i = 0; i < static_cast<int>(mOffers.size()); ++i) {
-    const bool ok = ps != nullptr && !Waiting() && CheckCampBuy(CanDecideGear(), mOffers[static_cast<size_t>(i)].Sold, ps->Money,
+    const bool ok = !Waiting() && CheckCampBuy(CanDecideGear(), mOffers[static_cast<size_t>(i)].Sold, ps.Money,
                                                   Price(i)) == CampBuyResult::Bought;
     out.push_back({"Buy:" + std::to_string(i), ok});
   }

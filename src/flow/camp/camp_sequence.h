@@ -29,6 +29,7 @@
 namespace alpenglow {
 
 class FadeSystem;
+class PublicData;
 class PlayerStatus;
 class SearchDialog;
 class UIWin;
@@ -41,6 +42,9 @@ class CampSequence : public engine::Component {
   };
 
   // The running camp, or null.
+  // Made by the camp scene with the run state it serves, which outlives the scene.
+  explicit CampSequence(PublicData& iPd);
+
   static CampSequence* inst();
 
   // The rest heal before boosts.
@@ -91,12 +95,14 @@ class CampSequence : public engine::Component {
   void OnDestroy() override;
 
  private:
+  PlayerStatus& Climber() const;
   void GetGears(std::vector<GearOffer>& ioList);
   void SetupPlayer();
   void RefreshAddMHP();
   void StartLeaving();
   void FadeOutCallBack();
 
+  PublicData* mPd;
   DealCampRulesView mRulesView{*this};
   bool mIsPlayedBGM = false;
   int mGearCreatedCount = 0;

@@ -11,6 +11,7 @@
 #include "data/save_enums.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/renderer.h"
 #include "engine/routine.h"
 #include "engine/text_system.h"
@@ -30,15 +31,7 @@ namespace alpenglow {
 
 namespace {
 
-engine::Handle<DealSequence>& DealInstance() {
-  static engine::Handle<DealSequence> inst;
-  return inst;
-}
-
-bool IsFriendClimber() {
-  PublicData* pd = PublicData::Inst();
-  return pd != nullptr && pd->GetSaveData().PlayerType == PlayerTypes::Friend;
-}
+bool DealClimberIsFriend(const PublicData& pd) { return pd.GetSaveData().PlayerType == PlayerTypes::Friend; }
 
 engine::Routine DealWaitThen(float iDelay, std::function<void()> iAction) {
   co_await engine::Seconds(iDelay);
@@ -47,7 +40,9 @@ engine::Routine DealWaitThen(float iDelay, std::function<void()> iAction) {
 
 }  // namespace
 
-DealSequence* DealSequence::inst() { return DealInstance().Get(); }
+DealSequence::DealSequence(PublicData& iPd) : mPd(&iPd) {}
+
+DealSequence* DealSequence::inst() { return engine::LiveView<DealSequence>(); }
 
 bool DealSequence::Selected(int iIndex) const {
   if (iIndex < 0 || iIndex >= static_cast<int>(mSelected.size())) return false;
@@ -59,15 +54,13 @@ int DealSequence::TakenCount() const { return CountTaken(mSelected); }
 int DealSequence::GetStoneNum() const { return DealStoneNum(mSelectLimit, TakenCount()); }
 
 std::string DealSequence::TalkLabel() const {
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return "";
-  return DealTalkLabel(pd->GetSaveData(), mSelectLimit, Util::IsFuji(pd->MountainLabel()), IsFriendClimber());
+  const PublicData& pd = *mPd;
+  return DealTalkLabel(pd.GetSaveData(), mSelectLimit, Util::IsFuji(pd.MountainLabel()), DealClimberIsFriend(pd));
 }
 
 bool DealSequence::NeedTalk() const {
-  PublicData* pd = PublicData::Inst();
   const std::string label = TalkLabel();
-  return pd != nullptr && !label.empty() && !pd->GetSaveData().IsReadTalk(label);
+  return !label.empty() && !mPd->GetSaveData().IsReadTalk(label);
 }
 
 void DealSequence::Start() {
@@ -77,8 +70,7 @@ void DealSequence::Start() {
   mIsDecided = false;
   SetSequence(Sequence::FadeIn);
 
-  PublicData* pd = PublicData::Inst();
-  const std::string label = pd != nullptr ? pd->MountainLabel() : "";
+  const std::string label = mPd->MountainLabel();
   mMst_mountain = DB::Mountain(label);
   if (mMst_mountain == nullptr) {
     Log::Error("DealSequence: no mountain record for \"" + label + "\"; dealing " + std::to_string(mSelectLimit));
@@ -89,30 +81,28 @@ void DealSequence::Start() {
     mSelectLimit = mMst_mountain->Deal;
   }
   // Gears taken here act as anywhere else: the rules reach the deal's windows and sounds.
-  if (pd != nullptr) pd->Climb().View = &mRulesView;
+  mPd->Climb().View = &mRulesView;
   GetDeals();
-  DealInstance() = HandleAs<DealSequence>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   Setup();
 }
 
 void DealSequence::OnDestroy() {
-  if (DealInstance().Get() == this) DealInstance() = {};
-  if (PublicData* pd = PublicData::Inst(); pd != nullptr && pd->Climb().View == &mRulesView) pd->Climb().View = nullptr;
+  engine::ReleaseLiveView(*this);
+  if (mPd->Climb().View == &mRulesView) mPd->Climb().View = nullptr;
 }
 
 void DealSequence::Setup() {
   // The place, the models and the camera belong to the presentation; the deal only tells its
   // caption and the talk's pose through its fields.
-  Log::Debug("DealSequence: " + std::string(kCaptionKey) + " at " +
-             (PublicData::Inst() ? PublicData::Inst()->MountainLabel() : std::string("?")));
+  Log::Debug("DealSequence: " + std::string(kCaptionKey) + " at " + mPd->MountainLabel());
 }
 
 void DealSequence::GetDeals() {
   mSelected.clear();
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
+  PublicData& pd = *mPd;
   const std::vector<DealOffer> offers =
-      ::alpenglow::GetDeals(pd->GetPlayerStatus(), Util::GetMountainAttackTypes(pd->MountainLabel()), DEAL_NUM);
+      ::alpenglow::GetDeals(pd.GetPlayerStatus(), Util::GetMountainAttackTypes(pd.MountainLabel()), DEAL_NUM);
   if (static_cast<int>(offers.size()) < DEAL_NUM) {
     Log::Warning("DealSequence: only " + std::to_string(offers.size()) + " different items to offer");
   }
@@ -142,7 +132,7 @@ void DealSequence::SetSequence(Sequence iSeq) {
       b->SetPos(BalloonPos);
       mBalloon = b->HandleAs<DealTalkBalloon>();
       // Read as soon as it opens: leaving the game in the middle does not bring it back.
-      if (PublicData* pd = PublicData::Inst()) pd->MutableSaveData().ReadTalk(label);
+      mPd->MutableSaveData().ReadTalk(label);
       break;
     }
     case Sequence::Select: {
@@ -183,8 +173,7 @@ void DealSequence::SetSequence(Sequence iSeq) {
 }
 
 void DealSequence::GoOnAfterTalk() {
-  PublicData* pd = PublicData::Inst();
-  if (pd != nullptr && Util::IsFuji(pd->MountainLabel())) {
+  if (Util::IsFuji(mPd->MountainLabel())) {
     SetSequence(Sequence::LastTake);
   } else {
     SetSequence(Sequence::Select);
@@ -192,16 +181,13 @@ void DealSequence::GoOnAfterTalk() {
 }
 
 void DealSequence::LastTake() {
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
-  PlayerStatus& ps = pd->GetPlayerStatus();
+  PlayerStatus& ps = mPd->GetPlayerStatus();
   // Always handed over, even when the deck already holds them.
-  for (Card::Type c : DealCompanionCards(IsFriendClimber())) ps.GainCard(c, CardSource::Handover);
+  for (Card::Type c : DealCompanionCards(DealClimberIsFriend(*mPd))) ps.GainCard(c, CardSource::Handover);
 }
 
 void DealSequence::Update() {
-  PublicData* pd = PublicData::Inst();
-  if ((pd != nullptr && pd->DShowDebugWindow) || Util::IsModal()) return;
+  if (mPd->DShowDebugWindow || Util::IsModal()) return;
   const float dt = time().delta;
   mElapsed += dt;
   mSeqElapsed += dt;
@@ -279,29 +265,27 @@ void DealSequence::Close() {
   }
   mIsDecided = true;
   ClimbRecorder::Inst().Note(ReplayPlace::Deal, "Depart");
-  if (PublicData* pd = PublicData::Inst()) {
-    PlayerStatus& ps = pd->GetPlayerStatus();
-    const bool withCompanion = !ps.Context().IsFriend();
-    mDeparture = DealDeparture(withCompanion, withCompanion ? pd->ShowRandom().Value() : 0.0f);
-    const int stones = GetStoneNum();
-    if (stones > 0) ps.GainMoney(stones);
-    FlowPresentation::Current().sound->PlaySe("IntoTheBucket");
-    for (size_t k = 0; k < mSelected.size(); ++k) {
-      const DealSelected& s = mSelected[k];
-      // The climb history counts every card offered here, taken or not.
-      if (s.CategoryType == Category::Card) OfferTally::Inst().Offered(EnumName(static_cast<Card::Type>(s.ItemIndex)), s.Selected);
-      if (!s.Selected) continue;
-      if (s.CategoryType == Category::Gear) {
-        // The taken gear flies from its place in the window to the climber's row as the deal ends.
-        Vector3f from;
-        if (const engine::GameObject* o = world().Find("DealOffer" + std::to_string(k))) {
-          const engine::Vec2 p = o->WorldRect().Center();
-          from = {p.x, p.y, 0.0f};
-        }
-        ps.AddGear(static_cast<Gear::Type>(s.ItemIndex), from);
-      } else {
-        ps.GainCard(static_cast<Card::Type>(s.ItemIndex), CardSource::Deal);
+  PlayerStatus& ps = mPd->GetPlayerStatus();
+  const bool withCompanion = !ps.Context().IsFriend();
+  mDeparture = DealDeparture(withCompanion, withCompanion ? mPd->ShowRandom().Value() : 0.0f);
+  const int stones = GetStoneNum();
+  if (stones > 0) ps.GainMoney(stones);
+  FlowPresentation::Current().sound->PlaySe("IntoTheBucket");
+  for (size_t k = 0; k < mSelected.size(); ++k) {
+    const DealSelected& s = mSelected[k];
+    // The climb history counts every card offered here, taken or not.
+    if (s.CategoryType == Category::Card) OfferTally::Inst().Offered(EnumName(static_cast<Card::Type>(s.ItemIndex)), s.Selected);
+    if (!s.Selected) continue;
+    if (s.CategoryType == Category::Gear) {
+      // The taken gear flies from its place in the window to the climber's row as the deal ends.
+      Vector3f from;
+      if (const engine::GameObject* o = world().Find("DealOffer" + std::to_string(k))) {
+        const engine::Vec2 p = o->WorldRect().Center();
+        from = {p.x, p.y, 0.0f};
       }
+      ps.AddGear(static_cast<Gear::Type>(s.ItemIndex), from);
+    } else {
+      ps.GainCard(static_cast<Card::Type>(s.ItemIndex), CardSource::Deal);
     }
   }
   if (UIPlayerStatus* p = UIPlayerStatus::inst()) p->UpdateGears();

@@ -28,6 +28,7 @@
 namespace alpenglow {
 
 struct MstMountainEntity;
+class PublicData;
 class UIWin;
 class SearchDialog;
 class DealTalkBalloon;
@@ -40,6 +41,9 @@ class DealSequence : public engine::Component {
   using DealSelected = alpenglow::DealSelected;
 
   static constexpr int DEAL_NUM = 5;
+
+  // Made by the deal scene with the run state it deals from, which outlives the scene.
+  explicit DealSequence(PublicData& iPd);
 
   // The running deal, or null.
   static DealSequence* inst();
@@ -99,6 +103,7 @@ class DealSequence : public engine::Component {
   void LastTake();
   void FadeCallBack() { mIsFadeDone = true; }
 
+  PublicData* mPd;
   DealCampRulesView mRulesView{*this};
   Sequence mSeq = Sequence::FadeIn;
   bool mIsPlayedBGM = false;
