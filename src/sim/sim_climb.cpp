@@ -121,6 +121,7 @@ void SimClimb::Advance() {
   Answer();
   BattleSequencer* b = BattleSequencer::Inst();
   const bool holds = mOptions.replay != nullptr && mOptions.replay->HoldsTime();
+  if (b != nullptr) b->SetRunThroughWaits(mOptions.skipIdle && !holds);
   if (mOptions.skipIdle && b != nullptr && !holds) {
     const float idle = b->IdleSeconds();
     if (idle > kFrame) {

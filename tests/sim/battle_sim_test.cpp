@@ -179,6 +179,7 @@ class SimClimbs : public ::testing::Test {
     o.dataFolder = folder;
     o.skipIdle = skip;
     o.frameBudget = budget;
+    o.recordExchanges = true;
     std::unique_ptr<SimBot> b = MakeSimBot(bot);
     return RunSimClimb(o, *b);
   }
@@ -212,6 +213,8 @@ TEST_F(SimClimbs, SkippingIdleTimeChangesNothingButTheFrames) {
     EXPECT_EQ(skipped.height, everyFrame.height) << bot;
     EXPECT_EQ(skipped.score, everyFrame.score) << bot;
     EXPECT_EQ(skipped.played, everyFrame.played) << bot;
+    // Every exchange alike: life, battery, hand and deck before each card.
+    EXPECT_EQ(skipped.exchanges, everyFrame.exchanges) << bot;
     EXPECT_LT(skipped.frames, everyFrame.frames) << bot;
   }
 }

@@ -162,7 +162,30 @@ void BattleSequencer::Step(float iDelta) {
   mElapsed += iDelta;
   mPortrait.Tick(iDelta);
   if (mUpdateFunc != nullptr && !mIsBind) (this->*mUpdateFunc)(iDelta);
+  if (mRunThroughWaits) RunThroughWaits(iDelta);
   if (mMode != ModeType::Lose) View().stage->FacePinch(Ps().IsPinch());
+}
+
+void BattleSequencer::RunThroughWaits(float iDelta) {
+  // Only a mode entered in this very step (its clock still at 0): the frames it would wait
+  // through would see nothing but their clock.
+  while ((mMode == ModeType::TurnStart || mMode == ModeType::Action) && mElapsed == 0.0f && NothingOpen()) {
+    // As the simulator skips an idle frame: to half a frame before the mode's time, then one
+    // frame's step.
+    const float idle = IdleSeconds();
+    if (idle > iDelta) SkipSeconds(idle - iDelta * 0.5f);
+    mElapsed += iDelta;
+    mPortrait.Tick(iDelta);
+    (this->*mUpdateFunc)(iDelta);
+  }
+}
+
+bool BattleSequencer::NothingOpen() const {
+  if (mIsBind || mUpdateFunc == nullptr || Pd().DShowDebugWindow || Util::IsModal()) return false;
+  if (const SearchDialog* d = mDialog.Get(); d != nullptr && !d->closed()) return false;
+  if (_tutorial.Get() != nullptr || mUIWin.Get() != nullptr || mBranch.Get() != nullptr) return false;
+  const UIWin* gift = mGift.Get();
+  return gift == nullptr || gift->IsDone;
 }
 
 float BattleSequencer::IdleSeconds() const {

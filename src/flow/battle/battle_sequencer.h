@@ -158,6 +158,11 @@ class BattleSequencer : public engine::Component {
   float IdleSeconds() const;
   // Advances the clocks by iSeconds (at most IdleSeconds()).
   void SkipSeconds(float iSeconds);
+  // Headless play only (the simulator): a turn start or an action begun in a frame runs through
+  // its wait in that same frame, as if the frames between had only passed the time, so a turn
+  // takes one frame. The clocks move exactly as the simulator's skip over idle frames moves
+  // them; a window the rules open (a deck list, a gift) or a bind stops it there.
+  void SetRunThroughWaits(bool iOn) { mRunThroughWaits = iOn; }
 
   // The debug box (mode, lives, hand), drawn only while the developer list is on (F12).
   void Draw(engine::DrawContext& context) override;
@@ -197,6 +202,10 @@ class BattleSequencer : public engine::Component {
   void Update_Lose(float iDelta);
   void Update_Ending(float iDelta);
 
+  // The waits a just-begun turn start or action runs through (SetRunThroughWaits).
+  void RunThroughWaits(float iDelta);
+  bool NothingOpen() const;
+
   // Card use.
   void Seq_UseItem();
   void ResolveAttack();
@@ -220,6 +229,7 @@ class BattleSequencer : public engine::Component {
   ModeUpdate mUpdateFunc = nullptr;
   int mTurn = 0;
   bool mIsBind = false;
+  bool mRunThroughWaits = false;
 
   // The round.
   std::unique_ptr<Enemy> mEnemy;
