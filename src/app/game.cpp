@@ -97,7 +97,6 @@ Game::Game(GameOptions options) : options_(std::move(options)) {}
 Game::~Game() {
   dev_.reset();  // it draws through the app
   app_.reset();  // the world's objects go first, while the helpers they use still answer
-  UIClimbHistory::SetWatchHook(nullptr);
   Util::Bind(nullptr);
   DB::Install(nullptr);
   if (!replay_folder_.empty()) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/game_context.h"
 #include "core/log.h"
 #include "data/card_names.h"
 #include "data/db.h"
@@ -31,10 +32,10 @@ constexpr float kHistoryListX = 170.0f;
 constexpr float kHistoryListY = 230.0f;
 constexpr float kHistoryListW = 1580.0f;
 
-UIClimbHistory::WatchHook& HistoryWatchHook() {
-  static UIClimbHistory::WatchHook hook;
-  return hook;
-}
+// The game's way to watch a replay, one per context.
+struct ClimbHistoryWatch {
+  UIClimbHistory::WatchHook hook;
+};
 
 std::string CardTitle(const std::string& name) {
   if (std::optional<Card::Type> t = ParseEnum<Card::Type>(name)) {
@@ -75,7 +76,7 @@ engine::TextDrawOptions HistoryText(const engine::DrawContext& c, int size, bool
 
 }  // namespace
 
-void UIClimbHistory::SetWatchHook(WatchHook iHook) { HistoryWatchHook() = std::move(iHook); }
+void UIClimbHistory::SetWatchHook(WatchHook iHook) { GameContext::Current().Get<ClimbHistoryWatch>().hook = std::move(iHook); }
 
 UIClimbHistory* UIClimbHistory::Create(engine::GameObject& parent, const std::string& iDataFolder) {
   engine::World& w = parent.world();
@@ -138,7 +139,8 @@ bool UIClimbHistory::Watch() {
     return false;
   }
   std::string error = "no replay player";
-  if (HistoryWatchHook() && HistoryWatchHook()(path, error)) {
+  const WatchHook watch = world().context().Get<ClimbHistoryWatch>().hook;
+  if (watch && watch(path, error)) {
     // The climb plays under no window (a modal one would hold the battle); the map comes back
     // after it.
     Close();

@@ -1,7 +1,9 @@
 #include "progress/world_map/world_map_scene.h"
 
+#include "core/log.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "progress/public_data.h"
 #include "progress/world_map/world_map_sequence.h"
 #include "shell/scene_registry.h"
 #include "shell/util.h"
@@ -18,9 +20,14 @@ std::function<void(engine::World&)>& ViewBuilder() {
 
 void BuildWorldMapScene(engine::World& iWorld, const engine::SceneInfo& /*iScene*/) {
   BuildSceneRoots(iWorld);
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) {
+    Log::Error("WorldMap: the run state does not exist; the map cannot open");
+    return;
+  }
   engine::GameObject& driver = iWorld.CreateObject("WorldMapSequence");
   driver.SetDrawOrder(500);
-  driver.AddComponent<WorldMapSequence>();
+  driver.AddComponent<WorldMapSequence>(*pd);
   if (ViewBuilder()) ViewBuilder()(iWorld);
 }
 

@@ -5,12 +5,14 @@
 #include <numbers>
 
 #include "battle/player_status.h"
+#include "core/game_context.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "data/db.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "flow/challenge/challenge_opening.h"
 #include "flow/challenge/challenge_picker.h"
@@ -36,24 +38,16 @@ namespace {
 
 using world_map::Vec3;
 
-engine::Handle<WorldMapSequence>& Instance() {
-  static engine::Handle<WorldMapSequence> inst;
-  return inst;
-}
-bool& MusicRoomFlag() {
-  static bool available = false;
-  return available;
-}
-std::function<void()>& MusicRoomEntry() {
-  static std::function<void()> entry;
-  return entry;
-}
-std::function<void(bool)>& SettingsHook() {
-  static std::function<void(bool)> hook;
-  return hook;
-}
+// What the game installs around the map (the music room, the settings button), one set per
+// context.
+struct WorldMapHooks {
+  bool music_room_available = false;
+  std::function<void()> music_room_entry;
+  std::function<void(bool)> settings_button;
+};
+WorldMapHooks& MapHooks() { return GameContext::Current().Get<WorldMapHooks>(); }
 void ShowSettingsButton(bool iShow) {
-  if (SettingsHook()) SettingsHook()(iShow);
+  if (MapHooks().settings_button) MapHooks().settings_button(iShow);
 }
 
 // The climber panel slides out of sight over this long while a mountain is zoomed in on.
@@ -81,11 +75,13 @@ const char* WorldMapSequence::StateName(State s) {
   return "?";
 }
 
-WorldMapSequence* WorldMapSequence::inst() { return Instance().Get(); }
-void WorldMapSequence::SetMusicRoomAvailable(bool iAvailable) { MusicRoomFlag() = iAvailable; }
-bool WorldMapSequence::MusicRoomAvailable() { return MusicRoomFlag(); }
-void WorldMapSequence::SetMusicRoomEntry(std::function<void()> iEntry) { MusicRoomEntry() = std::move(iEntry); }
-void WorldMapSequence::SetSettingsButtonHook(std::function<void(bool)> iHook) { SettingsHook() = std::move(iHook); }
+WorldMapSequence::WorldMapSequence(PublicData& iPd) : mPd(&iPd) {}
+
+WorldMapSequence* WorldMapSequence::inst() { return engine::LiveView<WorldMapSequence>(); }
+void WorldMapSequence::SetMusicRoomAvailable(bool iAvailable) { MapHooks().music_room_available = iAvailable; }
+bool WorldMapSequence::MusicRoomAvailable() { return MapHooks().music_room_available; }
+void WorldMapSequence::SetMusicRoomEntry(std::function<void()> iEntry) { MapHooks().music_room_entry = std::move(iEntry); }
+void WorldMapSequence::SetSettingsButtonHook(std::function<void(bool)> iHook) { MapHooks().settings_button = std::move(iHook); }
 
 void WorldMapSequence::SetState(State s) {
   _state = s;
@@ -100,12 +96,7 @@ void WorldMapSequence::Start() {
   mIsPlayedBGM = false;
   mElapsed = 0.0f;
   _Mode = Mode::None;
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) {
-    Log::Error("WorldMap: the run state does not exist; the map cannot open");
-    return;
-  }
-  SaveData& save = pd->MutableSaveData();
+  SaveData& save = mPd->MutableSaveData();
   _lastMountain = world_map::MountainAtSetUp(save);
 
   BuildInterface();
@@ -132,7 +123,7 @@ void WorldMapSequence::Start() {
   }
   mRouteObjects = world_map::RouteNodeObjects(Tuning);
 
-  pd->MountainReset();
+  mPd->MountainReset();
   mPlayer.Setup();
   mFriend.Setup();
   mShownClimber = save.PlayerType;
@@ -151,7 +142,7 @@ void WorldMapSequence::Start() {
 
   const Vec3 at = Figure(save.PlayerType).position();
   StartFade(false, ScreenOf({at.x, at.z - 1.0f}));
-  Instance() = HandleAs<WorldMapSequence>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
 }
 
 void WorldMapSequence::BuildInterface() {
@@ -189,8 +180,8 @@ void WorldMapSequence::BuildInterface() {
   engine::GameObject& music = w.CreateObject("UIMusicRoom", ui);
   music.SetLocalPosition({60.0f, 170.0f});
   UIButton& door = UIButton::Create(music, "MusicRoomBtn", "WorldMap_MusicRoom", {150.0f, 0.0f}, {280.0f, 84.0f}, [] {
-    if (MusicRoomEntry()) {
-      MusicRoomEntry()();
+    if (const std::function<void()> entry = MapHooks().music_room_entry) {
+      entry();
     } else if (UIConfirmDialog* d = UIConfirmDialog::Create("ConfirmMusicRoom", "Ok", "Wait")) {
       d->CallBackYes = [] { Util::ChangeScene(Util::Scenes::GameMusic); };
     }
@@ -225,7 +216,7 @@ void WorldMapSequence::BuildInterface() {
 
 void WorldMapSequence::OnDestroy() {
   if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
-  if (Instance().Get() == this) Instance() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 // --- the mountains shown --------------------------------------------------------------------
@@ -273,10 +264,9 @@ void WorldMapSequence::ShowMountain(MapMountain& m, bool iShown) {
 }
 
 void WorldMapSequence::UpdateGroup() {
-  PublicData* pd = PublicData::Inst();
   const MstCard* data = DB::Data();
-  if (pd == nullptr || data == nullptr) return;
-  const SaveData& save = pd->GetSaveData();
+  if (data == nullptr) return;
+  const SaveData& save = mPd->GetSaveData();
   const world_map::GroupPlan plan = world_map::PlanGroups(save, data->Mountain, [this](const std::string& label) {
     const MapMountain* m = Find(label);
     return m != nullptr && m->button.Get() != nullptr;
@@ -318,9 +308,7 @@ engine::Vec2 WorldMapSequence::ScreenOf(engine::Vec2 iGround, float iHeight) con
 // --- the climbers ---------------------------------------------------------------------------
 
 void WorldMapSequence::SetPlayerType(PlayerTypes iType) {
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
-  SaveData& save = pd->MutableSaveData();
+  SaveData& save = mPd->MutableSaveData();
   const PlayerTypes before = save.PlayerType;
   save.PlayerType = iType;
   mShownClimber = iType;
@@ -343,10 +331,8 @@ void WorldMapSequence::SetPlayerType(PlayerTypes iType) {
 }
 
 void WorldMapSequence::UpdatePlayerPosition() {
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
   const std::string last = _lastMountain != nullptr ? _lastMountain->Label : "";
-  const std::string label = world_map::StandingMountain(pd->GetSaveData(), last, VisibleMountains());
+  const std::string label = world_map::StandingMountain(mPd->GetSaveData(), last, VisibleMountains());
   if (const MstMountainEntity* m = DB::Mountain(label)) _lastMountain = m;
   if (_lastMountain == nullptr) return;
   MovePlayers(*_lastMountain, true);
@@ -355,9 +341,7 @@ void WorldMapSequence::UpdatePlayerPosition() {
 }
 
 void WorldMapSequence::MovePlayers(const MstMountainEntity& m, bool iForce) {
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
-  const PlayerTypes climber = pd->GetSaveData().PlayerType;
+  const PlayerTypes climber = mPd->GetSaveData().PlayerType;
   world_map::WorldMapCharacter& lead = Figure(climber);
   if (Find(m.Label) == nullptr) return;
   const bool abroad = m.World || (_lastMountain != nullptr && _lastMountain->World);
@@ -406,9 +390,7 @@ void WorldMapSequence::MovePlayers(const MstMountainEntity& m, bool iForce) {
 // --- challenge ------------------------------------------------------------------------------
 
 void WorldMapSequence::UpdateChallenge() {
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
-  const SaveData& save = pd->GetSaveData();
+  const SaveData& save = mPd->GetSaveData();
   const SaveFlags flag = save.PlayerType == PlayerTypes::Friend ? SaveFlags::AllCleared_B : SaveFlags::AllCleared_A;
   if (engine::GameObject* panel = UIChallenge_Inst.Get()) panel->SetActive(save.GetFlag(flag));
   if (UIChallenge* picker = UIChallenge::Inst()) picker->Refresh();
@@ -416,9 +398,7 @@ void WorldMapSequence::UpdateChallenge() {
 }
 
 void WorldMapSequence::OpenChallenge() {
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
-  if (!OpenFirstChallengeLevels(pd->MutableSaveData())) return;
+  if (!OpenFirstChallengeLevels(mPd->MutableSaveData())) return;
   if (FlowViews().ShowChallengeToast) FlowViews().ShowChallengeToast(world(), 1);
 }
 
@@ -456,7 +436,7 @@ void WorldMapSequence::CancelMountain() {
 }
 
 void WorldMapSequence::SetDone() {
-  if (PublicData* pd = PublicData::Inst()) pd->GetPlayerStatus().StartMountain();
+  mPd->GetPlayerStatus().StartMountain();
   SetState(State::Done);
 }
 
@@ -464,9 +444,7 @@ void WorldMapSequence::Depart() {
   // However many update steps see the state, the climb starts once: one try, one scene change.
   if (mDone) return;
   mDone = true;
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
-  Util::ChangeScene(world_map::DepartFor(*pd, mDecidedMountain));
+  Util::ChangeScene(world_map::DepartFor(*mPd, mDecidedMountain));
 }
 
 std::string WorldMapSequence::focused_mountain() const {
@@ -535,8 +513,7 @@ FlowChoices WorldMapSequence::Choices() const {
   if (UIMountainInfo* info = info_window()) return info->Choices();
   for (const std::string& label : VisibleMountains()) out.push_back({label, true});
   if (climber_panel_shown()) {
-    PublicData* pd = PublicData::Inst();
-    const PlayerTypes now = pd != nullptr ? pd->GetSaveData().PlayerType : PlayerTypes::Player;
+    const PlayerTypes now = mPd->GetSaveData().PlayerType;
     out.push_back({"Player", now != PlayerTypes::Player});
     out.push_back({"Friend", now != PlayerTypes::Friend});
   }
@@ -587,8 +564,7 @@ void WorldMapSequence::StartFade(bool iOut, engine::Vec2 iAround) {
 void WorldMapSequence::PlayMusicOnce() {
   if (mIsPlayedBGM) return;
   mIsPlayedBGM = true;
-  PublicData* pd = PublicData::Inst();
-  const bool allA = pd != nullptr && pd->GetSaveData().GetFlag(SaveFlags::AllCleared_A);
+  const bool allA = mPd->GetSaveData().GetFlag(SaveFlags::AllCleared_A);
   SoundManager& sound = SoundManager::Inst();
   sound.PlayBgm(allA && Random::Looks().Value() <= 0.4f ? "MyRoom" : "WorldMap");
   sound.PlayEnv("EnvWind", 0.25f);
@@ -611,7 +587,6 @@ void WorldMapSequence::Update() {
 }
 
 void WorldMapSequence::StepState(float /*dt*/) {
-  PublicData* pd = PublicData::Inst();
   switch (_state) {
     case State::FadeIn:
       break;
@@ -625,17 +600,17 @@ void WorldMapSequence::StepState(float /*dt*/) {
             if (m.Group == g) _openMountains.push_back(&m);
           }
         }
-        if (pd != nullptr) pd->MutableSaveData().SetOpenedGroup(g, true);
+        mPd->MutableSaveData().SetOpenedGroup(g, true);
         SetState(State::MountainOpen_BeginMountain);
         break;
       }
       _Zoomed = false;
       OpenChallenge();
-      if (pd != nullptr) {
+      {
         // Once per visit, after the reveals: what the climb just ended earned reaches the disk.
-        mLastSaveOk = pd->Save();
+        mLastSaveOk = mPd->Save();
         ++mSaves;
-        const SaveData& save = pd->GetSaveData();
+        const SaveData& save = mPd->GetSaveData();
         if (engine::GameObject* p = UIPlayerChange.Get()) p->SetActive(save.GetFlag(SaveFlags::FriendShowed));
         if (engine::GameObject* p = UIMusicRoom.Get()) {
           p->SetActive(MusicRoomAvailable() && save.GetFlag(SaveFlags::AllCleared_A) && save.GetFlag(SaveFlags::AllCleared_B));

@@ -33,6 +33,7 @@ class ButtonMountain;
 class UIMountainInfo;
 class UIButton;
 class FadeSystem;
+class PublicData;
 
 class WorldMapSequence : public engine::Component {
  public:
@@ -51,6 +52,9 @@ class WorldMapSequence : public engine::Component {
     float shown_for = 1000.0f;  // seconds since it popped up (large when it was there already)
     engine::Handle<engine::GameObject> button;
   };
+
+  // Made by the map scene with the run state it shows, which outlives the scene.
+  explicit WorldMapSequence(PublicData& iPd);
 
   static WorldMapSequence* inst();
   // The music room's entry shows only once the music room exists (off until then).
@@ -144,6 +148,7 @@ class WorldMapSequence : public engine::Component {
   engine::Rect MountainRange() const;
   engine::Vec2 GroundPoint(const MstMountainEntity& m) const;
 
+  PublicData* mPd;
   State _state = State::FadeIn;
   Mode _Mode = Mode::None;
   float _stateElapsed = 0.0f;
