@@ -129,8 +129,8 @@ TEST(EndingSequence, WhereTheEndingLeads) {
         if (m.Label[0] == 'A') save.mountain_cleared.push_back(m.Label);
       }
     }
-    EXPECT_EQ(EndingSequence::IsAllCleared(0), c.everyMountainCleared);
-    EndingSequence::EndOfEnding();
+    EXPECT_EQ(EndingSequence::IsAllCleared(save, 0), c.everyMountainCleared);
+    EndingSequence::EndOfEnding(g.pd());
     EXPECT_TRUE(g.runner().RunUntilScene(c.scene, 10)) << "went to " << g.scene();
     EXPECT_TRUE(save.GetFlag(SaveFlags::AllCleared_A) == (c.allClearedFlag || c.everyMountainCleared));
   }

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
 #include "flow/flow_views.h"
@@ -10,22 +11,16 @@
 #include "shell/util.h"
 
 namespace alpenglow {
-namespace {
-engine::Handle<AllClearSequence>& RunningAllClear() {
-  static engine::Handle<AllClearSequence> h;
-  return h;
-}
-}  // namespace
+AllClearSequence::AllClearSequence(PublicData& iPd) : mPd(&iPd) {}
 
-AllClearSequence* AllClearSequence::inst() { return RunningAllClear().Get(); }
+AllClearSequence* AllClearSequence::inst() { return engine::LiveView<AllClearSequence>(); }
 
 void AllClearSequence::Start() {
   FlowPresentation::Current().stage->SettingsButton(false);
-  RunningAllClear() = HandleAs<AllClearSequence>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   _elapsed = 0.0f;
   _state = State::FadeIn;
-  PublicData* pd = PublicData::Inst();
-  _showA = pd == nullptr || pd->GetSaveData().PlayerType != PlayerTypes::Friend;
+  _showA = mPd->GetSaveData().PlayerType != PlayerTypes::Friend;
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
   fs->SetColor(engine::Color::White());
   engine::Handle<AllClearSequence> self = HandleAs<AllClearSequence>();
@@ -85,7 +80,7 @@ void AllClearSequence::Draw(engine::DrawContext& context) {
 }
 
 void AllClearSequence::OnDestroy() {
-  if (RunningAllClear().Get() == this) RunningAllClear() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 }  // namespace alpenglow

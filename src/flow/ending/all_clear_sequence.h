@@ -8,12 +8,16 @@
 namespace alpenglow {
 
 class FadeSystem;
+class PublicData;
 
 class AllClearSequence : public engine::Component {
  public:
   enum class State { FadeIn = 0, Wait = 1, FadeOut = 2 };
   static constexpr float kFadeTime = 2.0f;
   static constexpr float kWaitTime = 8.0f;
+
+  // Made by its scene with the run state, which outlives the scene.
+  explicit AllClearSequence(PublicData& iPd);
 
   static AllClearSequence* inst();
 
@@ -32,6 +36,7 @@ class AllClearSequence : public engine::Component {
  private:
   void StartFadeOut();
 
+  PublicData* mPd;
   State _state = State::FadeIn;
   float _elapsed = 0.0f;
   bool _showA = true;

@@ -6,6 +6,7 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
 #include "flow/flow_views.h"
@@ -19,11 +20,6 @@
 namespace alpenglow {
 namespace {
 
-engine::Handle<EndingSequence>& RunningEnding() {
-  static engine::Handle<EndingSequence> h;
-  return h;
-}
-
 void CloseHoverHelp() {
   if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
 }
@@ -34,14 +30,15 @@ bool DecideHeld(const engine::InputState& in) {
 
 }  // namespace
 
-EndingSequence* EndingSequence::inst() { return RunningEnding().Get(); }
+EndingSequence::EndingSequence(PublicData& iPd) : mPd(&iPd) {}
 
-bool EndingSequence::IsAllCleared(int iType) {
-  PublicData* pd = PublicData::Inst();
+EndingSequence* EndingSequence::inst() { return engine::LiveView<EndingSequence>(); }
+
+bool EndingSequence::IsAllCleared(const SaveData& iSave, int iType) {
   const MstCard* data = DB::Data();
-  if (pd == nullptr || data == nullptr) return false;
+  if (data == nullptr) return false;
   const char prefix = iType == 0 ? 'A' : 'B';
-  const std::vector<std::string>& cleared = pd->GetSaveData().mountain_cleared;
+  const std::vector<std::string>& cleared = iSave.mountain_cleared;
   bool any = false;
   for (const MstMountainEntity& m : data->Mountain) {
     if (m.Label.empty() || m.Label[0] != prefix) continue;
@@ -54,7 +51,7 @@ bool EndingSequence::IsAllCleared(int iType) {
 }
 
 void EndingSequence::Start() {
-  RunningEnding() = HandleAs<EndingSequence>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   FlowPresentation::Current().stage->SettingsButton(false);
   mIsPlayedBGM = mIsResultRunned = mIsFading = false;
   mCanSkipToResult = true;
@@ -63,8 +60,7 @@ void EndingSequence::Start() {
   fs->FadeIn(kFadeTime);
   mFade = fs->HandleAs<FadeSystem>();
   CloseHoverHelp();
-  PublicData* pd = PublicData::Inst();
-  const std::string mountain = pd != nullptr ? pd->MountainLabel() : "";
+  const std::string mountain = mPd->MountainLabel();
   mResultTime = Util::IsFuji(mountain) ? kResultTimeFuji : Util::IsStella(mountain) ? kResultTimeStella : kResultTime;
 }
 
@@ -76,13 +72,12 @@ void EndingSequence::StartResult() {
 }
 
 void EndingSequence::Update() {
-  PublicData* pd = PublicData::Inst();
-  if (pd != nullptr && pd->DShowDebugWindow) return;
+  if (mPd->DShowDebugWindow) return;
   mElapsed += world().time().delta;
   SoundView& sound = *FlowPresentation::Current().sound;
   if (!mIsPlayedBGM) {
     mIsPlayedBGM = true;
-    const std::string mountain = pd != nullptr ? pd->MountainLabel() : "";
+    const std::string mountain = mPd->MountainLabel();
     sound.PlayBgm(Util::IsFuji(mountain) ? "Peak" : Util::IsStella(mountain) ? "EndingF" : "Clear", 0.0f, false, 0);
     sound.PlayEnv("EnvWind", 0.1f);
   }
@@ -99,26 +94,21 @@ void EndingSequence::Update() {
   mIsFading = true;
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
   fs->SetColor(engine::Color::White());
-  fs->FadeOut(kFadeOutTime, [] { EndOfEnding(); });
+  fs->FadeOut(kFadeOutTime, [pd = mPd] { EndOfEnding(*pd); });
   mFade = fs->HandleAs<FadeSystem>();
   sound.StopBgm(kFadeOutTime);
   sound.StopEnv(kFadeOutTime);
 }
 
-void EndingSequence::EndOfEnding() {
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) {
-    Util::ChangeScene(Util::Scenes::WorldMap);
-    return;
-  }
-  SaveData& save = pd->MutableSaveData();
+void EndingSequence::EndOfEnding(PublicData& ioPd) {
+  SaveData& save = ioPd.MutableSaveData();
   const bool friendClimber = save.PlayerType == PlayerTypes::Friend;
-  if (Util::IsFuji(pd->MountainLabel()) && static_cast<int>(save.ChallengeCurrent()) == 0) {
+  if (Util::IsFuji(ioPd.MountainLabel()) && static_cast<int>(save.ChallengeCurrent()) == 0) {
     Util::ChangeScene(Util::Scenes::GameStaffRoll);
     return;
   }
   const SaveFlags flag = friendClimber ? SaveFlags::AllCleared_B : SaveFlags::AllCleared_A;
-  if (save.GetFlag(flag) || !IsAllCleared(friendClimber ? 1 : 0)) {
+  if (save.GetFlag(flag) || !IsAllCleared(save, friendClimber ? 1 : 0)) {
     Util::ChangeScene(Util::Scenes::WorldMap);
     return;
   }
@@ -128,7 +118,7 @@ void EndingSequence::EndOfEnding() {
 
 void EndingSequence::OnDestroy() {
   CloseHoverHelp();
-  if (RunningEnding().Get() == this) RunningEnding() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 }  // namespace alpenglow

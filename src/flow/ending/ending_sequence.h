@@ -10,7 +10,9 @@
 namespace alpenglow {
 
 class FadeSystem;
+class PublicData;
 class ResultSequence;
+struct SaveData;
 
 class EndingSequence : public engine::Component {
  public:
@@ -20,11 +22,14 @@ class EndingSequence : public engine::Component {
   static constexpr float kResultTimeStella = 7.0f;
   static constexpr float kFadeOutTime = 2.0f;
 
+  // Made by its scene with the run state, which outlives the scene.
+  explicit EndingSequence(PublicData& iPd);
+
   static EndingSequence* inst();
 
   // True when every mountain of the climber's set ("A" for 0, "B" for 1) is in the save's
   // cleared list.
-  static bool IsAllCleared(int iType);
+  static bool IsAllCleared(const SaveData& iSave, int iType);
 
   float Elapsed() const { return mElapsed; }
   float ResultTime() const { return mResultTime; }
@@ -33,7 +38,7 @@ class EndingSequence : public engine::Component {
   bool Fading() const { return mIsFading; }
 
   // Where the ending leads once its fade-out ends (applied then; public for tests).
-  static void EndOfEnding();
+  static void EndOfEnding(PublicData& ioPd);
 
  protected:
   void Start() override;
@@ -43,6 +48,7 @@ class EndingSequence : public engine::Component {
  private:
   void StartResult();
 
+  PublicData* mPd;
   float mElapsed = 0.0f;
   float mResultTime = kResultTime;
   bool mIsPlayedBGM = false;

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
 #include "flow/flow_views.h"
@@ -10,19 +11,14 @@
 #include "shell/util.h"
 
 namespace alpenglow {
-namespace {
-engine::Handle<FriendEntrySequence>& RunningFriendEntry() {
-  static engine::Handle<FriendEntrySequence> h;
-  return h;
-}
-}  // namespace
+FriendEntrySequence::FriendEntrySequence(PublicData& iPd) : mPd(&iPd) {}
 
-FriendEntrySequence* FriendEntrySequence::inst() { return RunningFriendEntry().Get(); }
+FriendEntrySequence* FriendEntrySequence::inst() { return engine::LiveView<FriendEntrySequence>(); }
 
 void FriendEntrySequence::Start() {
   FlowPresentation::Current().stage->SettingsButton(false);
   _mode = Mode::FadeIn;
-  RunningFriendEntry() = HandleAs<FriendEntrySequence>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
   fs->SetColor(engine::Color::White());
   fs->FadeIn(kFadeInTime);
@@ -51,12 +47,10 @@ void FriendEntrySequence::Update() {
       FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Cutout);
       fs->SetTexture(FadeSystem::PatternTexture::Bubble);
       fs->SetColor(engine::Color::White());
-      fs->FadeOut(kFadeOutTime, [] {
+      fs->FadeOut(kFadeOutTime, [pd = mPd] {
         // Saved at once, so the arrival is not shown again after a quit on the map.
-        if (PublicData* pd = PublicData::Inst()) {
-          pd->MutableSaveData().SetFlag(SaveFlags::FriendShowed);
-          pd->Save();
-        }
+        pd->MutableSaveData().SetFlag(SaveFlags::FriendShowed);
+        pd->Save();
         Util::ChangeScene(Util::Scenes::WorldMap);
       });
       mFadeSystem = fs->HandleAs<FadeSystem>();
@@ -75,7 +69,7 @@ void FriendEntrySequence::Draw(engine::DrawContext& context) {
 }
 
 void FriendEntrySequence::OnDestroy() {
-  if (RunningFriendEntry().Get() == this) RunningFriendEntry() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 }  // namespace alpenglow

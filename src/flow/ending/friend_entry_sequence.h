@@ -8,12 +8,16 @@
 namespace alpenglow {
 
 class FadeSystem;
+class PublicData;
 
 class FriendEntrySequence : public engine::Component {
  public:
   enum class Mode { FadeIn = 0, KeyWait = 1, FadeOut = 2 };
   static constexpr float kFadeInTime = 2.0f;
   static constexpr float kFadeOutTime = 1.5f;
+
+  // Made by its scene with the run state, which outlives the scene.
+  explicit FriendEntrySequence(PublicData& iPd);
 
   static FriendEntrySequence* inst();
 
@@ -30,6 +34,7 @@ class FriendEntrySequence : public engine::Component {
   void OnDestroy() override;
 
  private:
+  PublicData* mPd;
   Mode _mode = Mode::FadeIn;
   bool mIsPlayedBGM = false;
   float _elapsed = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
 #include "flow/flow_views.h"
@@ -11,18 +12,13 @@
 #include "ui/confirm_dialog.h"
 
 namespace alpenglow {
-namespace {
-engine::Handle<GrandEndingSequence>& RunningGrandEnding() {
-  static engine::Handle<GrandEndingSequence> h;
-  return h;
-}
-}  // namespace
+GrandEndingSequence::GrandEndingSequence(PublicData& iPd) : mPd(&iPd) {}
 
-GrandEndingSequence* GrandEndingSequence::inst() { return RunningGrandEnding().Get(); }
+GrandEndingSequence* GrandEndingSequence::inst() { return engine::LiveView<GrandEndingSequence>(); }
 
 void GrandEndingSequence::Start() {
   FlowPresentation::Current().stage->SettingsButton(false);
-  RunningGrandEnding() = HandleAs<GrandEndingSequence>();
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
   fs->SetColor(engine::Color::White());
   fs->FadeIn(kFadeInTime);
@@ -31,8 +27,7 @@ void GrandEndingSequence::Start() {
   SoundView& sound = *FlowPresentation::Current().sound;
   sound.StopBgm(1.0f);
   sound.PlayBgm("MyRoom2", kBGMFadeInTime, true, 0);
-  PublicData* pd = PublicData::Inst();
-  _playerSets = pd == nullptr || pd->GetSaveData().PlayerType != PlayerTypes::Friend;
+  _playerSets = mPd->GetSaveData().PlayerType != PlayerTypes::Friend;
 }
 
 void GrandEndingSequence::Update() {
@@ -69,17 +64,12 @@ void GrandEndingSequence::Finish() {
   _finished = true;
   if (FadeSystem* f = _fade.Get()) world().Destroy(&f->object());
   _fade = {};
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) {
-    Util::ChangeScene(Util::Scenes::Title);
-    return;
-  }
-  SaveData& save = pd->MutableSaveData();
+  SaveData& save = mPd->MutableSaveData();
   const bool friendClimbs = save.PlayerType == PlayerTypes::Friend;
   save.SetFlag(friendClimbs ? SaveFlags::FujiCleared_B : SaveFlags::FujiCleared_A);
   const Util::Scenes next =
       static_cast<int>(save.ChallengeCurrent()) <= 0 ? Util::Scenes::Title : Util::Scenes::WorldMap;
-  _saved = pd->Save();
+  _saved = mPd->Save();
   if (_saved) {
     Util::ChangeScene(next);
     return;
@@ -98,7 +88,7 @@ void GrandEndingSequence::Draw(engine::DrawContext& context) {
 }
 
 void GrandEndingSequence::OnDestroy() {
-  if (RunningGrandEnding().Get() == this) RunningGrandEnding() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 }  // namespace alpenglow

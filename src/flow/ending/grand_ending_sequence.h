@@ -9,6 +9,7 @@
 namespace alpenglow {
 
 class FadeSystem;
+class PublicData;
 
 class GrandEndingSequence : public engine::Component {
  public:
@@ -16,6 +17,9 @@ class GrandEndingSequence : public engine::Component {
   static constexpr float kBGMFadeInTime = 8.0f;
   static constexpr float kFadeInTime = 3.0f;
   static constexpr float kFadeOutTime = 3.0f;
+
+  // Made by its scene with the run state, which outlives the scene.
+  explicit GrandEndingSequence(PublicData& iPd);
 
   static GrandEndingSequence* inst();
 
@@ -37,6 +41,7 @@ class GrandEndingSequence : public engine::Component {
  private:
   void Finish();
 
+  PublicData* mPd;
   Mode _mode = Mode::FadeIn;
   bool _playerSets = true;
   bool _saved = true;

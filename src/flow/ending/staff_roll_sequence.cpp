@@ -12,6 +12,7 @@
 #include "data/gear_enums.h"
 #include "engine/game_object.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
 #include "progress/public_data.h"
@@ -21,16 +22,6 @@
 
 namespace alpenglow {
 namespace {
-
-engine::Handle<StaffRollSequence>& RunningStaffRoll() {
-  static engine::Handle<StaffRollSequence> h;
-  return h;
-}
-
-bool Paused() {
-  PublicData* pd = PublicData::Inst();
-  return (pd != nullptr && pd->DShowDebugWindow) || Util::IsModal();
-}
 
 // The hazard that joins the walk: by how many already walk along, the third and later alike.
 const char* WalkerModel(size_t iAlready) {
@@ -65,7 +56,9 @@ std::vector<StaffRollSequence::GearWalker> CompanionGears() {
 
 }  // namespace
 
-StaffRollSequence* StaffRollSequence::inst() { return RunningStaffRoll().Get(); }
+StaffRollSequence::StaffRollSequence(PublicData& iPd) : mPd(&iPd) {}
+
+StaffRollSequence* StaffRollSequence::inst() { return engine::LiveView<StaffRollSequence>(); }
 
 std::string StaffRollSequence::WalkersMountain(bool iFriendClimbs) {
   return iFriendClimbs ? GameConst::Mountain_Fuji_Friend : GameConst::Mountain_Fuji_Player;
@@ -73,8 +66,7 @@ std::string StaffRollSequence::WalkersMountain(bool iFriendClimbs) {
 
 void StaffRollSequence::BuildCredits() {
   _credits.clear();
-  PublicData* pd = PublicData::Inst();
-  const bool friendClimbs = pd != nullptr && pd->GetSaveData().PlayerType == PlayerTypes::Friend;
+  const bool friendClimbs = mPd->GetSaveData().PlayerType == PlayerTypes::Friend;
   const std::string search = friendClimbs ? "B" : "A";
   Credit logo;
   logo.kind = Credit::Kind::Logo;
@@ -110,10 +102,9 @@ void StaffRollSequence::BuildCredits() {
 
 void StaffRollSequence::Start() {
   FlowPresentation::Current().stage->SettingsButton(false);
-  RunningStaffRoll() = HandleAs<StaffRollSequence>();
-  PublicData* pd = PublicData::Inst();
-  _friendClimbs = pd != nullptr && pd->GetSaveData().PlayerType == PlayerTypes::Friend;
-  if (pd != nullptr) pd->SetMountainLabel(kPlaceLabel);
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
+  _friendClimbs = mPd->GetSaveData().PlayerType == PlayerTypes::Friend;
+  mPd->SetMountainLabel(kPlaceLabel);
   _enemyKinds = RollHazardKinds(WalkersMountain(_friendClimbs));
   if (_friendClimbs) _gears = CompanionGears();
   FadeSystem* fs = FadeSystem::Create(world(), FadeImage::MaterialType::Alpha);
@@ -148,7 +139,7 @@ void StaffRollSequence::PlaceRound() {
 }
 
 void StaffRollSequence::Update() {
-  if (Paused()) return;
+  if (mPd->DShowDebugWindow || Util::IsModal()) return;
   const float dt = time().delta;
   _scroll += kScrollSpeed * dt;
   switch (_mode) {
@@ -224,7 +215,7 @@ void StaffRollSequence::StartLastFadeOut(bool iSkip) {
 }
 
 void StaffRollSequence::OnDestroy() {
-  if (RunningStaffRoll().Get() == this) RunningStaffRoll() = {};
+  engine::ReleaseLiveView(*this);
 }
 
 }  // namespace alpenglow

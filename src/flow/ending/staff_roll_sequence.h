@@ -19,6 +19,7 @@
 namespace alpenglow {
 
 class FadeSystem;
+class PublicData;
 class UIButton;
 
 class StaffRollSequence : public engine::Component {
@@ -81,6 +82,9 @@ class StaffRollSequence : public engine::Component {
     float z = kGearOffsetZ;
   };
 
+  // Made by its scene with the run state, which outlives the scene.
+  explicit StaffRollSequence(PublicData& iPd);
+
   static StaffRollSequence* inst();
   // The climber's main summit, whose hazards walk along: "A10", or "B10" for the companion.
   static std::string WalkersMountain(bool iFriendClimbs);
@@ -122,6 +126,7 @@ class StaffRollSequence : public engine::Component {
   void PlaceRound();
   void StartLastFadeOut(bool iSkip);
 
+  PublicData* mPd;
   Mode _mode = Mode::Walking;
   int _round = kFirstRound;
   float _elapsedRound = 0.0f;
