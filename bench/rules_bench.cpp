@@ -1,6 +1,6 @@
 // The battle rules alone: whole 10-round climbs with a simple policy (play the card of the
 // highest total attack that can be played), on a small data set built here. Reports exchanges
-// (attack cards resolved) per second. Goal: at least 1,000,000 per second on one thread.
+// (attack cards resolved) per second. Goal: at least 3,000,000 per second on one thread.
 #include <benchmark/benchmark.h>
 
 #include <memory>

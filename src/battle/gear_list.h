@@ -61,6 +61,7 @@ class GearList {
   GearList(const GearList&) = default;
   GearList& operator=(const GearList& other) {
     entries_ = other.entries_;
+    first_ = other.first_;
     ++version_;
     return *this;
   }
@@ -76,16 +77,22 @@ class GearList {
   // A kind with a fresh entry.
   void push_back(Gear::Type g) { push_back(OwnedGear{.Type = g}); }
   void push_back(const OwnedGear& entry) {
+    const OwnedGear* first = Find(entry.Type);
+    first_.push_back(first != nullptr ? static_cast<uint32_t>(first - entries_.data()) : static_cast<uint32_t>(entries_.size()));
     entries_.push_back(entry);
     ++version_;
   }
   void clear() {
     entries_.clear();
+    first_.clear();
     ++version_;
   }
   const_iterator erase(const_iterator it) {
     ++version_;
-    return const_iterator(entries_.erase(it.base()));
+    const auto next = entries_.erase(it.base());
+    const size_t at = static_cast<size_t>(next - entries_.begin());
+    IndexFirsts();
+    return const_iterator(entries_.begin() + static_cast<std::ptrdiff_t>(at));
   }
 
   const_iterator begin() const { return const_iterator(entries_.begin()); }
@@ -97,8 +104,8 @@ class GearList {
   Gear::Type back() const { return entries_.back().Type; }
   // The state of the gear at a place in the list: its own entry, or the first copy's for a
   // later copy of a kind. The state may change, the kind stays.
-  OwnedGear& Entry(size_type i) { return *Find(entries_[i].Type); }
-  const OwnedGear& Entry(size_type i) const { return *const_cast<GearList*>(this)->Find(entries_[i].Type); }
+  OwnedGear& Entry(size_type i) { return entries_[first_[i]]; }
+  const OwnedGear& Entry(size_type i) const { return entries_[first_[i]]; }
   // The first entry of a kind, or null.
   OwnedGear* Find(Gear::Type g) {
     for (OwnedGear& e : entries_) {
@@ -124,10 +131,20 @@ class GearList {
   void Assign(It first, It last) {
     entries_.clear();
     for (; first != last; ++first) entries_.push_back(OwnedGear{.Type = *first});
+    IndexFirsts();
     ++version_;
+  }
+  // first_ anew from the kinds.
+  void IndexFirsts() {
+    first_.resize(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      first_[i] = static_cast<uint32_t>(Find(entries_[i].Type) - entries_.data());
+    }
   }
 
   std::vector<OwnedGear> entries_;
+  // For each entry the place of the first entry of its kind (Entry is asked in every gear walk).
+  std::vector<uint32_t> first_;
   uint64_t version_ = 0;
 };
 

@@ -201,19 +201,14 @@ constexpr GearReaction kReactions[] = {
 constexpr size_t kReactionEvents = static_cast<size_t>(EnumCount<E>());
 constexpr size_t kReactionTypes = static_cast<size_t>(EnumCount<S>());
 
-struct GearReactionIndex {
-  std::array<std::array<GearReaction::Act, kReactionTypes>, kReactionEvents> act{};
-  std::array<GearSpecialSet, kReactionEvents> types{};
-};
-
-const GearReactionIndex& ReactionIndexOnce() {
-  static const GearReactionIndex index = [] {
-    GearReactionIndex x;
+const std::array<GearReactionRow, kReactionEvents>& ReactionIndexOnce() {
+  static const std::array<GearReactionRow, kReactionEvents> index = [] {
+    std::array<GearReactionRow, kReactionEvents> x{};
     for (const GearReaction& r : kReactions) {
       const auto e = static_cast<size_t>(r.Event);
       const auto t = static_cast<size_t>(r.Type);
-      x.act[e][t] = r.React;
-      x.types[e].set(t);
+      x[e].Act[t] = r.React;
+      x[e].Types.set(t);
     }
     return x;
   }();
@@ -224,16 +219,14 @@ const GearReactionIndex& ReactionIndexOnce() {
 
 std::span<const GearReaction> GearReactions() { return kReactions; }
 
-const GearSpecialSet& GearTypesReactingTo(BattleEvent iEvent) {
-  static const GearSpecialSet kNone;
+const GearReactionRow& GearReactionsTo(BattleEvent iEvent) {
+  static const GearReactionRow kNone;
   const auto e = static_cast<size_t>(iEvent);
-  return e < kReactionEvents ? ReactionIndexOnce().types[e] : kNone;
+  return e < kReactionEvents ? ReactionIndexOnce()[e] : kNone;
 }
 
-GearReaction::Act GearReactionOf(BattleEvent iEvent, Gear::SpecialType iType) {
-  const auto e = static_cast<size_t>(iEvent);
-  const auto t = static_cast<size_t>(iType);
-  return e < kReactionEvents && t < kReactionTypes ? ReactionIndexOnce().act[e][t] : nullptr;
-}
+const GearSpecialSet& GearTypesReactingTo(BattleEvent iEvent) { return GearReactionsTo(iEvent).Types; }
+
+GearReaction::Act GearReactionOf(BattleEvent iEvent, Gear::SpecialType iType) { return GearReactionsTo(iEvent).Of(iType); }
 
 }  // namespace alpenglow

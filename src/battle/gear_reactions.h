@@ -2,6 +2,7 @@
 // What owned gears do when the battle reports an event: one table of (event, special type,
 // reaction). The event dispatch (CallGearEvent) and its "does any owned gear react" mask both
 // come from it, so a reaction can never be written without being reached.
+#include <array>
 #include <bitset>
 #include <span>
 
@@ -30,5 +31,17 @@ std::span<const GearReaction> GearReactions();
 const GearSpecialSet& GearTypesReactingTo(BattleEvent iEvent);
 // The reaction of a special type to an event, or null.
 GearReaction::Act GearReactionOf(BattleEvent iEvent, Gear::SpecialType iType);
+
+// One event's reactions by special type, and the types that have one: a dispatch looks the
+// event up once and then each owned gear's type.
+struct GearReactionRow {
+  std::array<GearReaction::Act, EnumCount<Gear::SpecialType>()> Act{};
+  GearSpecialSet Types;
+  GearReaction::Act Of(Gear::SpecialType iType) const {
+    const auto t = static_cast<size_t>(iType);
+    return t < Act.size() ? Act[t] : nullptr;
+  }
+};
+const GearReactionRow& GearReactionsTo(BattleEvent iEvent);
 
 }  // namespace alpenglow

@@ -76,7 +76,8 @@ void PlayerStatus::AddGear(Gear::Type iType, Vector3f iPosFrom) {
 
 void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
   // Nothing to visit when no owned gear reacts (a gear without a record is still reported).
-  if ((OwnedSpecials() & GearTypesReactingTo(iEvent)).none() && !mRecords.MissingGear(Gears)) return;
+  const GearReactionRow& reactions = GearReactionsTo(iEvent);
+  if ((OwnedSpecials() & reactions.Types).none() && !mRecords.MissingGear(Gears)) return;
   // No reaction gains or loses a gear, so the records stay as they are for the whole visit.
   const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
   for (size_t i = 0; i < records.size(); ++i) {
@@ -85,7 +86,7 @@ void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
       Log::Warning("Null Gear!");
       continue;
     }
-    if (GearReaction::Act react = GearReactionOf(iEvent, r->SPType)) react(*this, Gears.Entry(i), *r);
+    if (GearReaction::Act react = reactions.Of(r->SPType)) react(*this, Gears.Entry(i), *r);
   }
 }
 

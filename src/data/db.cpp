@@ -1,5 +1,6 @@
 #include "data/db.h"
 
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -55,10 +56,12 @@ std::shared_ptr<MstCard>& Holder() {
   return data;
 }
 
-const MstCard& Tables() {
+const MstCard& EmptyTables() {
   static const MstCard kEmpty;
-  return Holder() ? *Holder() : kEmpty;
+  return kEmpty;
 }
+
+const MstCard& Tables() { return DB::Data() != nullptr ? *DB::Data() : EmptyTables(); }
 
 template <typename R, typename Pred>
 const R* FindFirst(const std::vector<R>& list, Pred pred) {
@@ -85,6 +88,14 @@ class TableIndex {
   explicit TableIndex(KeyOf key) : mKey(key) {}
 
   const R* First(const std::vector<R>& table, const K& key) {
+    if constexpr (std::is_same_v<K, int>) {
+      // Enum keys: the first position straight from an array, checked against its record.
+      if (mGeneration == Generation() && mStore == table.data() && mCount == table.size() && key >= 0 &&
+          static_cast<size_t>(key) < mDenseFirst.size()) {
+        const int32_t i = mDenseFirst[static_cast<size_t>(key)];
+        if (i >= 0 && mKey(table[static_cast<size_t>(i)]) == key) return &table[static_cast<size_t>(i)];
+      }
+    }
     const std::vector<uint32_t>* at = Positions(table, key);
     return at != nullptr ? &table[at->front()] : nullptr;
   }
@@ -116,13 +127,24 @@ class TableIndex {
   void Build(const std::vector<R>& table) {
     mPositions.clear();
     for (size_t i = 0; i < table.size(); ++i) mPositions[mKey(table[i])].push_back(static_cast<uint32_t>(i));
+    if constexpr (std::is_same_v<K, int>) {
+      mDenseFirst.clear();
+      for (const auto& [key, at] : mPositions) {
+        if (key < 0 || key >= kDenseKeys) continue;  // such a key is still found through the map
+        if (static_cast<size_t>(key) >= mDenseFirst.size()) mDenseFirst.resize(static_cast<size_t>(key) + 1, -1);
+        mDenseFirst[static_cast<size_t>(key)] = static_cast<int32_t>(at.front());
+      }
+    }
     mGeneration = Generation();
     mStore = table.data();
     mCount = table.size();
   }
 
+  static constexpr int kDenseKeys = 1 << 16;
+
   KeyOf mKey;
   std::unordered_map<K, std::vector<uint32_t>> mPositions;  // string_view keys point into the table
+  std::vector<int32_t> mDenseFirst;  // int keys: the first position by key, -1 for none
   uint64_t mGeneration = ~0ull;
   const R* mStore = nullptr;
   size_t mCount = 0;
@@ -162,10 +184,9 @@ const R* ByLabel(const std::vector<R>& list, const std::string& label, const cha
 
 void DB::Install(std::shared_ptr<MstCard> data) {
   Holder() = std::move(data);
+  sData = Holder().get();
   ++Generation();
 }
-
-const MstCard* DB::Data() { return Holder().get(); }
 
 std::vector<const MstLevelEntity*> DB::Level(PlayerTypes iType, int iLevel) {
   std::vector<const MstLevelEntity*> out;

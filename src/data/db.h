@@ -16,8 +16,9 @@ class DB {
   // Installs the container for the rest of the run (the game does this once at start-up).
   static void Install(std::shared_ptr<MstCard> data);
   static bool IsLoaded() { return Data() != nullptr; }
-  // The installed tables, read-only: what changes during a climb belongs to the climber.
-  static const MstCard* Data();
+  // The installed tables, read-only: what changes during a climb belongs to the climber. Inline:
+  // the rules' record caches ask for it on every lookup.
+  static const MstCard* Data() { return sData; }
 
   static std::vector<const MstLevelEntity*> Level(PlayerTypes iType, int iLevel);
   static const MstCardEntity* Card(::alpenglow::Card::Type iType);
@@ -44,6 +45,10 @@ class DB {
   static const MstMountLocationEntity* MountLocation(const std::string& iLabel);
   static const MstWorldMapRoute* WorldMapRoute(const std::string& iLabel);
   static const MstWorldMapRoute* WorldMapRouteByMountain(const std::string& iMountain);
+
+ private:
+  // The installed container's address (Install keeps the container itself alive).
+  static inline const MstCard* sData = nullptr;
 };
 
 }  // namespace alpenglow
