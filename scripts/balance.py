@@ -4,6 +4,13 @@ every challenge level (each run split into --jobs shards played side by side, wi
 when it is installed, and merged back by `alpenglow-sim merge`), then this writes the clear rates with their standard errors, the most
 played and most winning cards, a check of the balance targets, and a picture (gnuplot).
 
+A player meets challenge level 1 only after clearing every mountain, with the whole collection
+unlocked; so the challenge levels are played from such a save: the greedy bot's own campaign
+(`alpenglow-sim --campaign K --write-save`, same seed) up to the climb that clears the main
+climber's last mountain. The levels above ask the player to clear A10 on the levels below, which
+adds nothing that plays (the climber's level and unlocks are full by then), so the one save
+stands for every level. The same sweep from a fresh save is shown beside it.
+
     balance.py SIM OUT [--climbs N] [--jobs J] [--seed S] [--data FILE]
 
 SIM is build/alpenglow-sim; OUT the folder for balance.md, balance.png and the data files; --data
@@ -84,6 +91,26 @@ def run_sim(sim, args, jobs, climbs, seed, data, folder):
     return summaries, cards, timing + ")"
 
 
+def campaign_save(sim, seed, data, out, mountains):
+    """Plays the greedy campaign until it has cleared `mountains` mountains and writes the save
+    as it stands then; returns the save's path and that climb's line."""
+    extra = ["--data", data] if data else []
+    base = [sim, "--campaign", "400", "--climber", "player", "--seed", str(seed), "--json"] + extra
+    done = subprocess.run(base, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    climbs = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    reached = next((c for c in climbs if c["mountains"] >= mountains), None)
+    if reached is None:
+        sys.stderr.write(done.stderr)
+        sys.exit(f"balance: the campaign did not clear all {mountains} mountains in {len(climbs)} climbs")
+    path = os.path.join(out, "challenge.save")
+    wrote = subprocess.run([sim, "--campaign", str(reached["campaign"]), "--climber", "player", "--seed", str(seed),
+                            "--write-save", path] + extra, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if wrote.returncode != 0:
+        sys.stderr.write(wrote.stderr)
+        sys.exit("balance: the campaign's save was not written")
+    return path, reached
+
+
 def se(p, n):
     return math.sqrt(p * (1.0 - p) / n) if n > 0 else 0.0
 
@@ -124,13 +151,16 @@ def main():
                           os.path.join(a.out, "shards", climber))
         mountains[climber], cards[climber] = s, c
         timings.append(f"{climber}: {t}")
-    challenges = {}
+    save, reached = campaign_save(a.sim, a.seed, a.data, a.out, len(mountains["player"]))
+    # challenges: from the campaign's save (the targets are checked there); fresh: from a fresh save.
+    challenges, fresh = {}, {}
     for m in CHALLENGE_MOUNTAINS:
         for level in LEVELS:
-            s, _, t = run_sim(a.sim, ["--mountain", m, "--challenge", str(level)], a.jobs, a.climbs, a.seed, a.data,
-                              os.path.join(a.out, "shards", f"{m}-{level}"))
-            challenges[(m, level)] = s[m]
-            timings.append(f"{m} level {level}: {t}")
+            for table, extra, tag in ((challenges, ["--save", save], "save"), (fresh, [], "fresh")):
+                s, _, t = run_sim(a.sim, ["--mountain", m, "--challenge", str(level)] + extra, a.jobs, a.climbs, a.seed,
+                                  a.data, os.path.join(a.out, "shards", f"{m}-{level}-{tag}"))
+                table[(m, level)] = s[m]
+                timings.append(f"{m} level {level} ({tag} save): {t}")
 
     # Data files for the picture: index, then clear rate and standard error per series.
     with open(os.path.join(a.out, "mountains.dat"), "w") as f:
@@ -142,12 +172,13 @@ def main():
                 row += [f"{o['clear_rate']:.4f}", f"{se(o['clear_rate'], o['climbs']):.4f}"]
             f.write(" ".join(row) + "\n")
     with open(os.path.join(a.out, "challenges.dat"), "w") as f:
-        f.write("# level  " + "  ".join(f"{m} se" for m in CHALLENGE_MOUNTAINS) + "\n")
+        f.write("# level  " + "  ".join(f"{m} se" for m in CHALLENGE_MOUNTAINS) + "  (campaign save, then fresh save)\n")
         for level in LEVELS:
             row = [str(level)]
-            for m in CHALLENGE_MOUNTAINS:
-                o = challenges[(m, level)]
-                row += [f"{o['clear_rate']:.4f}", f"{se(o['clear_rate'], o['climbs']):.4f}"]
+            for table in (challenges, fresh):
+                for m in CHALLENGE_MOUNTAINS:
+                    o = table[(m, level)]
+                    row += [f"{o['clear_rate']:.4f}", f"{se(o['clear_rate'], o['climbs']):.4f}"]
             f.write(" ".join(row) + "\n")
 
     md = [f"# Balance: greedy bot, {a.climbs} climbs per point, seed {a.seed}", ""]
@@ -158,13 +189,21 @@ def main():
             o = mountains[climber][f"{letter}{i:02d}"]
             row += [f"{o['clear_rate']:.3f}", f"{se(o['clear_rate'], o['climbs']):.3f}"]
         md.append("| " + " | ".join(row) + " |")
-    md += ["", "## Clear rate by challenge level", "", "| level | " + " | ".join(f"{m} | ±" for m in CHALLENGE_MOUNTAINS) + " |",
-           "|---|" + "---|---|" * len(CHALLENGE_MOUNTAINS)]
+    md += ["", "## Clear rate by challenge level", "",
+           f"Played from the save of the greedy bot's campaign (seed {a.seed}) at the climb that cleared the main "
+           f"climber's last mountain: climb {reached['campaign']}, climber level {reached['level']}, "
+           f"{reached['cards']} cards and {reached['gears']} gears unlocked, as a player meets level 1; "
+           "the levels above add no unlocks. Beside it the same climbs from a fresh save (for comparison; "
+           "the targets are checked on the campaign's save).", "",
+           "| level | " + " | ".join(f"{m} | ±" for m in CHALLENGE_MOUNTAINS) + " | "
+           + " | ".join(f"{m} fresh | ±" for m in CHALLENGE_MOUNTAINS) + " |",
+           "|---|" + "---|---|" * (2 * len(CHALLENGE_MOUNTAINS))]
     for level in LEVELS:
         row = [str(level)]
-        for m in CHALLENGE_MOUNTAINS:
-            o = challenges[(m, level)]
-            row += [f"{o['clear_rate']:.3f}", f"{se(o['clear_rate'], o['climbs']):.3f}"]
+        for table in (challenges, fresh):
+            for m in CHALLENGE_MOUNTAINS:
+                o = table[(m, level)]
+                row += [f"{o['clear_rate']:.3f}", f"{se(o['clear_rate'], o['climbs']):.3f}"]
         md.append("| " + " | ".join(row) + " |")
 
     last_fallback = {}
@@ -245,8 +284,10 @@ plot "{os.path.join(a.out, 'mountains.dat')}" using 1:2:3 with yerrorlines lw 2 
      "" using 1:4:5 with yerrorlines lw 2 pt 5 title "companion (B)"
 set xlabel "challenge level"
 set xrange [-0.5:10.5]
-plot "{os.path.join(a.out, 'challenges.dat')}" using 1:2:3 with yerrorlines lw 2 pt 7 title "A05", \\
-     "" using 1:4:5 with yerrorlines lw 2 pt 5 title "A10"
+plot "{os.path.join(a.out, 'challenges.dat')}" using 1:2:3 with yerrorlines lw 2 pt 7 lc 1 title "A05", \\
+     "" using 1:4:5 with yerrorlines lw 2 pt 5 lc 2 title "A10", \\
+     "" using 1:6:7 with yerrorlines lw 1 dt 2 pt 6 lc 1 title "A05, fresh save", \\
+     "" using 1:8:9 with yerrorlines lw 1 dt 2 pt 4 lc 2 title "A10, fresh save"
 unset multiplot
 """
     with open(os.path.join(a.out, "balance.gp"), "w") as f:

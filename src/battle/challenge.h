@@ -11,18 +11,19 @@ class Challenge {
  public:
   using Levels = ChallengeLevels;
 
-  // Chosen on the balance sweep (docs/balance.md): every level a step, the highest still climbable.
-  // Level 4's bare deal costs the most, so the levels around it take small bites.
-  static constexpr float NormalRouteLong_Rate = 1.04f;
-  // Climbers reach the camps with several times a gear's price in stones; a smaller rise never
-  // changes what they can buy.
-  static constexpr float HighPriceGear_Rate = 1.0f;
-  static constexpr float EarlyBranch_Rate = 0.1f;
+  // Chosen on the balance sweep (docs/balance.md), played from a save that has cleared every
+  // mountain: each level a step of a few points. Level 4's bare deal is the one big step (the
+  // free gears are worth most); cheap camp gears after it soften it, so level 2 raises prices
+  // only a little and the levels after 4 take the larger bites.
+  static constexpr float NormalRouteLong_Rate = 1.06f;
+  static constexpr float HighPriceGear_Rate = 0.3f;
+  static constexpr float EarlyBranch_Rate = 0.4f;
   static constexpr float RestHealReduce_RateBase = 0.25f;
-  static constexpr float RestHealReduce_Rate = 0.2f;
-  static constexpr float ReduceStartHP_Rate = 0.9f;
-  static constexpr float ReduceStartMHP_Rate = 0.94f;
-  static constexpr float NormalRouteRank_Rate = 1.05f;
+  static constexpr float RestHealReduce_Rate = 0.12f;
+  static constexpr float ReduceStartHP_Rate = 0.85f;
+  static constexpr float ReduceStartMHP_Rate = 0.92f;
+  // Hazard strengths are small whole numbers: 1.07 moves those of 8 and more (7.49 still rounds to 7).
+  static constexpr float NormalRouteRank_Rate = 1.07f;
   static constexpr float NormalRouteEx_Rate = 1.333f;
 
   // The level played by the current climber.

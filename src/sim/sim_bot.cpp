@@ -14,6 +14,9 @@ namespace {
 
 int Pick(Random& r, int n) { return n <= 0 ? -1 : r.Range(0, n); }
 
+// How much more than the deck's average card a deal card must be worth (SimCardValue) to be taken.
+constexpr long kDealCardMargin = 4;
+
 class RandomBot : public SimBot {
  public:
   const char* Name() const override { return "random"; }
@@ -115,11 +118,21 @@ class GreedyBot : public SimBot {
     return best;
   }
 
-  std::vector<int> Deal(const PlayerStatus&, const std::vector<DealOffer>& offers, int limit, Random&) override {
+  std::vector<int> Deal(const PlayerStatus& ps, const std::vector<DealOffer>& offers, int limit, Random&) override {
+    // A card joins the deck only when it clearly beats the deck's average card: a plain card
+    // dilutes the draws, and a pick left free pays its stones instead.
+    long deckValue = 0;
+    for (Card::Type c : ps.Deck) deckValue += SimCardValue(c);
+    const long deckSize = static_cast<long>(ps.Deck.size());
     std::vector<std::pair<int, int>> ranked;  // value, index
     for (int i = 0; i < static_cast<int>(offers.size()); ++i) {
       const DealOffer& o = offers[static_cast<size_t>(i)];
-      const int v = o.CategoryType == DealCategory::Gear ? 100 : SimCardValue(static_cast<Card::Type>(o.ItemIndex));
+      if (o.CategoryType == DealCategory::Gear) {
+        ranked.emplace_back(100, i);
+        continue;
+      }
+      const int v = SimCardValue(static_cast<Card::Type>(o.ItemIndex));
+      if (deckSize > 0 && v * deckSize < deckValue + kDealCardMargin * deckSize) continue;
       ranked.emplace_back(v, i);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

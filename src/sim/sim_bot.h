@@ -5,7 +5,8 @@
 //
 //   random  uniform among the allowed answers
 //   greedy  plays the attack card that climbs most without dying, uses items that help, calls
-//           the companion when every card would hurt, takes the strongest cards and gears
+//           the companion when every card would hurt, takes the strongest cards and gears (a
+//           deal card only when it clearly beats the deck's average card: else the stones)
 #include <memory>
 #include <string>
 #include <string_view>

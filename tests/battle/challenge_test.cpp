@@ -37,10 +37,10 @@ TEST_F(ChallengeTest, RoundHeightsAndBranchHeights) {
     ChallengeLevels level;
     int hp, branch, wantHP, wantBranch;
   } cases[] = {
-      {ChallengeLevels::NormalRouteLong, 200, 100, 208, 104},
-      {ChallengeLevels::EarlyBranch, 200, 100, 208, 114},  // 110, then 114.4
-      {ChallengeLevels::EarlyBranch, 200, 0, 208, 0},      // no branch stays no branch
-      {ChallengeLevels::HighPriceGear, 100, 50, 104, 52},
+      {ChallengeLevels::NormalRouteLong, 200, 100, 212, 106},
+      {ChallengeLevels::EarlyBranch, 200, 100, 212, 148},  // 140, then 148.4
+      {ChallengeLevels::EarlyBranch, 200, 0, 212, 0},      // no branch stays no branch
+      {ChallengeLevels::HighPriceGear, 100, 50, 106, 53},
   };
   for (const auto& c : cases) {
     AtChallenge(c.level);
@@ -55,7 +55,7 @@ TEST_F(ChallengeTest, RoundHeightsAndBranchHeights) {
 TEST_F(ChallengeTest, GearPricesRiseWithTheRoundFromLevelTwo) {
   MstGearEntity g;
   g.Price = 30;
-  const std::pair<int, int> cases[] = {{0, 30}, {1, 60}, {3, 120}};
+  const std::pair<int, int> cases[] = {{0, 30}, {1, 39}, {3, 57}};
   AtChallenge(ChallengeLevels::HighPriceGear);
   for (const auto& [round, price] : cases) {
     ctx.Round = round;
@@ -72,9 +72,9 @@ TEST_F(ChallengeTest, RestHealAndStartLife) {
     int rest, startMHP, startHP;
   } cases[] = {
       {ChallengeLevels::DisableGearAtDeal, 12, 50, 50},  // 12.5 rounds to 12
-      {ChallengeLevels::RestHealReduce, 10, 50, 50},
-      {ChallengeLevels::ReduceStartHP, 10, 50, 45},
-      {ChallengeLevels::ReduceStartMHP, 10, 47, 42},  // 47, then 42.3 -> 42
+      {ChallengeLevels::RestHealReduce, 6, 50, 50},
+      {ChallengeLevels::ReduceStartHP, 6, 50, 42},   // 42.49 in single precision
+      {ChallengeLevels::ReduceStartMHP, 6, 46, 39},  // 46, then 39.1 -> 39
   };
   for (const auto& c : cases) {
     AtChallenge(c.level);
@@ -87,8 +87,8 @@ TEST_F(ChallengeTest, RestHealAndStartLife) {
 
 TEST_F(ChallengeTest, HazardStrengthAndIntensityAtHighLevels) {
   AtChallenge(ChallengeLevels::NormalRouteAttackRate);
-  EXPECT_EQ(Challenge::GetEnemyRank(ctx, 10), 10);  // 10.5 rounds to the even 10
-  EXPECT_EQ(Challenge::GetEnemyRank(ctx, 11), 12);  // 11.55
+  EXPECT_EQ(Challenge::GetEnemyRank(ctx, 7), 7);  // 7.49
+  EXPECT_EQ(Challenge::GetEnemyRank(ctx, 8), 9);  // 8.56
   EXPECT_EQ(Challenge::GetEnemyEx(ctx, 3), 3);
   AtChallenge(ChallengeLevels::NormalRouteExRate);
   EXPECT_EQ(Challenge::GetEnemyEx(ctx, 3), 4);  // 3.999
@@ -113,9 +113,9 @@ TEST_F(ChallengeTest, MountainHeightCountsTheLastRoundTwiceWithTheDoubleBoss) {
   Round("A01_0", 999);  // another mountain
   EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 600);
   AtChallenge(ChallengeLevels::NormalRouteLong);
-  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 104 + 208 + 312);
+  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 106 + 212 + 318);
   AtChallenge(ChallengeLevels::DoubleBoss);
-  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 104 + 208 + 312 + 312);
+  EXPECT_EQ(Challenge::GetMountainHeight(ctx, Mountain()), 106 + 212 + 318 + 318);
 }
 
 // Challenge 8 and 9 scale by a rate and round, so small ranks and intensities stay as they are.

@@ -54,8 +54,8 @@ TEST_F(EnemyTest, ARoundTakesItsHeightsThroughTheChallengeRules) {
   EXPECT_EQ(enemy.BHP, 100);
   AtChallenge(ChallengeLevels::EarlyBranch);
   enemy.Create("A00", 3);
-  EXPECT_EQ(enemy.HP, 208);
-  EXPECT_EQ(enemy.BHP, 114);
+  EXPECT_EQ(enemy.HP, 212);
+  EXPECT_EQ(enemy.BHP, 148);
   EXPECT_EQ(enemy.Difficulty, RouteDifficulty::Normal);
 }
 

@@ -37,8 +37,8 @@ TEST_F(PilesTest, AClimbStartsByClimberAndChallengeLevel) {
       {PlayerTypes::Player, ChallengeLevels::None, 50, 50, 0, {C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food}, {}},
       {PlayerTypes::Friend, ChallengeLevels::None, 46, 46, 3,
        {C::FWalk, C::FWalk, C::FZigZag, C::FFood, C::FRelease, C::FWalker}, {Gear::Type::FriendFirst}},
-      {PlayerTypes::Player, ChallengeLevels::ReduceStartHP, 50, 45, 0, {C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food}, {}},
-      {PlayerTypes::Player, ChallengeLevels::ReduceStartMHP, 47, 42, 0, {C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food}, {}},
+      {PlayerTypes::Player, ChallengeLevels::ReduceStartHP, 50, 42, 0, {C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food}, {}},
+      {PlayerTypes::Player, ChallengeLevels::ReduceStartMHP, 46, 39, 0, {C::Walk, C::Walk, C::Walk, C::Breath, C::ZigZag, C::Food}, {}},
   };
   for (const auto& c : cases) {
     save.PlayerType = c.who;

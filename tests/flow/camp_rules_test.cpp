@@ -42,7 +42,7 @@ TEST_F(CampRules, RestHealByLifeChallengeAndCampGears) {
       {"three purchases and the bag's bonus", 50, ChallengeLevels::None, 3, true, 10},
       {"the bag adds after the factor", 50, ChallengeLevels::None, 1, true, 34},
       {"level 4 still heals a quarter", 50, ChallengeLevels::DisableGearAtDeal, 0, false, 36},
-      {"level 5 heals a fifth: 10", 50, ChallengeLevels::RestHealReduce, 0, false, 30},
+      {"level 5 heals an eighth: 6", 50, ChallengeLevels::RestHealReduce, 0, false, 18},
       {"46 x 0.25 = 11.5 rounds to the even 12", 46, ChallengeLevels::None, 0, false, 36},
   };
   for (const Case& c : cases) {

@@ -103,8 +103,8 @@ TEST(CampScene, TheChallengeRaisesThePriceByRound) {
     ASSERT_FALSE(camp->Offers().empty());
     const MstGearEntity* g = DB::Gear(camp->Offers()[0].Type);
     ASSERT_NE(g, nullptr);
-    // As much again per round: 4 x in round 3.
-    const float factor = k.surcharge ? static_cast<float>(k.round) * 1.0f + 1.0f : 1.0f;
+    // 30 % more per round: 1.9 x in round 3.
+    const float factor = k.surcharge ? static_cast<float>(k.round) * 0.3f + 1.0f : 1.0f;
     const int expected = RoundHalfEven(static_cast<double>(factor * static_cast<float>(g->Price)));
     EXPECT_EQ(camp->Price(0), expected);
     EXPECT_EQ(camp->BuyGear(0), CampBuyResult::Bought);

@@ -148,6 +148,12 @@ int RunCampaign(const Options& o) {
   for (const SimCampaignClimb& climb : r.climbs) std::cout << SimCampaignLine(climb, o.json) << "\n";
   std::cout.flush();
   std::fprintf(stderr, "alpenglow-sim: a campaign of %zu climbs in %.3f s\n", r.climbs.size(), seconds);
+  if (!o.writeSave.empty()) {
+    const auto slash = o.writeSave.find_last_of('/');
+    SaveSystem store(slash == std::string::npos ? "." : o.writeSave.substr(0, slash));
+    const SaveWriteResult written = store.WriteFile(o.writeSave, r.save);
+    if (!written) return Fail("cannot write the save \"" + o.writeSave + "\": " + written.detail);
+  }
   return r.stuck ? 1 : 0;
 }
 

@@ -9,7 +9,8 @@ namespace alpenglow::sim {
 const char* const kUsage =
     "usage: alpenglow-sim --mountain LABEL|all [options]\n"
     "       alpenglow-sim merge SHARD_FILE...\n"
-    "       alpenglow-sim --campaign N [--climber C] [--seed S] [--bot B] [--save FILE] [--json]\n"
+    "       alpenglow-sim --campaign N [--climber C] [--seed S] [--bot B] [--save FILE]\n"
+    "                     [--write-save FILE] [--json]\n"
     "  --mountain LABEL|all    the mountain to climb (all: every mountain of the climber)\n"
     "       alpenglow-sim --replay FILE [--frame-budget N]\n"
     "  --replay FILE           play a replay again and check it ends as recorded (result, round,\n"
@@ -28,6 +29,7 @@ const char* const kUsage =
     "  --card-stats            after each mountain's summary, what every card did: plays, share of\n"
     "                          all plays, climbs whose deck held it, and how many of those cleared\n"
     "  --save FILE             start every climb from this save file (default: a fresh save)\n"
+    "  --write-save FILE       a campaign writes its save as it stands after the last climb here\n"
     "  --data FILE             the game's data asset (default: the one built with the game)\n"
     "  --frame-budget N        frames before a climb counts as stuck (default 400000)\n"
     "  --no-skip               run every frame, even where the battle waits on a clock\n"
@@ -120,6 +122,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       }
     } else if (a == "--save") {
       if (!(err = value(o.saveFile)).empty()) return err;
+    } else if (a == "--write-save") {
+      if (!(err = value(o.writeSave)).empty()) return err;
     } else if (a == "--data") {
       if (!(err = value(o.dataFile)).empty()) return err;
     } else if (a == "--shard") {
@@ -136,6 +140,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     }
   }
   if (!o.help && o.campaign > 0 && !o.mountain.empty()) return "--campaign picks its mountains: leave out --mountain";
+  if (!o.help && !o.writeSave.empty() && o.campaign == 0) return "--write-save is for a campaign: add --campaign N";
   if (!o.help && !o.replayFile.empty() && (o.campaign > 0 || !o.mountain.empty())) {
     return "--replay plays the replay's own mountain: leave out --mountain and --campaign";
   }

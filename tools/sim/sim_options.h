@@ -23,6 +23,7 @@ struct Options {
   bool json = false;
   bool cardStats = false;
   std::string saveFile;
+  std::string writeSave;  // --write-save: where a campaign leaves its closing save
   std::string dataFile;
   long long frameBudget = 400000;
   bool skipIdle = true;
