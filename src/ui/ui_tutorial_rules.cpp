@@ -30,9 +30,12 @@ const TutorialRow kRows[] = {
 }  // namespace
 
 SaveFlags GetTutorialFlag(const SaveData& iSave, const std::string& iMountain, int iRound, int iTurn) {
+  // Asked at every command phase: the numbers first, the save's flags and the label only for a
+  // row of this round and turn.
   for (const TutorialRow& r : kRows) {
+    if (iRound != r.Round || iTurn != r.Turn) continue;
     if (iSave.GetFlag(r.Flag)) continue;
-    if (iMountain == r.Mountain && iRound == r.Round && iTurn == r.Turn) return r.Flag;
+    if (iMountain == r.Mountain) return r.Flag;
   }
   return SaveFlags::None;
 }

@@ -270,7 +270,8 @@ void BattleSequencer::ResolveAttack() {
     v.panels->EnemyFadeOut();
     if (hard && !pd.PlayedEncountBgm) v.sound->StopBgm(1.5f);
   }
-  if (DebugLog* d = DebugLog::Inst()) {
+  // The line is built only while the developer list shows it (F12): every stroke would build it.
+  if (DebugLog* d = DebugLog::Inst(); d != nullptr && d->dIsDebug) {
     d->Append("プレイヤーの攻撃 = " + std::to_string(r.Attack) + ", 敵の攻撃 = " + std::to_string(r.Hit) + " ");
   }
 
