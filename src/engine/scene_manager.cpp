@@ -122,6 +122,8 @@ void SceneManager::Notify(const SceneEvent& event) {
 }
 
 void SceneManager::ApplyPending() {
+  // Asked at the end of every frame; most have nothing to load.
+  if (pending_.empty()) return;
   // Scene factories may request further loads; those run in a later frame.
   auto requests = std::move(pending_);
   pending_.clear();

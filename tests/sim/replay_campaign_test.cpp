@@ -248,8 +248,9 @@ TEST_F(SimReplays, AClimbGivenUpFromTheSettingsReplaysToTheSameEnd) {
 }
 
 TEST_F(SimReplays, AStuckClimbWritesItsReplayAndPlayingItStopsAtTheSamePlace) {
+  // Well short of the climb (a turn takes about one frame).
   SimClimbOptions o = Options("A03", 21);
-  o.frameBudget = 200;
+  o.frameBudget = 80;
   o.stuckReplayFolder = folder + "/stuck";
   std::unique_ptr<SimBot> bot = MakeSimBot("greedy");
   const SimClimbResult stuck = RunSimClimb(o, *bot);
@@ -263,7 +264,7 @@ TEST_F(SimReplays, AStuckClimbWritesItsReplayAndPlayingItStopsAtTheSamePlace) {
   Replay read;
   std::ifstream in(stuck.replayFile);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const SimClimbResult again = PlayBack(text, 200, played, read);
+  const SimClimbResult again = PlayBack(text, 80, played, read);
   bool same = false;
   const std::string line = DescribeReplayEnd(EndOf(again), read, played, same);
   EXPECT_TRUE(same) << line;

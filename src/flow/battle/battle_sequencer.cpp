@@ -167,9 +167,12 @@ void BattleSequencer::Step(float iDelta) {
 }
 
 void BattleSequencer::RunThroughWaits(float iDelta) {
-  // Only a mode entered in this very step (its clock still at 0): the frames it would wait
-  // through would see nothing but their clock.
-  while ((mMode == ModeType::TurnStart || mMode == ModeType::Action) && mElapsed == 0.0f && NothingOpen()) {
+  // Only a mode entered in this very step (its clock still at 0), or an item whose first step
+  // ran in it (the second waits a frame; a search dialog would have opened by now): the frames
+  // they would wait through would see nothing but their clock.
+  while (((mMode == ModeType::TurnStart || mMode == ModeType::Action) && mElapsed == 0.0f) ||
+         (mMode == ModeType::Command && mItemInProgress && mItemStep == 1)) {
+    if (!NothingOpen()) return;
     // As the simulator skips an idle frame: to half a frame before the mode's time, then one
     // frame's step.
     const float idle = IdleSeconds();
