@@ -11,6 +11,7 @@
 #include "flow/battle/battle_tutorial.h"
 #include "flow/camp/camp_sequence.h"
 #include "flow/deal/deal_sequence.h"
+#include "flow/deal/deal_talk_balloon.h"
 #include "flow/result/result_sequence.h"
 #include "flow/battle/search_dialog.h"
 #include "sim/sim_bot.h"
@@ -115,6 +116,9 @@ std::vector<std::string> SimAnswerer::OpenWindows() const {
 
 bool SimAnswerer::AnswerDeal(DealSequence& d, PlayerStatus& ps) {
   if (d.seq() == DealSequence::Sequence::Talk) {
+    // Only while a page is up: the balloon opening or closing has nothing to press.
+    const DealTalkBalloon* b = d.Balloon();
+    if (b == nullptr || b->IsDone || b->state() != DealTalkBalloon::State::Messaging) return false;
     d.Choose("Talk");
     return true;
   }

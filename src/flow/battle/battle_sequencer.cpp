@@ -174,9 +174,13 @@ void BattleSequencer::RunThroughWaits(float iDelta) {
          (mMode == ModeType::Command && mItemInProgress && mItemStep == 1)) {
     if (!NothingOpen()) return;
     // As the simulator skips an idle frame: to half a frame before the mode's time, then one
-    // frame's step.
-    const float idle = IdleSeconds();
-    if (idle > iDelta) SkipSeconds(idle - iDelta * 0.5f);
+    // frame's step (NothingOpen has asked what IdleSeconds would).
+    const float idle = WaitLeft();
+    if (idle > iDelta) {
+      const float skip = idle - iDelta * 0.5f;
+      mElapsed += skip;
+      mPortrait.Tick(skip);
+    }
     mElapsed += iDelta;
     mPortrait.Tick(iDelta);
     (this->*mUpdateFunc)(iDelta);
@@ -193,6 +197,10 @@ bool BattleSequencer::NothingOpen() const {
 
 float BattleSequencer::IdleSeconds() const {
   if (Pd().DShowDebugWindow || Util::IsModal() || mIsBind || mUpdateFunc == nullptr) return 0.0f;
+  return WaitLeft();
+}
+
+float BattleSequencer::WaitLeft() const {
   float left = 0.0f;
   switch (mMode) {
     case ModeType::Introduction: left = kIntroductionTime - mElapsed; break;

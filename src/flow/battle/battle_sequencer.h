@@ -205,6 +205,8 @@ class BattleSequencer : public engine::Component {
   // The waits a just-begun turn start or action runs through (SetRunThroughWaits).
   void RunThroughWaits(float iDelta);
   bool NothingOpen() const;
+  // The mode's time left before its next timed step, whatever may hold the battle.
+  float WaitLeft() const;
 
   // Card use.
   void Seq_UseItem();
