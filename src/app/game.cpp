@@ -239,8 +239,12 @@ bool Game::Start(std::string& error) {
   UIClimbHistory::SetWatchHook([this](const std::string& path, std::string& e) { return WatchReplay(path, e); });
   InstallMusicRoomScene();
   RegisterGameScenes(world);
-  CreatePersistentObjects(world);
-  if (PublicData* pd = PublicData::Inst()) pd->SetClimbSeed(options_.seed);
+  run_ = CreatePersistentObjects(world);
+  if (run_ == nullptr) {
+    error = "the run state could not be made";
+    return false;
+  }
+  run_->SetClimbSeed(options_.seed);
   if (!options_.climb.empty()) return StartClimb(error);
   if (!options_.deck.empty()) {
     error = "--deck needs --climb (the climb that starts with it)";
@@ -256,9 +260,9 @@ bool Game::Start(std::string& error) {
 }
 
 bool Game::StartClimb(std::string& error) {
-  PublicData* pd = PublicData::Inst();
+  PublicData* pd = run_;
   const MstMountainEntity* m = DB::Mountain(options_.climb);
-  if (pd == nullptr || m == nullptr) {
+  if (m == nullptr) {
     error = "--climb: there is no mountain \"" + options_.climb + "\"";
     return false;
   }

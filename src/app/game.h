@@ -16,6 +16,7 @@ namespace engine {
 class App;
 }
 class DevPanels;
+class PublicData;
 class ReplayPlayer;
 
 class Game {
@@ -61,6 +62,9 @@ class Game {
   GameContext context_;
   GameOptions options_;
   std::unique_ptr<engine::App> app_;
+  // The run state, made with the persistent objects of app_'s world (null until Start has made
+  // it); it goes with that world.
+  PublicData* run_ = nullptr;
   std::unique_ptr<DevPanels> dev_;  // the developer window (F12), developer builds in a window
   GameScript script_;
   std::string trace_;

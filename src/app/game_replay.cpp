@@ -30,11 +30,7 @@ bool Game::StartReplay(std::string& error) {
     return false;
   }
   const Replay& r = *read.replay;
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) {
-    error = "--replay: no run state";
-    return false;
-  }
+  PublicData* pd = run_;
   if (const std::string problem = ReplayStartProblem(r); !problem.empty()) {
     error = "--replay: " + problem;
     return false;
@@ -64,9 +60,9 @@ bool Game::WatchReplay(const std::string& iPath, std::string& error) {
     return false;
   }
   ReplayReadResult read = ReadReplayFile(iPath);
-  PublicData* pd = PublicData::Inst();
-  if (!read || pd == nullptr) {
-    error = read ? "no run state" : read.error;
+  PublicData* pd = run_;
+  if (!read) {
+    error = read.error;
     return false;
   }
   const Replay& r = *read.replay;
@@ -95,11 +91,10 @@ bool Game::WatchReplay(const std::string& iPath, std::string& error) {
 }
 
 void Game::EndWatch() {
-  PublicData* pd = PublicData::Inst();
-  if (pd != nullptr && watch_save_) {
-    pd->MutableSaveData() = *watch_save_;
-    pd->HoldSaves(false);
-    pd->SetClimbSeed(options_.seed);
+  if (watch_save_) {
+    run_->MutableSaveData() = *watch_save_;
+    run_->HoldSaves(false);
+    run_->SetClimbSeed(options_.seed);
   }
   ClimbRecorder::Inst().SetFolder(watch_folder_);
   watch_save_.reset();
@@ -129,8 +124,7 @@ void Game::StopReplay() {
   std::fflush(stdout);
   Log::Error("Replay stopped: " + line);
   ClimbRecorder& rec = ClimbRecorder::Inst();
-  PublicData* pd = PublicData::Inst();
-  if (rec.recording() && pd != nullptr) rec.Finish({ReplayEndKind::Stuck, pd->Round(), pd->Height(), 0, line});
+  if (rec.recording()) rec.Finish({ReplayEndKind::Stuck, run_->Round(), run_->Height(), 0, line});
   replay_stopped_ = true;
   replay_frames_after_end_ = 0;
   replay_hold_frames_ = kReplayFramesAfterStop;

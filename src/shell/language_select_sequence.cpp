@@ -13,6 +13,8 @@
 
 namespace alpenglow {
 
+LanguageSelectSequence::LanguageSelectSequence(PublicData& iPd) : mPd(&iPd) {}
+
 LanguageSelectSequence* LanguageSelectSequence::inst() { return engine::LiveView<LanguageSelectSequence>(); }
 
 void LanguageSelectSequence::SetLangJp() {
@@ -40,10 +42,9 @@ void LanguageSelectSequence::Update() {
   _elapsed += time().delta;
   switch (_state) {
     case State::Init: {
-      PublicData* pd = PublicData::Inst();
-      // The run state must exist, and a notice about a damaged save comes first.
-      if (pd == nullptr || SaveNotice::IsPending()) return;
-      if (pd->GetSaveData().LanguageSelected) {
+      // A notice about a damaged save comes first.
+      if (SaveNotice::IsPending()) return;
+      if (mPd->GetSaveData().LanguageSelected) {
         Util::ChangeScene(Util::Scenes::LoadSound);
         SetState(State::Exit);
         _fadeSystem = {};
@@ -72,10 +73,8 @@ void LanguageSelectSequence::Update() {
       fs->SetTexture(FadeSystem::PatternTexture::Bubble);
       fs->SetColor(engine::Color::Black());
       _fadeSystem = fs->HandleAs<FadeSystem>();
-      if (PublicData* pd = PublicData::Inst()) {
-        pd->MutableSaveData().LanguageSelected = true;
-        pd->Save();
-      }
+      mPd->MutableSaveData().LanguageSelected = true;
+      mPd->Save();
       engine::Handle<FadeSystem> handle = _fadeSystem;
       fs->FadeOut(_fadeTime, [handle] {
         if (FadeSystem* f = handle.Get()) f->object().world().Destroy(&f->object());

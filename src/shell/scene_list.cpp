@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/log.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "progress/public_data.h"
@@ -65,6 +66,13 @@ GameObject& Driver(World& w, const char* name) {
   return o;
 }
 
+// The run state a driver is made with; without one (logged) the scene keeps only its backdrop.
+PublicData* RunStateFor(const char* iScene) {
+  PublicData* pd = PublicData::Inst();
+  if (pd == nullptr) Log::Error(std::string(iScene) + ": the run state does not exist; the scene cannot start");
+  return pd;
+}
+
 void Backdrop(World& w, TitleBackdrop::Mood mood) {
   GameObject& back = w.CreateObject("Backdrop");
   back.SetTag("TitleBackdrop");
@@ -75,7 +83,7 @@ void Backdrop(World& w, TitleBackdrop::Mood mood) {
 void BuildLanguageSelect(World& w, const SceneInfo&) {
   Backdrop(w, TitleBackdrop::Mood::Night);
   BuildRoots(w);
-  Driver(w, "LanguageSelectSequence").AddComponent<LanguageSelectSequence>();
+  if (PublicData* pd = RunStateFor("LanguageSelect")) Driver(w, "LanguageSelectSequence").AddComponent<LanguageSelectSequence>(*pd);
 }
 
 void BuildLoadSound(World& w, const SceneInfo&) {
@@ -93,7 +101,7 @@ void BuildBeforeTitle(World& w, const SceneInfo&) {
 void BuildTitle(World& w, const SceneInfo&) {
   Backdrop(w, TitleBackdrop::Mood::Dusk);
   BuildRoots(w);
-  Driver(w, "TitleSequence").AddComponent<TitleSequence>();
+  if (PublicData* pd = RunStateFor("Title")) Driver(w, "TitleSequence").AddComponent<TitleSequence>(*pd);
 }
 
 engine::SceneManager::Factory Placeholder(std::string name) {
@@ -131,7 +139,7 @@ void RegisterGameScenes(World& world) {
   UIConfigWindow::RegisterTemplate(world);
 }
 
-void CreatePersistentObjects(World& world) {
+PublicData* CreatePersistentObjects(World& world) {
   GameObject& pd = world.CreateObject("PublicData");
   world.MarkPersistent(&pd);
   pd.AddComponent<PublicData>();
@@ -142,11 +150,13 @@ void CreatePersistentObjects(World& world) {
   ScreenModeKeys::CreatePersistent(world);
   UISaveToast& toast = UISaveToast::CreatePersistent(world);
   engine::Handle<UISaveToast> toast_handle = toast.HandleAs<UISaveToast>();
-  if (PublicData* run = PublicData::Inst()) {
+  PublicData* run = PublicData::Inst();
+  if (run != nullptr) {
     run->SetOnSaved([toast_handle](const SaveWriteResult& r) {
       if (UISaveToast* t = toast_handle.Get()) t->Show(r.ok);
     });
   }
+  return run;
 }
 
 }  // namespace alpenglow

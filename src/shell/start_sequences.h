@@ -9,6 +9,7 @@
 namespace alpenglow {
 
 class FadeSystem;
+class PublicData;
 class UIConfirmDialog;
 class UIButton;
 class TitleBackdrop;
@@ -16,6 +17,8 @@ class TitleBackdrop;
 class LanguageSelectSequence : public engine::Component {
  public:
   enum class State { Init = 0, Select = 1, Exit = 2 };
+  // Made by its scene with the run state, which outlives the scene.
+  explicit LanguageSelectSequence(PublicData& iPd);
   static LanguageSelectSequence* inst();
   static void SetLangJp();
   static void SetLangEn();
@@ -28,6 +31,7 @@ class LanguageSelectSequence : public engine::Component {
 
  private:
   void SetState(State s);
+  PublicData* mPd;
   State _state = State::Init;
   float _elapsed = 0.0f;
   engine::Handle<UIConfirmDialog> _dialog;
@@ -60,6 +64,8 @@ class BeforeTitleSequence : public engine::Component {
 class TitleSequence : public engine::Component {
  public:
   enum class Mode { None = 0, Fadein = 1, Wait = 2, Start = 3, Fadeout = 4 };
+  // Made by its scene with the run state, which outlives the scene.
+  explicit TitleSequence(PublicData& iPd);
   static TitleSequence* Inst();
 
   void GameStart();
@@ -98,6 +104,7 @@ class TitleSequence : public engine::Component {
   void ChooseNextScene();
   float ButtonHolderOffset(float t) const;
 
+  PublicData* mPd;
   Mode mMode = Mode::None;
   float mElapsed = 0.0f;
   bool _skipped = false;

@@ -29,6 +29,8 @@ namespace {
 constexpr engine::Vec2 kButtonHome{engine::kReferenceCentre.x, 860.0f};
 }  // namespace
 
+TitleSequence::TitleSequence(PublicData& iPd) : mPd(&iPd) {}
+
 TitleSequence* TitleSequence::Inst() { return engine::LiveView<TitleSequence>(); }
 
 void TitleSequence::SetMode(Mode m) {
@@ -43,7 +45,7 @@ float TitleSequence::ButtonHolderOffset(float t) const {
 
 void TitleSequence::Start() {
   SetMode(Mode::None);
-  if (PublicData* pd = PublicData::Inst()) pd->TitleReset();
+  mPd->TitleReset();
   SoundManager::Inst().PlayBgm("TitleEnv");
   SoundManager::Inst().PlayEnv("EnvWind", 1.0f);
 
@@ -59,8 +61,7 @@ void TitleSequence::Start() {
   }
   // The intro: the first one, or once the main summit is behind the climber the one that opens
   // on the flag up there, with the companion walking along.
-  const PublicData* pd = PublicData::Inst();
-  const bool cleared = pd != nullptr && pd->GetSaveData().GetFlag(SaveFlags::FujiCleared_A);
+  const bool cleared = mPd->GetSaveData().GetFlag(SaveFlags::FujiCleared_A);
   CameraAnime.Play(cleared ? TitleCameraAnime::Clip::IntroCleared : TitleCameraAnime::Clip::Intro);
   if (auto* b = backdrop_.Get()) {
     b->SetCleared(cleared);
@@ -102,8 +103,7 @@ void TitleSequence::GameStart() {
 }
 
 void TitleSequence::ChooseNextScene() {
-  PublicData* pd = PublicData::Inst();
-  if (pd == nullptr) return;
+  PublicData* pd = mPd;
   SaveData& save = pd->MutableSaveData();
   if (!save.GetFlag(SaveFlags::FirstPlayed)) {
     // The very first climb starts at once, without the map. The flag is saved now so that
