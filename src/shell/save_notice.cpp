@@ -5,33 +5,30 @@
 #include "data/db.h"
 #include "data/msg.h"
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "progress/public_data.h"
 #include "ui/confirm_dialog.h"
 
 namespace alpenglow {
-namespace {
-engine::Handle<SaveNotice> g_notice;
-}  // namespace
-
 engine::GameObject& SaveNotice::CreatePersistent(engine::World& world) {
   engine::GameObject& o = world.CreateObject("SaveNotice");
   o.SetDrawOrder(60000);
   world.MarkPersistent(&o);
   SaveNotice& n = o.AddComponent<SaveNotice>();
-  g_notice = n.HandleAs<SaveNotice>();
+  engine::ClaimLiveView(n, engine::ClaimMode::Replace);
   return o;
 }
 
 bool SaveNotice::IsPending() {
-  SaveNotice* n = g_notice.Get();
+  SaveNotice* n = engine::LiveView<SaveNotice>();
   if (n != nullptr && n->dialog_.Get() != nullptr) return true;
   PublicData* pd = PublicData::Inst();
   return n != nullptr && pd != nullptr && pd->HasSaveNotice();
 }
 
 void SaveNotice::OnDestroy() {
-  if (g_notice.Get() == this) g_notice = {};
+  engine::ReleaseLiveView(*this);
 }
 
 void SaveNotice::Update() {

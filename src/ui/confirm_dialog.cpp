@@ -29,10 +29,12 @@ constexpr engine::Vec2 kWindowSize{1000.0f, 460.0f};
 constexpr float kButtonY = 140.0f;  // below the window's centre
 constexpr engine::Vec2 kButtonSize{340.0f, 100.0f};
 
-// Every dialog alive, oldest first: only the newest takes keys.
-std::vector<engine::Handle<UIConfirmDialog>>& OpenDialogs() {
-  static std::vector<engine::Handle<UIConfirmDialog>> dialogs;
-  return dialogs;
+// Every dialog alive in a context, oldest first: only the newest takes keys.
+struct OpenConfirmDialogs {
+  std::vector<engine::Handle<UIConfirmDialog>> dialogs;
+};
+std::vector<engine::Handle<UIConfirmDialog>>& OpenDialogs(engine::World& w) {
+  return w.context().Get<OpenConfirmDialogs>().dialogs;
 }
 
 // The window panel with the title and the optional body text.
@@ -158,7 +160,7 @@ void UIConfirmDialog::Setup(const std::string& iTitle, const std::string& iYes, 
   SetShowWaitIcon(show_wait_icon_);
   SetState(State::Open);
   engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
-  OpenDialogs().push_back(HandleAs<UIConfirmDialog>());
+  OpenDialogs(world()).push_back(HandleAs<UIConfirmDialog>());
 }
 
 UIButton* UIConfirmDialog::yes_button() const { return yes_.Get(); }
@@ -212,7 +214,7 @@ void UIConfirmDialog::Done() {
 }
 
 bool UIConfirmDialog::IsTopmost() const {
-  auto& open = OpenDialogs();
+  auto& open = OpenDialogs(world());
   for (auto it = open.rbegin(); it != open.rend(); ++it) {
     if (UIConfirmDialog* d = it->Get()) return d == this;
   }
@@ -260,7 +262,7 @@ void UIConfirmDialog::Update() {
 }
 
 void UIConfirmDialog::OnDestroy() {
-  auto& open = OpenDialogs();
+  auto& open = OpenDialogs(world());
   open.erase(std::remove_if(open.begin(), open.end(),
                             [this](const engine::Handle<UIConfirmDialog>& h) { return h.Get() == nullptr || h.Get() == this; }),
              open.end());

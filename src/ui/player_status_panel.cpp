@@ -31,8 +31,6 @@
 namespace alpenglow {
 namespace {
 
-UIPlayerStatus* g_panel = nullptr;
-
 PlayerStatus* RunStatus() {
   PublicData* pd = PublicData::Inst();
   return pd != nullptr ? &pd->GetPlayerStatus() : nullptr;
@@ -69,7 +67,7 @@ float GuardPunchScale(float t) {
   return 1.0f + 0.333f * std::sin(t * 3.14159265f);
 }
 
-UIPlayerStatus* UIPlayerStatus::inst() { return g_panel; }
+UIPlayerStatus* UIPlayerStatus::inst() { return engine::LiveView<UIPlayerStatus>(); }
 
 UIPlayerStatus& UIPlayerStatus::Create(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 gearsAt) {
   engine::World& w = parent.world();
@@ -105,11 +103,11 @@ UIPlayerStatus& UIPlayerStatus::Create(engine::GameObject& parent, engine::Vec2 
 }
 
 void UIPlayerStatus::Awake() {
-  if (g_panel == nullptr) g_panel = this;
+  engine::ClaimLiveView(*this, engine::ClaimMode::KeepFirst);
 }
 
 void UIPlayerStatus::OnDestroy() {
-  if (g_panel == this) g_panel = nullptr;
+  engine::ReleaseLiveView(*this);
 }
 
 PlayerStatus* UIPlayerStatus::Status() const { return status_ != nullptr ? status_ : RunStatus(); }

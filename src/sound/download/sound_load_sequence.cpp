@@ -1,29 +1,23 @@
 #include "sound/download/sound_load_sequence.h"
 
 #include "engine/game_object.h"
+#include "engine/live_view.h"
 #include "engine/world.h"
 #include "shell/util.h"
 #include "sound/download/load_external_music_data.h"
 #include "sound/download/ui_load_sound_window.h"
 
 namespace alpenglow {
-namespace {
-SoundLoadSequence*& CurrentSoundLoad() {
-  static SoundLoadSequence* inst = nullptr;
-  return inst;
-}
-}  // namespace
-
-SoundLoadSequence* SoundLoadSequence::inst() { return CurrentSoundLoad(); }
+SoundLoadSequence* SoundLoadSequence::inst() { return engine::LiveView<SoundLoadSequence>(); }
 
 void SoundLoadSequence::Start() {
   LoadExternalMusicData::Inst().Reset();
   LoadExternalMusicData::Inst().MountExternalBGM();
-  CurrentSoundLoad() = this;
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
 }
 
 void SoundLoadSequence::OnDestroy() {
-  if (CurrentSoundLoad() == this) CurrentSoundLoad() = nullptr;
+  engine::ReleaseLiveView(*this);
   // The mount belongs to this scene.
   if (_state == State::WaitMount) LoadExternalMusicData::Inst().Stop();
 }

@@ -5,6 +5,7 @@
 #include "engine/draw_context.h"
 #include "engine/game_time.h"
 #include "engine/input_state.h"
+#include "engine/live_view.h"
 #include "engine/reference_screen.h"
 #include "engine/renderer.h"
 #include "engine/world.h"
@@ -20,10 +21,6 @@
 
 namespace alpenglow {
 namespace {
-MusicSequence*& Current() {
-  static MusicSequence* inst = nullptr;
-  return inst;
-}
 // The settings' corner button comes in a little after the room opens (its window is the way out).
 constexpr float kSettingsButtonDelay = 0.5f;
 // World units the camera moves per degree of sway (the stage is drawn flat).
@@ -31,7 +28,7 @@ constexpr float kUnitsPerDegree = 0.04f;
 constexpr float kSideScale = 12.0f;
 }  // namespace
 
-MusicSequence* MusicSequence::inst() { return Current(); }
+MusicSequence* MusicSequence::inst() { return engine::LiveView<MusicSequence>(); }
 
 void MusicSequence::Start() {
   mIsPlayedBGM = false;
@@ -41,7 +38,7 @@ void MusicSequence::Start() {
     start_camera_ = stage->Camera().position();
     has_camera_ = true;
   }
-  Current() = this;
+  engine::ClaimLiveView(*this, engine::ClaimMode::Replace);
   // The settings window's return button stops the player before its wipe to the map.
   ConfigHooks::Of(world().context()).music_exit = [] {
     if (MusicSequence* s = MusicSequence::inst()) s->Exit();
@@ -53,8 +50,7 @@ void MusicSequence::Start() {
 
 void MusicSequence::OnDestroy() {
   if (HoverHelpSystem* h = HoverHelpSystem::Inst()) h->OnExitForce();
-  if (Current() == this) {
-    Current() = nullptr;
+  if (engine::ReleaseLiveView(*this)) {
     ConfigHooks::Of(world().context()).music_exit = nullptr;
   }
 }
