@@ -121,17 +121,20 @@ def se_diff(a, b):
 
 
 def card_table(cards_by_mountain):
-    """Plays over all mountains, and the clear rate of the climbs whose deck held each card."""
+    """Plays (attack cards and items) over all mountains, all plays, turns (attack cards), and the
+    clear rate of the climbs whose deck held each card."""
     total_turns = 0
+    total_plays = 0
     per = {}
     for c in cards_by_mountain.values():
         total_turns += c["turns"]
+        total_plays += c["plays"]
         for x in c["cards"]:
             s = per.setdefault(x["card"], {"played": 0, "decks": 0, "won": 0})
             s["played"] += x["played"]
             s["decks"] += x["decks"]
             s["won"] += x["won"]
-    return total_turns, per
+    return total_turns, total_plays, per
 
 
 def main():
@@ -208,7 +211,7 @@ def main():
 
     last_fallback = {}
     for climber, letter in CLIMBERS:
-        turns, per = card_table(cards[climber])
+        turns, plays, per = card_table(cards[climber])
         climbs = sum(o["climbs"] for o in mountains[climber].values())
         played = sorted(per.items(), key=lambda kv: -kv[1]["played"])[:10]
         # Winning: the clear rate of the climbs that held the card, among cards in at least 5 % of them.
@@ -220,7 +223,7 @@ def main():
             p = played[i] if i < len(played) else None
             w = winning[i] if i < len(winning) else None
             md.append("| " + " | ".join([
-                p[0] if p else "", f"{p[1]['played'] / max(1, turns):.3f}" if p else "",
+                p[0] if p else "", f"{p[1]['played'] / max(1, plays):.3f}" if p else "",
                 w[0] if w else "", f"{w[1]['won'] / w[1]['decks']:.3f}" if w else "",
                 f"{w[1]['decks'] / climbs:.2f}" if w else ""]) + " |")
         nullity = per.get("FNullity" if climber == "friend" else "Nullity", {"played": 0})["played"]
@@ -229,8 +232,9 @@ def main():
         if last:
             for x in last["cards"]:
                 if x["card"] in ("Nullity", "FNullity"):
-                    last_null = x["played_share"]
+                    last_null = x["played"] / max(1, last["turns"])
         md.append("")
+        md.append("Plays count attack cards and items alike; the share is of all plays.")
         md.append(f"Forced fallback card: {nullity / max(1, turns):.4f} of all turns; on {letter}14 {last_null:.4f}.")
         last_fallback[letter] = last_null
 

@@ -189,7 +189,9 @@ bool SimAnswerer::AnswerBattle(BattleSequencer& b, PlayerStatus& ps) {
   const Card::Type card = ps.CardHand[static_cast<size_t>(slot)];
   if (!b.DecideHandCard(slot)) return answered;
   const MstCardEntity* rec = ps.CardRecord(card);
-  if (rec != nullptr && rec->Category != Card::Category::Item && onAttackCard) onAttackCard(card);
+  const bool isItem = rec != nullptr && rec->Category == Card::Category::Item;
+  if (rec != nullptr && !isItem && onAttackCard) onAttackCard(card);
+  if (isItem && onItemCard) onItemCard(card);
   return true;
 }
 

@@ -33,8 +33,9 @@ class SimAnswerer {
   // The open choices by name, for a report of a climb that got stuck.
   std::vector<std::string> OpenWindows() const;
 
-  // Called with every attack card the bot plays (items are not counted).
+  // Called with every attack card the bot plays, and with every item card it uses.
   std::function<void(Card::Type)> onAttackCard;
+  std::function<void(Card::Type)> onItemCard;
 
  private:
   bool AnswerDeal(DealSequence& d, PlayerStatus& ps);

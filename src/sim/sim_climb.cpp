@@ -112,6 +112,7 @@ SimClimb::SimClimb(const SimClimbOptions& o, SimBot& iBot, SimWorld* iWorld) : m
     ++r.played[card];
     if (mOptions.recordExchanges) r.exchanges.push_back(ExchangeLine(pd, card));
   };
+  mPlayer->onItemCard = [&r](Card::Type card) { ++r.items[card]; };
 }
 
 SimClimb::~SimClimb() = default;

@@ -64,6 +64,7 @@ struct SimClimbResult {
   int score = 0;
   int turns = 0;                         // attack cards played
   std::map<Card::Type, int> played;      // attack cards played, by card
+  std::map<Card::Type, int> items;       // item cards used, by card
   std::map<Card::Type, int> deck;        // the cards gained on the climb, starting cards included
   long long frames = 0;
   double gameSeconds = 0.0;

@@ -152,11 +152,19 @@ std::string SimCardStatsLine(const std::string& mountain, const std::vector<cons
     int won = 0;
   };
   std::map<Card::Type, Stats> cards;
-  long long turns = 0;
+  long long turns = 0;  // attack cards
+  long long plays = 0;  // attack and item cards
   for (const SimClimbRecord* r : records) {
     if (r->crashed) continue;
     turns += r->result.turns;
-    for (const auto& [card, n] : r->result.played) cards[card].played += n;
+    for (const auto& [card, n] : r->result.played) {
+      cards[card].played += n;
+      plays += n;
+    }
+    for (const auto& [card, n] : r->result.items) {
+      cards[card].played += n;
+      plays += n;
+    }
     for (const auto& [card, n] : r->result.deck) {
       if (n <= 0) continue;
       ++cards[card].decks;
@@ -165,7 +173,7 @@ std::string SimCardStatsLine(const std::string& mountain, const std::vector<cons
   }
   std::vector<std::pair<Card::Type, Stats>> order(cards.begin(), cards.end());
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second.played > b.second.played; });
-  const double all = turns > 0 ? static_cast<double>(turns) : 1.0;
+  const double all = plays > 0 ? static_cast<double>(plays) : 1.0;
   std::vector<std::string> parts;
   for (const auto& [card, st] : order) {
     const std::string share = Fixed(static_cast<double>(st.played) / all, 4);
@@ -180,9 +188,11 @@ std::string SimCardStatsLine(const std::string& mountain, const std::vector<cons
     }
   }
   if (json) {
-    return "{\"mountain\":" + Quoted(mountain) + ",\"turns\":" + std::to_string(turns) + ",\"cards\":[" + Join(parts, ',') + "]}";
+    return "{\"mountain\":" + Quoted(mountain) + ",\"turns\":" + std::to_string(turns) + ",\"plays\":" +
+           std::to_string(plays) + ",\"cards\":[" + Join(parts, ',') + "]}";
   }
-  return "cards " + mountain + " turns " + std::to_string(turns) + " card:played/share/decks/won " +
+  return "cards " + mountain + " turns " + std::to_string(turns) + " plays " + std::to_string(plays) +
+         " card:played/share/decks/won " +
          (parts.empty() ? "-" : Join(parts, ' '));
 }
 
@@ -208,13 +218,14 @@ std::string EncodeClimbRecord(const SimClimbRecord& r) {
                                 std::to_string(c.turns),
                                 std::to_string(c.frames),
                                 counts(c.played),
-                                counts(c.deck)};
+                                counts(c.deck),
+                                counts(c.items)};
   return Join(f, '\t');
 }
 
 bool DecodeClimbRecord(const std::string& line, SimClimbRecord& r) {
   const std::vector<std::string> f = Split(line, '\t');
-  if (f.size() != 16) return false;
+  if (f.size() != 17) return false;
   SimClimbResult& c = r.result;
   char* end = nullptr;
   r.index = static_cast<int>(std::strtol(f[0].c_str(), &end, 10));
@@ -242,7 +253,7 @@ bool DecodeClimbRecord(const std::string& line, SimClimbRecord& r) {
     }
     return true;
   };
-  return counts(f[14], c.played) && counts(f[15], c.deck);
+  return counts(f[14], c.played) && counts(f[15], c.deck) && counts(f[16], c.items);
 }
 
 }  // namespace alpenglow

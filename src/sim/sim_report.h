@@ -26,8 +26,9 @@ std::string SimRunOutput(const std::vector<SimClimbRecord>& records, const std::
 // A climb got stuck or its job crashed: the run exits non-zero.
 bool SimRunWentWrong(const std::vector<SimClimbRecord>& records);
 // What the cards did on one mountain, for balance work: for every card played or gained, how
-// often it was played (a share of all attack cards played), in how many climbs' decks it was and
-// how many of those were cleared. Cards in order of plays.
+// often it was played (attack cards and items alike, and its share of all those plays), in how
+// many climbs' decks it was and how many of those were cleared. Cards in order of plays. The line
+// also gives the turns (attack cards played) and all plays.
 std::string SimCardStatsLine(const std::string& mountain, const std::vector<const SimClimbRecord*>& records, bool json);
 
 // The hand-back form: one line without line breaks; DecodeClimbRecord answers false for a broken line.

@@ -42,6 +42,7 @@ SimClimbRecord Record(bool cleared, bool stuck) {
   r.result.turns = 40;
   r.result.frames = 1234;
   if (cleared) r.result.played = {{sample_card::Walk, 12}, {sample_card::Run, 3}};
+  if (cleared) r.result.items = {{sample_card::Food, 5}};
   r.result.deck = {{sample_card::Walk, 3}, {sample_card::Run, cleared ? 1 : 0}, {sample_card::Food, 1}};
   return r;
 }
@@ -63,6 +64,7 @@ TEST_P(SimLines, ARecordReadsTheSameAfterTheHandBackAndPrintsAsExpected) {
   EXPECT_EQ(back.result.openWindows, r.result.openWindows);
   EXPECT_EQ(back.result.played, r.result.played);
   EXPECT_EQ(back.result.deck, r.result.deck);
+  EXPECT_EQ(back.result.items, r.result.items);
   EXPECT_EQ(back.result.frames, r.result.frames);
   EXPECT_EQ(SimClimbLine(back, GetParam().json), GetParam().expected);
   EXPECT_EQ(SimClimbLine(back, GetParam().json), SimClimbLine(r, GetParam().json));
@@ -102,17 +104,19 @@ TEST(SimLines, TheSummaryCountsClearsStuckClimbsAndTheMostPlayedCards) {
             "\"stuck\":1,\"most_played\":[{\"card\":\"Walk\",\"count\":12},{\"card\":\"Run\",\"count\":3}]}");
 }
 
-// Plays as a share of all attack cards played; the cleared share of the climbs whose deck held it.
+// Plays of attack cards and items alike, as a share of all plays; the cleared share of the
+// climbs whose deck held the card.
 TEST(SimLines, TheCardStatsCountPlaysDecksAndClears) {
   const SimClimbRecord a = Record(true, false);
   const SimClimbRecord b = Record(false, false);
   EXPECT_EQ(SimCardStatsLine("A07", {&a, &b}, false),
-            "cards A07 turns 80 card:played/share/decks/won Walk:12/0.1500/2/1 Run:3/0.0375/1/1 Food:0/0.0000/2/1");
+            "cards A07 turns 80 plays 20 card:played/share/decks/won Walk:12/0.6000/2/1 Food:5/0.2500/2/1 "
+            "Run:3/0.1500/1/1");
   EXPECT_EQ(SimCardStatsLine("A07", {&a}, true),
-            "{\"mountain\":\"A07\",\"turns\":40,\"cards\":[{\"card\":\"Walk\",\"played\":12,\"played_share\":0.3000,"
-            "\"decks\":1,\"won\":1,\"clear_rate_with\":1.000},{\"card\":\"Run\",\"played\":3,\"played_share\":0.0750,"
-            "\"decks\":1,\"won\":1,\"clear_rate_with\":1.000},{\"card\":\"Food\",\"played\":0,\"played_share\":0.0000,"
-            "\"decks\":1,\"won\":1,\"clear_rate_with\":1.000}]}");
+            "{\"mountain\":\"A07\",\"turns\":40,\"plays\":20,\"cards\":[{\"card\":\"Walk\",\"played\":12,"
+            "\"played_share\":0.6000,\"decks\":1,\"won\":1,\"clear_rate_with\":1.000},{\"card\":\"Food\",\"played\":5,"
+            "\"played_share\":0.2500,\"decks\":1,\"won\":1,\"clear_rate_with\":1.000},{\"card\":\"Run\",\"played\":3,"
+            "\"played_share\":0.1500,\"decks\":1,\"won\":1,\"clear_rate_with\":1.000}]}");
 }
 
 // ---- Jobs in child processes --------------------------------------------------------------
@@ -202,6 +206,14 @@ TEST_F(SimClimbs, TheSameSeedGivesTheSameClimbWhateverRanBefore) {
   EXPECT_EQ(first.played, again.played);
   EXPECT_FALSE(first.stuck);
   EXPECT_GT(first.turns, 0);
+}
+
+// The starting deck's items are used and counted apart from the attack cards.
+TEST_F(SimClimbs, TheItemsUsedAreCountedApartFromTheAttackCards) {
+  const SimClimbResult r = Climb("A03", 77);
+  EXPECT_GT(r.items.count(sample_card::Breath) ? r.items.at(sample_card::Breath) : 0, 0);
+  EXPECT_EQ(r.played.count(sample_card::Breath), 0u);
+  EXPECT_GT(r.played.count(sample_card::Walk), 0u);
 }
 
 TEST_F(SimClimbs, SkippingIdleTimeChangesNothingButTheFrames) {
