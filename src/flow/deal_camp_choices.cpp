@@ -24,4 +24,11 @@ std::vector<std::string> EnabledChoiceNames(const FlowChoices& iChoices) {
   return names;
 }
 
+bool IsChoiceOpen(const FlowChoices& iChoices, const std::string& iName) {
+  for (const FlowChoice& c : iChoices) {
+    if (c.enabled && c.name == iName) return true;
+  }
+  return false;
+}
+
 }  // namespace alpenglow

@@ -22,5 +22,7 @@ using FlowChoices = std::vector<FlowChoice>;
 int ChoiceIndex(const std::string& iName, const std::string& iPrefix);
 // The enabled choices' names, in order.
 std::vector<std::string> EnabledChoiceNames(const FlowChoices& iChoices);
+// The choice is listed and enabled: `Choose(name)` would take it now.
+bool IsChoiceOpen(const FlowChoices& iChoices, const std::string& iName);
 
 }  // namespace alpenglow

@@ -136,9 +136,7 @@ bool ReplayPlayer::AnswerPresses() {
     if (BattleTutorialPage* t = b->Tutorial()) answered |= t->Choose("Next");
   }
   if (DealSequence* d = DealSequence::inst(); d != nullptr && d->seq() == DealSequence::Sequence::Talk) {
-    for (const FlowChoice& c : d->Choices()) {
-      if (c.enabled && c.name == "Talk") answered |= d->Choose("Talk");
-    }
+    if (IsChoiceOpen(d->Choices(), "Talk")) answered |= d->Choose("Talk");
   }
   if (ResultSequence* res = ResultSequence::Current()) {
     for (const FlowChoice& c : res->Choices()) {

@@ -20,6 +20,7 @@
 #include "sim/sim_world.h"
 #include "progress/public_data.h"
 #include "progress/save_data.h"
+#include "log_capture.h"
 #include "test_paths.h"
 
 namespace alpenglow {
@@ -87,6 +88,7 @@ TEST_F(SimReplays, ARecordedClimbPlaysAgainToTheSameEndFromItsFile) {
   };
   // The deal, rewards, branches, camps and deck lists all come up on these.
   for (const Case& c : {Case{"A04", 11, "random"}, Case{"A07", 5, "greedy"}, Case{"A02", 3, "random"}}) {
+    testing::LogCapture log;
     std::unique_ptr<SimBot> bot = MakeSimBot(c.bot);
     const SimClimbResult first = RunSimClimb(Options(c.mountain, c.seed), *bot);
     ASSERT_FALSE(first.stuck) << c.mountain;
@@ -106,6 +108,8 @@ TEST_F(SimReplays, ARecordedClimbPlaysAgainToTheSameEndFromItsFile) {
     EXPECT_LT(waited, ReplayPlayer::kStuckFrames / 10) << c.mountain;
     // The playback made the same choices, recorded afresh.
     EXPECT_EQ(ClimbRecorder::Inst().current().choices, rec.choices) << c.mountain;
+    // Neither the bot nor the playback pressed what was not offered (the talk balloon while it opens).
+    EXPECT_FALSE(log.Has("no choice")) << c.mountain;
   }
 }
 
