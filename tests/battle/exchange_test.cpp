@@ -1,4 +1,6 @@
 // One attack card against the next hazard, and the turn order around it.
+#include <gtest/gtest-spi.h>
+
 #include "battle/exchange.h"
 #include "battle/turn_steps.h"
 #include "data/card_enums.h"
@@ -251,6 +253,12 @@ TEST_F(EmptyDeckExchangeTest, AStrikeWithoutAHazardIsReportedAndGoesOn) {
   Exchange::Settle(*ps, enemy, card, r);
   EXPECT_EQ(enemy.HP, 14);
   EXPECT_TRUE(save.found_enemy_attacks.empty());
+}
+
+// The fixture's own guard: a condition it has no record of is a failure, not a blank record.
+TEST_F(RulesTest, AConditionTheFixtureLacksFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(Cond(T::None).Timing = Condition::TimingType::TurnStart, "no condition record");
+  EXPECT_EQ(Cond(T::Prevent).Type, T::Prevent);
 }
 
 }  // namespace

@@ -115,11 +115,16 @@ class RulesTest : public ::testing::Test {
   }
   ~RulesTest() override { DB::Install(nullptr); }
 
+  // The fixture holds every kind; asking for one it lacks (a None, a cast number) is the test's
+  // fault: it fails there rather than timing a blank record nobody reads.
   MstConditionEntity& Cond(Condition::Type t) {
     for (auto& c : data->Condition) {
       if (c.Type == t) return c;
     }
-    return data->Condition.emplace_back();
+    ADD_FAILURE() << "no condition record " << static_cast<int>(t) << " (" << EnumName(t) << ")";
+    static MstConditionEntity none;
+    none = {};
+    return none;
   }
 
   // A card record (added on first use). Out of line (rules_fixture.cpp), so tests that name no
