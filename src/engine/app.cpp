@@ -2,6 +2,8 @@
 
 #include <SDL_timer.h>
 
+#include <utility>
+
 #include "core/game_context.h"
 #include "engine/engine_log.h"
 #include "engine/log_file.h"
@@ -76,16 +78,15 @@ bool App::Frame() {
 
   world_.RunFrame(delta);
 
-  if (!screenshot_path_.empty() || config_.draw_every <= 1 || frames_ % config_.draw_every == 0) {
+  if (!screenshots_.empty() || config_.draw_every <= 1 || frames_ % config_.draw_every == 0) {
     text_.NewFrame();
     renderer_->BeginFrame(config_.clear_color);
     world_.Draw(*renderer_);
     for (auto& [token, hook] : std::vector(draw_hooks_)) hook(*renderer_);
-    if (!screenshot_path_.empty()) {
-      bool ok = renderer_->SaveScreenshot(screenshot_path_);
-      screenshot_path_.clear();
-      if (auto done = std::move(screenshot_done_)) done(ok);
-      screenshot_done_ = nullptr;
+    // Taken out first: a `done` that asks for another picture gets the next frame.
+    for (ScreenshotRequest& shot : std::exchange(screenshots_, {})) {
+      const bool ok = renderer_->SaveScreenshot(shot.path);
+      if (shot.done) shot.done(ok);
     }
     renderer_->EndFrame();
   }
@@ -103,8 +104,7 @@ bool App::Frame() {
 }
 
 void App::RequestScreenshot(std::string png_path, std::function<void(bool)> done) {
-  screenshot_path_ = std::move(png_path);
-  screenshot_done_ = std::move(done);
+  screenshots_.push_back({std::move(png_path), std::move(done)});
 }
 
 int App::AddDrawHook(std::function<void(Renderer&)> hook) {

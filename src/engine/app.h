@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/color.h"
@@ -68,6 +69,7 @@ class App {
   void Quit() { quit_ = true; }
 
   // Writes a PNG of the next drawn frame; `done` learns whether it worked (never headless).
+  // Several asked for before one frame are all written from it.
   void RequestScreenshot(std::string png_path, std::function<void(bool)> done = {});
   // Extra drawing after the world each frame (overlays, the developer window).
   int AddDrawHook(std::function<void(Renderer&)> hook);
@@ -105,8 +107,11 @@ class App {
   World world_;
   std::vector<std::pair<int, std::function<void(Renderer&)>>> draw_hooks_;
   int next_hook_ = 1;
-  std::string screenshot_path_;
-  std::function<void(bool)> screenshot_done_;
+  struct ScreenshotRequest {
+    std::string path;
+    std::function<void(bool)> done;
+  };
+  std::vector<ScreenshotRequest> screenshots_;
   long long frames_ = 0;
   bool quit_ = false;
   bool initialised_ = false;

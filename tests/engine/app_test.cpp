@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/draw_components.h"
 #include "engine/reference_screen.h"
 #include "engine/version.h"
@@ -94,6 +98,21 @@ TEST(App, AScreenshotIsTakenOnTheFrameAskedWhateverDrawEverySays) {
   EXPECT_EQ(app.platform().render_backend().counters().presents, presents + 1);
   app.Frame();
   EXPECT_EQ(app.platform().render_backend().counters().presents, presents + 1) << "the frames between stay undrawn";
+}
+
+// Two scripted pictures in one frame (or a script's and the command line's): both are taken.
+TEST(App, EveryScreenshotAskedForBeforeAFrameIsTakenOnIt) {
+  alpenglow::testing::TempFolder folder;
+  alpenglow::testing::LogCapture log;
+  App app(Headless(folder));
+  ASSERT_TRUE(app.Init());
+  std::vector<std::pair<std::string, long long>> answered;
+  for (const char* name : {"first.png", "second.png"}) {
+    app.RequestScreenshot(folder.File(name), [&answered, &app, name](bool) { answered.emplace_back(name, app.frames()); });
+  }
+  app.Frame();
+  const std::vector<std::pair<std::string, long long>> both{{"first.png", 0}, {"second.png", 0}};
+  EXPECT_EQ(answered, both);
 }
 
 TEST(App, ServicesAreReachableFromTheWorld) {
