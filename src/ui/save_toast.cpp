@@ -21,6 +21,11 @@ constexpr float kRightEdge = UIConfigButton::kRestPosition.x - UIConfigButton::k
 constexpr engine::Vec2 kRest{kRightEdge - kSize.x * 0.5f, 70.0f};
 // The failure's notice is wider and stands with its right edge where the usual one ends.
 constexpr engine::Vec2 kFailedSize{900.0f, 110.0f};
+// A save is told under the windows (the modal layer draws at 50000): the settings window, opened
+// while the map's save is told, is not covered at its corner. A failure must be seen whatever is
+// open, so it stands above them.
+constexpr int kDrawOrderToldSave = 45000;
+constexpr int kDrawOrderFailedSave = 90000;
 
 }  // namespace
 
@@ -28,7 +33,7 @@ UISaveToast* UISaveToast::Inst() { return engine::LiveView<UISaveToast>(); }
 
 UISaveToast& UISaveToast::CreatePersistent(engine::World& world) {
   engine::GameObject& o = world.CreateObject("UI_SaveToast");
-  o.SetDrawOrder(90000);
+  o.SetDrawOrder(kDrawOrderToldSave);
   o.SetLocalPosition(kRest);
   o.SetSize(kSize);
   o.SetPivot({0.5f, 0.5f});
@@ -56,6 +61,7 @@ void UISaveToast::Show(bool iWritten) {
   if (engine::Tween* running = sequence_.get()) running->Kill(true);
   failed_ = !iWritten;
   const engine::Vec2 size = failed_ ? kFailedSize : kSize;
+  object().SetDrawOrder(failed_ ? kDrawOrderFailedSave : kDrawOrderToldSave);
   object().SetSize(size);
   base_position_ = {kRightEdge - size.x * 0.5f, kRest.y - kSize.y * 0.5f + size.y * 0.5f};
   object().SetLocalPosition(base_position_ + _hideOffset);

@@ -12,6 +12,7 @@
 #include "progress/world_map/ui_mountain_info.h"
 #include "progress/world_map/world_map_sequence.h"
 #include "ui/config/ui_config_button.h"
+#include "ui/config/ui_config_window.h"
 #include "ui/save_toast.h"
 
 namespace alpenglow {
@@ -233,6 +234,30 @@ TEST(WorldMapScene, TheSaveNoticeKeepsClearOfTheSettingsButton) {
     EXPECT_TRUE(r.x + r.w <= button.x || r.y >= button.y + button.h)
         << (written ? "saved" : "failed") << " notice reaches x " << r.x + r.w << " over the button at " << button.x;
     EXPECT_GE(r.x, 0.0f);
+  }
+}
+
+// The map saves on every visit, and the player may open the settings at once: the window covers
+// the told save's notice (not the other way round); a failed save stays above every window.
+TEST(WorldMapScene, TheSettingsWindowCoversAToldSaveButNotAFailedOne) {
+  FlowGame g("toast_under_window");
+  ASSERT_TRUE(g.started());
+  PastTheStart(g.save());
+  ASSERT_NE(OpenMap(g), nullptr);
+  UIConfigWindow* window = UIConfigWindow::Create();
+  ASSERT_NE(window, nullptr);
+  g.RunFrames(2);
+  // Both stand at the top of the tree, where the draw order decides.
+  const engine::GameObject* layer = window->object().parent();
+  ASSERT_NE(layer, nullptr);
+  ASSERT_EQ(layer->parent(), nullptr);
+  for (bool written : {true, false}) {
+    UISaveToast* toast = UISaveToast::Inst();
+    ASSERT_NE(toast, nullptr);
+    toast->Show(written);
+    g.RunFrames(2);
+    ASSERT_EQ(toast->object().parent(), nullptr);
+    EXPECT_EQ(toast->object().draw_order() < layer->draw_order(), written) << (written ? "saved" : "failed");
   }
 }
 
