@@ -3,8 +3,10 @@
 
 #include "data/save_enums.h"
 #include "deal_camp_fixture.h"
+#include "engine/game_object.h"
 #include "flow/challenge/challenge_picker.h"
 #include "flow/challenge/views/challenge_toast.h"
+#include "shell/util.h"
 
 namespace alpenglow {
 namespace {
@@ -60,6 +62,10 @@ TEST(ChallengeToast, AnOpenedLevelIsAnnouncedAndTheToastGoesBackOutOfSight) {
   EXPECT_EQ(t->value(), 3);
   EXPECT_FALSE(t->Message().empty());
   EXPECT_TRUE(t->showing());
+  // No result runs (the map's announcement): the windows the player opens over it cover it.
+  const engine::GameObject* modal = Util::GetModalRoot();
+  ASSERT_NE(modal, nullptr);
+  EXPECT_LT(t->object().draw_order(), modal->draw_order());
   const auto& history = SoundManager::Inst().History();
   EXPECT_NE(std::find(history.begin(), history.end(), "se:SE2_ChallengeOpen"), history.end());
   // A second announcement replaces the first on the same toast.

@@ -10,12 +10,14 @@
 #include "data/gear_enums.h"
 #include "data/save_enums.h"
 #include "deal_camp_fixture.h"
+#include "engine/game_object.h"
 #include "flow/challenge/views/challenge_toast.h"
 #include "flow/result/game_result.h"
 #include "flow/result/result_sequence.h"
 #include "flow/result/ui_levelup.h"
 #include "flow/result/ui_unlock.h"
 #include "shell/scene_registry.h"
+#include "shell/util.h"
 
 namespace alpenglow {
 namespace {
@@ -221,6 +223,9 @@ TEST(ResultScreen, ClearingTheFujiMountainOnTheHighestLevelOpensTheNextOne) {
       ASSERT_NE(toast, nullptr);
       EXPECT_TRUE(toast->showing());
       EXPECT_EQ(toast->value(), c.opened);
+      // Above the result's windows.
+      ASSERT_NE(Util::GetModalRoot(), nullptr);
+      EXPECT_GT(toast->object().draw_order(), Util::GetModalRoot()->draw_order());
     } else {
       EXPECT_TRUE(toast == nullptr || !toast->showing());
     }

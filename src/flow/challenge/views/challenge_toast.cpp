@@ -15,6 +15,7 @@
 #include "engine/text_system.h"
 #include "engine/world.h"
 #include "flow/flow_presentation.h"
+#include "flow/result/result_sequence.h"
 #include "shell/util.h"
 #include "ui/config/ui_config_window.h"
 #include "ui/notice_motion.h"
@@ -24,10 +25,13 @@ namespace alpenglow {
 
 namespace {
 
-// At the top edge, above the result window; drawn above dialogs and below the hover help.
+// At the top edge. At the result it stands above the result's windows (the modal layer draws
+// at 50000) and below the hover help; on the map, below the windows the player opens there (the
+// climb history, a mountain's window), which would otherwise lie under the news for seconds.
 constexpr engine::Vec2 kRest{engine::kReferenceCentre.x, 84.0f};
 constexpr engine::Vec2 kSize{960.0f, 132.0f};
-constexpr int kDrawOrder = 52000;
+constexpr int kDrawOrderAtResult = 52000;
+constexpr int kDrawOrderUnderWindows = 45000;
 
 // The level's name from its help entry ("Challenge_<n>"), "" without one.
 std::string ChallengeLevelName(int iValue) {
@@ -43,7 +47,7 @@ UIChallengeToast* UIChallengeToast::Inst() { return engine::LiveView<UIChallenge
 UIChallengeToast* UIChallengeToast::Create(engine::World& iWorld) {
   // A root of its own (it still belongs to the scene), so it shows over the result's windows.
   engine::GameObject& o = iWorld.CreateObject("UI_ChallengeToast");
-  o.SetDrawOrder(kDrawOrder);
+  o.SetDrawOrder(kDrawOrderAtResult);
   o.SetLocalPosition(kRest);
   o.SetSize(kSize);
   o.SetPivot({0.5f, 0.5f});
@@ -75,6 +79,7 @@ void UIChallengeToast::Show(int iValue) {
   _sequence.Kill(false);
   mValue = iValue;
   mMessage = TextRef::Key("Challenge_Opened", {std::to_string(iValue)});
+  object().SetDrawOrder(ResultSequence::Current() != nullptr ? kDrawOrderAtResult : kDrawOrderUnderWindows);
   FlowPresentation::Current().sound->PlaySe("SE2_ChallengeOpen");
   engine::GameObject& o = object();
   engine::Tween& seq =
