@@ -193,6 +193,9 @@ void GameScript::StepUntilWait(engine::App& app) {
       app.RequestScreenshot(path, [path](bool ok) {
         if (!ok) Log::Warning("screenshot not written (no window?): " + path);
       });
+      // The picture is of this frame: the next step (a key, a tap) waits for the frame after it,
+      // or the picture would already show what that step did. Pictures in a row share the frame.
+      if (next_ < lines_.size() && lines_[next_].words[0] != "screenshot") return;
       continue;
     }
     app.script().Load(line.text);

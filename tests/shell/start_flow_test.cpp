@@ -9,11 +9,13 @@
 #include "data/save_enums.h"
 #include "engine/reference_screen.h"
 #include "game_runner.h"
+#include "log_capture.h"
 #include "progress/public_data.h"
 #include "progress/save_system.h"
 #include "shell/start_sequences.h"
 #include "shell/title_backdrop.h"
 #include "shell/util.h"
+#include "ui/config/ui_config_window.h"
 #include "ui/confirm_dialog.h"
 
 namespace alpenglow {
@@ -168,6 +170,24 @@ TEST(StartFlow, TheTitleRoutesByTheSavedFlags) {
     ASSERT_TRUE(g.started());
     ASSERT_TRUE(g.RunUntil([&] { return g.scene() == c.next; }, 4000)) << g.game().scene_trace();
   }
+}
+
+// A scripted picture is of the frame the step comes to: the step after it (here the settings'
+// key) acts on the next frame, not already in the picture.
+TEST(StartFlow, AScriptsPictureIsTakenBeforeTheNextStepActs) {
+  const std::string dir = FreshFolder("picture_then_key");
+  SaveData save;
+  save.LanguageSelected = true;
+  save.SetFlag(SaveFlags::FirstPlayed);
+  WriteSave(dir, save);
+  const std::string shot = dir + "/title.png";
+  GameRunner g(dir, "scene Title 20\nelement Title_Start 10\nwait 1.5\nscreenshot " + shot + "\nkey F1\nwait 1\n");
+  ASSERT_TRUE(g.started());
+  testing::LogCapture log;
+  // Headless, the picture's frame is drawn and tells that nothing was written.
+  ASSERT_TRUE(g.RunUntil([&] { return log.Has("screenshot not written"); }, 4000));
+  EXPECT_EQ(UIConfigWindow::Inst(), nullptr) << "the key acted in the picture's frame";
+  ASSERT_TRUE(g.RunUntil([&] { return UIConfigWindow::Inst() != nullptr; }, 30));
 }
 
 // The title opens with the camera close on the climber (or, after the main summit, on the
