@@ -10,6 +10,8 @@
 #include "data/db.h"
 #include "data/enum_info.h"
 #include "data/gear_enums.h"
+#include "data/help_enums.h"
+#include "data/records.h"
 #include "data/msg.h"
 #include "engine/draw_context.h"
 #include "engine/game_object.h"
@@ -63,6 +65,13 @@ const char* OutcomeKey(ClimbOutcome o) {
     case ClimbOutcome::GaveUp: return "History_GaveUp";
   }
   return "History_Lost";
+}
+
+// The climber by the name the map's buttons show, else by the role.
+std::string ClimberName(bool iCompanion) {
+  const MstHelpEntity* name = DB::Help(iCompanion ? HelpTextType::FriendName : HelpTextType::PlayerName);
+  if (name != nullptr && !name->GetName().empty()) return name->GetName();
+  return DB::Text(iCompanion ? "History_Companion" : "History_Climber");
 }
 
 engine::TextDrawOptions HistoryText(const engine::DrawContext& c, int size, bool bold = false) {
@@ -227,7 +236,7 @@ void UIClimbHistory::DrawClimbs(engine::DrawContext& c) {
       c.renderer.FillRoundedRect({kHistoryListX - 16.0f, y - 6.0f, kHistoryListW + 16.0f, kRowHeight - 6.0f}, 10.0f,
                                  ui_style::kGold.Faded(c.alpha));
     }
-    const std::string climber = r.climber == "Friend" ? DB::Text("History_Companion") : DB::Text("History_Climber");
+    const std::string climber = ClimberName(r.climber == "Friend");
     const std::string cells[] = {r.date,
                                  climber,
                                  MountainTitle(r.mountain),
