@@ -1,6 +1,7 @@
 #include "battle/card_lottery.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 
 #include "battle/player_status.h"
@@ -43,10 +44,17 @@ void SetupCard(WeightBox<Card::Type>& rWb, GetGearType iType, PlayerStatus& rPs)
   for (C t : ctx.Save->enabled_cards) {
     if (IsEnumMember<C>(static_cast<int>(t))) unlocked.set(static_cast<size_t>(t));
   }
+  // The copies of each kind in the deck, counted in one walk.
+  std::array<int, EnumCount<C>()> inDeck{};
+  for (C t : rPs.Deck) {
+    const int v = static_cast<int>(t);
+    if (v >= 0 && v < EnumCount<C>()) ++inDeck[static_cast<size_t>(v)];
+  }
+  rWb.mRecords.reserve(rWb.mRecords.size() + unlocked.count());
   for (int value = 1; value < EnumCount<C>(); ++value) {  // None is never offered
     const C t = static_cast<C>(value);
     if (!unlocked.test(static_cast<size_t>(value))) continue;
-    const int copies = static_cast<int>(std::count(rPs.Deck.begin(), rPs.Deck.end(), t));
+    const int copies = inDeck[static_cast<size_t>(value)];
     int b = 100;
     if (copies > 0) {
       if (IsSingleCopy(t)) continue;
@@ -87,7 +95,7 @@ std::vector<Card::Type> GetWinCards(PlayerStatus& ps) {
   ClimbContext& ctx = ps.Context();
   WeightBox<Card::Type> box;
   SetupCard(box, GetGearType::Win, ps);
-  if (box.DistinctCount() == 0) {
+  if (box.WeightLeft() == 0) {
     // A box with only zero weights is as empty as an empty one.
     if (ctx.IsFriend()) {
       for (C c : {C::FWalk, C::FRun, C::FZigZag}) box.Add(1, c);

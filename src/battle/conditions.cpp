@@ -108,7 +108,7 @@ void PlayerStatus::HalveEverything() {
 }
 
 void PlayerStatus::AddCondition(const MstEnemyDeckEntity& e) {
-  const MstEnemyAtkEntity* k = DB::EnemyAtk(e.Type);
+  const MstEnemyAtkEntity* k = AttackKindRecord(e.Type);
   if (k == nullptr) return;
   const int n = Challenge::GetEnemyEx(Context(), e.Ex1);
   const std::pair<bool, T> flags[] = {

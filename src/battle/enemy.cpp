@@ -51,7 +51,7 @@ int Enemy::Damage(int iDmg) {
 }
 
 void Enemy::AddCondition(const MstEnemyDeckEntity& e) {
-  const MstEnemyAtkEntity* k = DB::EnemyAtk(e.Type);
+  const MstEnemyAtkEntity* k = mPlayer->AttackKindRecord(e.Type);
   if (k != nullptr && k->RockAdd) AddCondition(Condition::Type::EnemyAtkUp, Challenge::GetEnemyEx(*mContext, e.Ex1));
 }
 

@@ -1,5 +1,7 @@
 // Gears: gaining one, the battle events that owned gears react to, and their highlights.
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 
 #include "battle/arithmetic.h"
@@ -75,18 +77,26 @@ void PlayerStatus::AddGear(Gear::Type iType, Vector3f iPosFrom) {
 }
 
 void PlayerStatus::CallGearEvent(BattleEvent iEvent) {
-  // Nothing to visit when no owned gear reacts (a gear without a record is still reported).
   const GearReactionRow& reactions = GearReactionsTo(iEvent);
-  if ((OwnedSpecials() & reactions.Types).none() && !mRecords.MissingGear(Gears)) return;
   // No reaction gains or loses a gear, so the records stay as they are for the whole visit.
   const std::vector<const MstGearEntity*>& records = OwnedGearRecords();
-  for (size_t i = 0; i < records.size(); ++i) {
-    const MstGearEntity* r = records[i];
-    if (r == nullptr) {
-      Log::Warning("Null Gear!");
-      continue;
+  const uint64_t slots = mRecords.ReactingSlots(Gears, iEvent);
+  if (slots == ~uint64_t{0}) {
+    // A gear without a record (reported at every event) or a list longer than the mask.
+    for (size_t i = 0; i < records.size(); ++i) {
+      const MstGearEntity* r = records[i];
+      if (r == nullptr) {
+        Log::Warning("Null Gear!");
+        continue;
+      }
+      if (GearReaction::Act react = reactions.Of(r->SPType)) react(*this, Gears.Entry(i), *r);
     }
-    if (GearReaction::Act react = reactions.Of(r->SPType)) react(*this, Gears.Entry(i), *r);
+    return;
+  }
+  // Only the gears that react, in order of gain.
+  for (uint64_t bits = slots; bits != 0; bits &= bits - 1) {
+    const size_t i = static_cast<size_t>(std::countr_zero(bits));
+    reactions.Of(records[i]->SPType)(*this, Gears.Entry(i), *records[i]);
   }
 }
 

@@ -15,9 +15,9 @@ namespace alpenglow {
 namespace {
 
 // The kind's strength relative to the slope; 1 (logged) when either record is missing.
-float RelativeStrength(EnemyAttack::Type kind) {
-  const MstEnemyAtkEntity* k = DB::EnemyAtk(kind);
-  const MstEnemyAtkEntity* slope = DB::EnemyAtk(EnemyAttack::Type::Slope);
+float RelativeStrength(const PlayerStatus& ps, EnemyAttack::Type kind) {
+  const MstEnemyAtkEntity* k = ps.AttackKindRecord(kind);
+  const MstEnemyAtkEntity* slope = ps.AttackKindRecord(EnemyAttack::Type::Slope);
   if (k == nullptr || slope == nullptr || slope->Atk == 0.0f) {
     Log::Error("GetAttackTotal: relative strength of " + EnumName(kind) + " unknown, using 1");
     return 1.0f;
@@ -42,11 +42,11 @@ int Enemy::GetAttackTotal(const MstEnemyDeckEntity* deck) const {
     } else if (deck->Type == EnemyAttack::Type::Slope) {
       t += r;
     } else if (deck->Type == EnemyAttack::Type::Scree) {
-      t += TruncToInt(RelativeStrength(deck->Type) * static_cast<float>(r));
+      t += TruncToInt(RelativeStrength(*mPlayer, deck->Type) * static_cast<float>(r));
     } else {
       // Power and product in single precision, the rounding in double.
       const float ex = static_cast<float>(Challenge::GetEnemyEx(*mContext, deck->Ex1));
-      const float product = std::pow(RelativeStrength(deck->Type), ex) * static_cast<float>(r);
+      const float product = std::pow(RelativeStrength(*mPlayer, deck->Type), ex) * static_cast<float>(r);
       t += RoundHalfEven(static_cast<double>(product));
     }
   }

@@ -239,6 +239,7 @@ class PlayerStatus {
   const std::vector<const MstGearEntity*>& OwnedGearRecords() const { return mRecords.Gears(Gears); }
   const RecordCache::SpecialSet& OwnedSpecials() const { return mRecords.Specials(Gears); }
   const MstCardEntity* CardRecord(Card::Type iType) const { return mRecords.Card(iType); }
+  const MstEnemyAtkEntity* AttackKindRecord(EnemyAttack::Type iType) const { return mRecords.AttackKind(iType); }
   bool IsBad(Condition::Type iType) const;
   const HandBonus& HandBonuses() const { return mRecords.Hand(CardHand); }
 

@@ -1,5 +1,6 @@
 #include "battle/record_cache.h"
 
+#include "battle/gear_reactions.h"
 #include "data/card_names.h"
 
 namespace alpenglow {
@@ -20,6 +21,15 @@ const std::vector<const MstGearEntity*>& RecordCache::GearsSlow(const GearList& 
     const int s = r != nullptr ? static_cast<int>(r->SPType) : -1;
     if (s >= 0 && s < static_cast<int>(mSpecials.size())) mSpecials.set(s);
   }
+  const bool walkAll = mMissingGear || mGears.size() > 64;
+  for (size_t e = 0; e < mReacting.size(); ++e) {
+    const GearReactionRow& row = GearReactionsTo(static_cast<BattleEvent>(e));
+    uint64_t bits = 0;
+    for (size_t i = 0; i < mGears.size() && !walkAll; ++i) {
+      if (row.Of(mGears[i]->SPType) != nullptr) bits |= uint64_t{1} << i;
+    }
+    mReacting[e] = walkAll ? ~uint64_t{0} : bits;
+  }
   mGearsKnown = true;
   return mGears;
 }
@@ -35,6 +45,7 @@ const MstCardEntity* RecordCache::CardSlow(Card::Type t) {
   }
   if (!mCardKnown[i]) {
     mCards[i] = DB::Card(t);
+    mInHandBonus[i] = HasInHand(mCards[i]);
     mCardKnown[i] = true;
   }
   return mCards[i];
@@ -61,17 +72,26 @@ const HandBonus& RecordCache::HandSlow(const std::vector<Card::Type>& hand) {
   HandBonus b;
   for (Card::Type t : hand) {
     const MstCardEntity* c = Card(t);
-    if (c == nullptr) continue;
-    if (c->AtkDefByInHand > 0) b.AtkDef += c->AtkDefByInHand;
-    if (c->AtkByInHand > 0) b.Atk += c->AtkByInHand;
-    if (c->DefByInHand > 0) b.Def += c->DefByInHand;
-    if (c->HealUpByInHand > 0) b.Heal += c->HealUpByInHand;
+    if (c != nullptr) AddInHand(b, *c);
   }
   mHand = b;
   mHandFor = hand;
   // Known only when the card stamp is current (an empty hand looks no card up).
   mHandKnown = mCardStamp.Matches(data, data != nullptr ? &data->Card : nullptr);
   return mHand;
+}
+
+const MstEnemyAtkEntity* RecordCache::AttackKindSlow(EnemyAttack::Type t) {
+  const size_t i = static_cast<size_t>(t);
+  if (i >= mAttackKinds.size()) return DB::EnemyAtk(t);
+  const MstCard* data = DB::Data();
+  const std::vector<MstEnemyAtkEntity>* table = data != nullptr ? &data->EnemyAtk : nullptr;
+  if (!mAttackKindStamp.Matches(data, table)) {
+    mAttackKindStamp.Take(data, table);
+    mAttackKinds.fill(nullptr);
+  }
+  mAttackKinds[i] = DB::EnemyAtk(t);
+  return mAttackKinds[i];
 }
 
 const MstGearEntity* RecordCache::FirstGear(Gear::SpecialType s) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/gear_list.h"
+#include "data/climb_enums.h"
 #include "data/condition_enums.h"
 #include "data/db.h"
 #include "data/gear_enums.h"
@@ -43,6 +44,13 @@ class RecordCache {
     Gears(gears);
     return mMissingGear;
   }
+  // The places (bit i: gear i) of the owned gears whose record reacts to an event; all bits set
+  // when the list is too long for one word or a record is missing (the caller walks every gear).
+  uint64_t ReactingSlots(const GearList& gears, BattleEvent e) {
+    Gears(gears);
+    const auto i = static_cast<size_t>(e);
+    return i < mReacting.size() ? mReacting[i] : ~uint64_t{0};
+  }
 
   const MstCardEntity* Card(Card::Type t) {
     const size_t i = static_cast<size_t>(t);
@@ -60,10 +68,40 @@ class RecordCache {
   }
   // The first gear record of a special type in master list order (null, logged, when none).
   const MstGearEntity* FirstGear(Gear::SpecialType s);
-  // The bonuses of the hand's cards (every total asks; the hand changes far less often).
+  // A hazard kind's record. A miss is asked again (and logged again) every time, as the lookup
+  // itself would.
+  const MstEnemyAtkEntity* AttackKind(EnemyAttack::Type t) {
+    const size_t i = static_cast<size_t>(t);
+    const MstCard* d = DB::Data();
+    if (i < mAttackKinds.size() && mAttackKinds[i] != nullptr &&
+        mAttackKindStamp.Matches(d, d != nullptr ? &d->EnemyAtk : nullptr)) {
+      return mAttackKinds[i];
+    }
+    return AttackKindSlow(t);
+  }
+  // The bonuses of the hand's cards (every total asks). Summed straight from the cached records
+  // while every card of the hand has been looked up; else through the lookups (HandSlow).
   const HandBonus& Hand(const std::vector<Card::Type>& hand) {
     const MstCard* d = DB::Data();
-    if (mHandKnown && hand == mHandFor && mCardStamp.Matches(d, d != nullptr ? &d->Card : nullptr)) return mHand;
+    const bool current = mCardStamp.Matches(d, d != nullptr ? &d->Card : nullptr);
+    if (current) {
+      HandBonus b;
+      bool known = true;
+      for (Card::Type t : hand) {
+        const size_t i = static_cast<size_t>(t);
+        if (i >= mCards.size() || !mCardKnown[i]) {
+          known = false;
+          break;
+        }
+        if (mInHandBonus[i]) AddInHand(b, *mCards[i]);
+      }
+      if (known) {
+        mHandKnown = false;  // mHand no longer belongs to mHandFor
+        mHand = b;
+        return mHand;
+      }
+    }
+    if (mHandKnown && current && hand == mHandFor) return mHand;
     return HandSlow(hand);
   }
 
@@ -85,21 +123,34 @@ class RecordCache {
     }
   };
 
+  static void AddInHand(HandBonus& b, const MstCardEntity& c) {
+    if (c.AtkDefByInHand > 0) b.AtkDef += c.AtkDefByInHand;
+    if (c.AtkByInHand > 0) b.Atk += c.AtkByInHand;
+    if (c.DefByInHand > 0) b.Def += c.DefByInHand;
+    if (c.HealUpByInHand > 0) b.Heal += c.HealUpByInHand;
+  }
+  static bool HasInHand(const MstCardEntity* c) {
+    return c != nullptr && (c->AtkDefByInHand > 0 || c->AtkByInHand > 0 || c->DefByInHand > 0 || c->HealUpByInHand > 0);
+  }
+
   const std::vector<const MstGearEntity*>& GearsSlow(const GearList& gears);
   const MstCardEntity* CardSlow(Card::Type t);
   const HandBonus& HandSlow(const std::vector<Card::Type>& hand);
   const MstConditionEntity* ConditionSlow(Condition::Type t);
+  const MstEnemyAtkEntity* AttackKindSlow(EnemyAttack::Type t);
 
-  Stamp mGearStamp, mCardStamp, mConditionStamp, mFirstGearStamp;
+  Stamp mGearStamp, mCardStamp, mConditionStamp, mFirstGearStamp, mAttackKindStamp;
   const GearList* mGearsFor = nullptr;
   uint64_t mGearsVersion = 0;
   bool mGearsKnown = false;
   std::vector<const MstGearEntity*> mGears;
   SpecialSet mSpecials;
   bool mMissingGear = false;
+  std::array<uint64_t, EnumCount<BattleEvent>()> mReacting{};
   // Only the entries of real card kinds are ever filled (CardSlow).
   std::array<const MstCardEntity*, kCardTypeCapacity> mCards{};
   std::array<bool, kCardTypeCapacity> mCardKnown{};
+  std::array<bool, kCardTypeCapacity> mInHandBonus{};  // the known record gives a "while in the hand" bonus
   std::array<const MstConditionEntity*, EnumCount<::alpenglow::Condition::Type>()> mConditions{};
   std::array<bool, EnumCount<::alpenglow::Condition::Type>()> mConditionKnown{};
   std::vector<Card::Type> mHandFor;
@@ -107,6 +158,7 @@ class RecordCache {
   bool mHandKnown = false;
   std::array<const MstGearEntity*, EnumCount<Gear::SpecialType>()> mFirstGears{};
   std::array<bool, EnumCount<Gear::SpecialType>()> mFirstGearKnown{};
+  std::array<const MstEnemyAtkEntity*, EnumCount<EnemyAttack::Type>()> mAttackKinds{};  // hits only
 };
 
 }  // namespace alpenglow

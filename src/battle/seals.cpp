@@ -40,16 +40,13 @@ void PlayerStatus::UpdateSeals() {
     }
     seals[static_cast<size_t>(SealedIndex)] = T::HandSeal;
   }
+  // A lacking battery wins over the rain on the same slot.
   const bool cantItem = Conditions.Has(T::CantItem);
   for (size_t i = 0; i < CardHand.size(); ++i) {
     const MstCardEntity* rec = CardRecord(CardHand[i]);
     if (rec == nullptr) continue;
     if (cantItem && rec->Category == Card::Category::Item) seals[i] = T::CantItem;
-  }
-  for (size_t i = 0; i < CardHand.size(); ++i) {
-    const MstCardEntity* rec = CardRecord(CardHand[i]);
-    if (rec == nullptr || !SlotShown(static_cast<int>(i))) continue;
-    if (BP < GetTotalBP(*rec)) seals[i] = T::LackBattery;
+    if (SlotShown(static_cast<int>(i)) && BP < GetTotalBP(*rec)) seals[i] = T::LackBattery;
   }
 }
 
