@@ -11,20 +11,31 @@ std::vector<GameContext*>& LivingContexts() {
   return *living;
 }
 
+// Counts every change to the living list; only compared, never read as a number.
+unsigned long long& LivingChanges() {
+  static unsigned long long changes = 0;
+  return changes;
+}
+
 }  // namespace
 
-GameContext::GameContext() { LivingContexts().push_back(this); }
+GameContext::GameContext() {
+  LivingContexts().push_back(this);
+  ++LivingChanges();
+}
 
 GameContext::~GameContext() {
   Clear();
   std::vector<GameContext*>& living = LivingContexts();
   living.erase(std::remove(living.begin(), living.end(), this), living.end());
+  ++LivingChanges();
 }
 
 void GameContext::Clear() {
   std::vector<GameContext*>& living = LivingContexts();
   // Current while its services go, so what they reach on the way out is still theirs.
   living.push_back(this);
+  ++LivingChanges();
   // Services made while others were destroyed go too.
   while (!made_order_.empty()) {
     const std::size_t index = made_order_.back();
@@ -32,9 +43,11 @@ void GameContext::Clear() {
     Slot slot = slots_[index];
     slots_[index] = {};
     if (slot.object != nullptr) slot.destroy(slot.object);
+    ++LivingChanges();  // what was composed from that service is stale
   }
   // Back to where it stood among the living (the entry pushed above is the last of this one).
   living.erase(std::find(living.rbegin(), living.rend(), this).base() - 1);
+  ++LivingChanges();
 }
 
 GameContext& GameContext::Current() {
@@ -48,6 +61,16 @@ GameContext& GameContext::Base() {
   static GameContext* base = new GameContext(BaseTag{});
   return *base;
 }
+
+const std::vector<GameContext*>& GameContext::Living() { return LivingContexts(); }
+
+bool GameContext::IsLiving(const GameContext* context) {
+  if (context == &Base()) return true;
+  const std::vector<GameContext*>& living = LivingContexts();
+  return std::find(living.begin(), living.end(), context) != living.end();
+}
+
+unsigned long long GameContext::LivingSerial() { return LivingChanges(); }
 
 std::size_t GameContext::NextSlotIndex() {
   static std::size_t next = 0;

@@ -27,6 +27,13 @@ class GameContext {
   // The process's own context, never current while another lives: what belongs to the process
   // rather than to one game or world (the climb recorder, read after its climb's world is gone).
   static GameContext& Base();
+  // The living contexts, oldest first (the base is not among them; the last one is current).
+  static const std::vector<GameContext*>& Living();
+  // Whether `context` is the base or still lives (a holder that may outlive its context asks).
+  static bool IsLiving(const GameContext* context);
+  // Moves on whenever a context comes, goes or loses a service: a cache composed across the living
+  // contexts compares it to know it still holds.
+  static unsigned long long LivingSerial();
 
   // This context's T, made (value-initialised) on first use. A slot of a pointer or handle type
   // (`Get<Stage*>()`) names the one view of a kind the scene has registered.
@@ -50,6 +57,16 @@ class GameContext {
   template <class T>
   T* Find() const {
     return static_cast<T*>(ObjectAt(SlotIndex<T>()));
+  }
+  // The base's T and then each living context's, oldest first, for those that made one: what
+  // is layered across nested contexts (the presentation sets).
+  template <class T, class F>
+  static void ForEachAround(F&& f) {
+    const std::size_t index = SlotIndex<T>();
+    if (void* b = Base().ObjectAt(index)) f(*static_cast<T*>(b));
+    for (GameContext* c : Living()) {
+      if (void* o = c->ObjectAt(index)) f(*static_cast<T*>(o));
+    }
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/game_context.h"
 #include "data/card_names.h"
 #include "data/climb_enums.h"
 #include "data/gear_enums.h"
@@ -12,31 +13,58 @@
 namespace alpenglow {
 namespace {
 
-AnimationDirector g_director;
-PanelsView g_panels;
-EffectsView g_effects;
-SoundView g_sound;
-CameraView g_camera;
-StageView g_stage;
+// A context's own default set: nothing on screen, sound through its sound manager.
+struct DefaultPresentation {
+  AnimationDirector director;
+  PanelsView panels;
+  EffectsView effects;
+  SoundView sound;
+  CameraView camera;
+  StageView stage;
+};
 
-// The installed sets, oldest first, each under its token's number.
+// The sets installed while a context was current, oldest first, each under its token's number.
 struct PresentationLayer {
   unsigned long long id;
   FlowPresentation set;
 };
-
 struct PresentationLayers {
   std::vector<PresentationLayer> layers;
-  unsigned long long nextId = 1;
-  FlowPresentation composed = FlowPresentation::Default();
+};
 
-  // Every member from the newest layer that sets it, else the default.
-  void Compose() {
-    composed = FlowPresentation::Default();
-    auto take = [](auto*& into, auto* from) {
-      if (from != nullptr) into = from;
-    };
-    for (const PresentationLayer& l : layers) {
+// Process-wide on purpose: only numbers. Token numbers are unique across contexts, and every
+// install or removal anywhere moves `changes` on, so a composed set knows when to compose again.
+struct PresentationSerials {
+  unsigned long long nextId = 1;
+  unsigned long long changes = 0;
+};
+PresentationSerials& Serials() {
+  static PresentationSerials serials;
+  return serials;
+}
+
+// The current context's composed set and the serials it was composed at.
+struct ComposedPresentation {
+  FlowPresentation set{};
+  unsigned long long living = 0;
+  unsigned long long changes = 0;
+  bool composed = false;
+};
+
+FlowPresentation DefaultsOf(GameContext& context) {
+  DefaultPresentation& d = context.Get<DefaultPresentation>();
+  return {&d.director, &d.panels, &d.effects, &d.sound, &d.camera, &d.stage};
+}
+
+// Every member from the newest layer that sets it, the layers of older contexts under those of
+// newer ones, else the current context's default.
+FlowPresentation Compose() {
+  FlowPresentation composed = DefaultsOf(GameContext::Current());
+  auto take = [](auto*& into, auto* from) {
+    if (from != nullptr) into = from;
+  };
+  GameContext::ForEachAround<PresentationLayers>([&](const PresentationLayers& ls) {
+    for (const PresentationLayer& l : ls.layers) {
       take(composed.director, l.set.director);
       take(composed.panels, l.set.panels);
       take(composed.effects, l.set.effects);
@@ -44,12 +72,8 @@ struct PresentationLayers {
       take(composed.camera, l.set.camera);
       take(composed.stage, l.set.stage);
     }
-  }
-};
-
-PresentationLayers& Layers() {
-  static PresentationLayers layers;
-  return layers;
+  });
+  return composed;
 }
 
 std::string Cards(const std::vector<Card::Type>& cards) {
@@ -103,23 +127,35 @@ void SoundView::PlayEnv(const std::string& iCue, float iVolume) { SoundManager::
 void SoundView::StopEnv(float iFade) { SoundManager::Inst().StopEnv(iFade); }
 void SoundView::PlaySe(const std::string& iCue) { SoundManager::Inst().PlaySe(iCue); }
 
-FlowPresentation FlowPresentation::Default() {
-  return {&g_director, &g_panels, &g_effects, &g_sound, &g_camera, &g_stage};
+FlowPresentation FlowPresentation::Default() { return DefaultsOf(GameContext::Current()); }
+
+FlowPresentation& FlowPresentation::Current() {
+  // Read on every call a driver makes: composed again only when a set or a context came or went.
+  ComposedPresentation& c = GameContext::Current().Get<ComposedPresentation>();
+  const PresentationSerials& serials = Serials();
+  const unsigned long long living = GameContext::LivingSerial();
+  if (!c.composed || c.living != living || c.changes != serials.changes) {
+    c.set = Compose();
+    c.living = living;
+    c.changes = serials.changes;
+    c.composed = true;
+  }
+  return c.set;
 }
 
-FlowPresentation& FlowPresentation::Current() { return Layers().composed; }
-
 PresentationToken FlowPresentation::Install(const FlowPresentation& iSet) {
-  PresentationLayers& l = Layers();
-  const unsigned long long id = l.nextId++;
-  l.layers.push_back({id, iSet});
-  l.Compose();
-  return PresentationToken(id);
+  PresentationSerials& serials = Serials();
+  GameContext& context = GameContext::Current();
+  const unsigned long long id = serials.nextId++;
+  context.Get<PresentationLayers>().layers.push_back({id, iSet});
+  ++serials.changes;
+  return PresentationToken(&context, id);
 }
 
 PresentationToken& PresentationToken::operator=(PresentationToken&& o) noexcept {
   if (this != &o) {
     Reset();
+    context_ = o.context_;
     id_ = o.id_;
     o.id_ = 0;
   }
@@ -128,10 +164,14 @@ PresentationToken& PresentationToken::operator=(PresentationToken&& o) noexcept 
 
 void PresentationToken::Reset() {
   if (id_ == 0) return;
-  PresentationLayers& l = Layers();
-  std::erase_if(l.layers, [this](const PresentationLayer& x) { return x.id == id_; });
+  // A context that went took its layers with it.
+  if (GameContext::IsLiving(context_)) {
+    if (PresentationLayers* ls = context_->Find<PresentationLayers>()) {
+      std::erase_if(ls->layers, [this](const PresentationLayer& x) { return x.id == id_; });
+    }
+  }
   id_ = 0;
-  l.Compose();
+  ++Serials().changes;
 }
 
 FlowPresentation SilentPresentation::Set() { return {nullptr, nullptr, nullptr, this, nullptr, nullptr}; }

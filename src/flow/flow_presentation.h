@@ -114,6 +114,7 @@ class StageView {
   virtual void HoverHelpClosed() {}
 };
 
+class GameContext;
 class PresentationToken;
 
 // The set the drivers call; every member is always set.
@@ -125,22 +126,24 @@ struct FlowPresentation {
   CameraView* camera;
   StageView* stage;
 
-  // The installed set (the default one until something else is installed).
+  // The installed set as the current context sees it (its default one until something else is
+  // installed there or in a context around it).
   static FlowPresentation& Current();
-  // Lays a set over the installed one for as long as the token lives; members left null are not
-  // part of it. Tokens may end in any order: a member then comes from the newest living token
+  // Lays a set over the installed one, in the current context, for as long as the token lives;
+  // members left null are not part of it. Contexts made inside see it too (their own sets lie
+  // over it). Tokens may end in any order: a member then comes from the newest living token
   // that sets it, else from the default set, so nothing points at a view that has gone.
   static PresentationToken Install(const FlowPresentation& iSet);
-  // The default set: nothing on screen, sound through the sound manager.
+  // The current context's default set: nothing on screen, sound through the sound manager.
   static FlowPresentation Default();
 };
 
 // One installed set, named by a number of its own; ending the token (destroyed, Reset or
-// assigned over) takes the set out again.
+// assigned over) takes the set out of its context again (nothing, if that context has gone).
 class [[nodiscard]] PresentationToken {
  public:
   PresentationToken() = default;
-  PresentationToken(PresentationToken&& o) noexcept : id_(o.id_) { o.id_ = 0; }
+  PresentationToken(PresentationToken&& o) noexcept : context_(o.context_), id_(o.id_) { o.id_ = 0; }
   PresentationToken& operator=(PresentationToken&& o) noexcept;
   PresentationToken(const PresentationToken&) = delete;
   PresentationToken& operator=(const PresentationToken&) = delete;
@@ -151,7 +154,8 @@ class [[nodiscard]] PresentationToken {
 
  private:
   friend struct FlowPresentation;
-  explicit PresentationToken(unsigned long long iId) : id_(iId) {}
+  PresentationToken(GameContext* iContext, unsigned long long iId) : context_(iContext), id_(iId) {}
+  GameContext* context_ = nullptr;
   unsigned long long id_ = 0;
 };
 

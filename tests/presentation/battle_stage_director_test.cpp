@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_context.h"
 #include "data/card_enums.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -153,6 +154,29 @@ TEST(PresentationToken, SetsEndInAnyOrderAndNothingPointsAtAGoneOne) {
   EXPECT_EQ(FlowPresentation::Current().sound, static_cast<SoundView*>(second.get()));
   moved = {};
   EXPECT_EQ(FlowPresentation::Current().sound, defaults.sound);
+}
+
+TEST(PresentationToken, AContextMadeInsideSeesTheSetsAroundItAndTakesItsOwnAlong) {
+  GameContext app;
+  SilentPresentation quiet;
+  const PresentationToken quietToken = FlowPresentation::Install(quiet.Set());
+  RecordingPresentation inner;
+  PresentationToken innerToken;
+  {
+    GameContext world;
+    // The app's set reaches in; the world's defaults are its own.
+    EXPECT_EQ(FlowPresentation::Current().sound, static_cast<SoundView*>(&quiet));
+    EXPECT_EQ(FlowPresentation::Current().stage, FlowPresentation::Default().stage);
+    innerToken = FlowPresentation::Install(inner.Set());
+    EXPECT_EQ(FlowPresentation::Current().sound, static_cast<SoundView*>(&inner));
+    EXPECT_EQ(FlowPresentation::Current().stage, static_cast<StageView*>(&inner));
+  }
+  // The world went with its set: the app sees its own again, and the token that outlived the
+  // world ends nothing.
+  EXPECT_EQ(FlowPresentation::Current().sound, static_cast<SoundView*>(&quiet));
+  EXPECT_EQ(FlowPresentation::Current().stage, FlowPresentation::Default().stage);
+  innerToken.Reset();
+  EXPECT_EQ(FlowPresentation::Current().sound, static_cast<SoundView*>(&quiet));
 }
 
 TEST_F(BattleStageDirectorTest, WithoutAStageEveryCallIsQuiet) {
