@@ -1,6 +1,7 @@
 #pragma once
 // The engine's quality levels and the reduced-motion switch: set from the player's settings,
-// read by whatever draws. What a level leaves out is the drawing code's business (the stage:
+// read by whatever draws. Both are kept by the current context (a game's own), seen by the
+// contexts made inside it; outside any, High and no reduced motion. What a level leaves out is the drawing code's business (the stage:
 // fewer particles and ridge layers, no light shafts on Low).
 namespace alpenglow::engine {
 

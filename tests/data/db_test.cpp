@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_context.h"
 #include "data/gear_enums.h"
 #include "data/help_enums.h"
 #include "data/save_enums.h"
@@ -48,13 +49,10 @@ class DbTest : public ::testing::Test {
     ok.Text_en = "OK";
     data->Text = {ok};
     DB::Install(data);
-    Lang::Now = Lang::Type::Jp;
   }
-  void TearDown() override {
-    DB::Install(nullptr);
-    Lang::Now = Lang::Type::Jp;
-  }
+  void TearDown() override { DB::Install(nullptr); }
   // The installed tables, which the test edits in place (DB hands them out read-only).
+  GameContext services;  // the language a test sets goes with it
   std::shared_ptr<MstCard> data;
   testing::LogCapture log;
 };

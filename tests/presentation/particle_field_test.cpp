@@ -1,6 +1,7 @@
 // The weather under the reduced-motion setting: fewer particles that fall slower, and no flash.
 #include <gtest/gtest.h>
 
+#include "core/game_context.h"
 #include "engine/headless_render_backend.h"
 #include "engine/quality.h"
 #include "engine/renderer.h"
@@ -9,9 +10,11 @@
 namespace alpenglow::presentation {
 namespace {
 
+// The setting in a context of its own, so it goes with the guard.
 struct ReducedMotionGuard {
   explicit ReducedMotionGuard(bool on) { engine::SetReducedMotion(on); }
-  ~ReducedMotionGuard() { engine::SetReducedMotion(false); }
+  GameContext context;
+  ReducedMotionGuard(const ReducedMotionGuard&) = delete;
 };
 
 // Vertices the field draws after `seconds` of weather.

@@ -391,9 +391,6 @@ TEST(SettingsWindow, ARelaunchFindsTheSettingsAsLeft) {
     w->Close();
     g.RunFrames(2);
   }
-  engine::SetQuality(2);
-  engine::SetReducedMotion(false);
-  Lang::Now = Lang::Type::Jp;
   GameRunner again(dir);
   ASSERT_TRUE(again.RunUntilScene("Title", 2000));
   EXPECT_EQ(Lang::Now, Lang::Type::En);

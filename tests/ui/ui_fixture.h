@@ -43,15 +43,11 @@ class WidgetTest : public ::testing::Test {
       data->Help.push_back(h);
     }
     DB::Install(data);
-    saved_lang = Lang::Now;
-    Lang::Now = Lang::Type::En;
+    Lang::Now = Lang::Type::En;  // in `services`: it goes with the test
     ctx.Save = &save;
     ps = std::make_unique<PlayerStatus>(ctx);
   }
-  ~WidgetTest() override {
-    Lang::Now = saved_lang;
-    DB::Install(nullptr);
-  }
+  ~WidgetTest() override { DB::Install(nullptr); }
 
   // A card record (added on first use): an attack card when it climbs, else an item. Out of line
   // (ui_fixture.cpp), so tests that name no card do not depend on the card list.
@@ -63,13 +59,13 @@ class WidgetTest : public ::testing::Test {
     return buf;
   }
 
-  // First: fresh services (touch focus, hover help, ...) for every test, outliving its world.
+  // First: fresh services (touch focus, hover help, the language, ...) for every test,
+  // outliving its world.
   GameContext services;
   std::shared_ptr<MstCard> data;
   SaveData save;
   ClimbContext ctx;
   std::unique_ptr<PlayerStatus> ps;
-  Lang::Type saved_lang = Lang::Type::En;
 };
 
 }  // namespace alpenglow::testing
