@@ -92,7 +92,10 @@ std::string FileUrl(const std::string& folder) {
   return url + "/";
 }
 
-Game::Game(GameOptions options) : options_(std::move(options)) {}
+Game::Game(GameOptions options) : options_(std::move(options)) {
+  // The game's looks are its own: what drew before it (or beside it) never shifts its pictures.
+  Random::KeepOwnLooks();
+}
 
 Game::~Game() {
   dev_.reset();  // it draws through the app

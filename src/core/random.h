@@ -14,6 +14,8 @@
 
 namespace alpenglow {
 
+class GameContext;
+
 class Random {
  public:
   explicit Random(uint64_t seed = 0x5eed) : engine_(seed) {}
@@ -48,8 +50,14 @@ class Random {
 
   uint64_t NextBits() { return engine_(); }
 
-  // The game-wide source for looks and sounds: never for a rule.
+  // The source for looks and sounds, never for a rule: the one of the newest living context that
+  // keeps its own (a game does), else the process's.
   static Random& Looks();
+  // The current context keeps looks of its own from now on (a fresh stream from the usual seed);
+  // they go with it.
+  static void KeepOwnLooks();
+  // The context whose looks `Looks()` gives: what draws from them for long lives there too.
+  static GameContext& LooksContext();
   [[deprecated("rules draw from ClimbContext::Rand(), looks from Random::Looks()")]] static Random& Global() {
     return Looks();
   }

@@ -2,6 +2,7 @@
 
 #include "battle/player_status.h"
 #include "battle/shuffle_system.h"
+#include "core/game_context.h"
 #include "core/log.h"
 #include "data/db.h"
 #include "engine/draw_context.h"
@@ -23,11 +24,12 @@ namespace alpenglow {
 
 namespace {
 
-// Game-wide, so a line is never shown twice in a row, climb after climb; a look, not a rule.
-ShuffleSystem& MessagePicker() {
-  static ShuffleSystem picker(Random::Looks());
-  return picker;
-}
+// Kept beside the looks it draws from (the game's), so a line is never shown twice in a row,
+// climb after climb; a look, not a rule.
+struct GameOverLinePicker {
+  ShuffleSystem picker{Random::Looks()};
+};
+ShuffleSystem& MessagePicker() { return Random::LooksContext().Get<GameOverLinePicker>().picker; }
 
 constexpr int kGameOverLines = 28;
 
