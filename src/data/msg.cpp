@@ -1,19 +1,27 @@
 #include "data/msg.h"
 
+#include "core/game_context.h"
 #include "core/log.h"
 
 namespace alpenglow {
+namespace {
 
-std::vector<std::string> Msg::sData(3);
+struct MsgValues {
+  std::vector<std::string> values = std::vector<std::string>(3);
+};
 
-void Msg::Initialize() { sData.assign(3, std::string()); }
+}  // namespace
+
+std::vector<std::string>& Msg::Data() { return GameContext::Current().Get<MsgValues>().values; }
+
+void Msg::Initialize() { Data().assign(3, std::string()); }
 
 void Msg::Set(int iIndex, const std::string& iStr) {
-  if (iIndex < 0 || iIndex >= static_cast<int>(sData.size())) {
+  if (iIndex < 0 || iIndex >= static_cast<int>(Data().size())) {
     Log::Error("Msg.Set: no placeholder " + std::to_string(iIndex));
     return;
   }
-  sData[iIndex] = iStr;
+  Data()[iIndex] = iStr;
 }
 
 void Msg::Set(int iIndex, int iValue) { Set(iIndex, std::to_string(iValue)); }
@@ -31,11 +39,12 @@ std::string Msg::Get(const std::string& iStr) {
 
   // Only "{0}" and "{1}" have values; a lone "{1}" or "{2}" stays as written.
   auto filled = [count](char digit) { return digit == '0' || (count == 2 && digit == '1'); };
+  const std::vector<std::string>& values = Data();
   std::string out;
   out.reserve(iStr.size() + 16);
   for (size_t i = 0; i < iStr.size(); ++i) {
     if (is_placeholder(i) && filled(iStr[i + 1])) {
-      out += sData[iStr[i + 1] - '0'];
+      out += values[iStr[i + 1] - '0'];
       i += 2;
       continue;
     }
@@ -44,7 +53,7 @@ std::string Msg::Get(const std::string& iStr) {
       const size_t bar = iStr.find('|', i + 3);
       const size_t close = iStr.find('}', i + 3);
       if (bar != std::string::npos && close != std::string::npos && bar < close) {
-        const std::string& v = sData[iStr[i + 1] - '0'];
+        const std::string& v = values[iStr[i + 1] - '0'];
         const bool one = v == "1" || v == "-1";
         out += one ? iStr.substr(i + 3, bar - i - 3) : iStr.substr(bar + 1, close - bar - 1);
         i = close;

@@ -1,5 +1,6 @@
 #pragma once
-// The values that fill the placeholders "{0}" and "{1}" of the next text shown.
+// The values that fill the placeholders "{0}" and "{1}" of the next text shown, kept by the
+// current context (a world's texts never take a value another world set).
 #include <string>
 #include <vector>
 
@@ -17,10 +18,10 @@ class Msg {
   // the first for 1 (and -1), the second for every other value.
   static std::string Get(const std::string& iStr);
 
-  static const std::vector<std::string>& Values() { return sData; }
+  static const std::vector<std::string>& Values() { return Data(); }
 
  private:
-  static std::vector<std::string> sData;
+  static std::vector<std::string>& Data();
 };
 
 }  // namespace alpenglow

@@ -1,7 +1,10 @@
 #include "presentation/effect_system.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
 
+#include "core/game_context.h"
 #include "core/log.h"
 #include "data/climb_enums.h"
 #include "data/enum_info.h"
@@ -17,12 +20,20 @@ using engine::Color;
 using engine::GameObject;
 using engine::World;
 
-World* EffectSystem::world_ = nullptr;
-engine::Resources* EffectSystem::resources_ = nullptr;
-std::unique_ptr<engine::Resources> EffectSystem::own_resources_;
-std::map<EffectiveType, std::string> EffectSystem::table_;
-
 namespace {
+
+// The world effects are made in, kept by that world's context (contexts made inside see it).
+struct EffectBinding {
+  World* world = nullptr;
+  engine::Resources* resources = nullptr;
+  std::unique_ptr<engine::Resources> own_resources;
+  std::map<EffectiveType, std::string> table;
+};
+
+EffectBinding* BoundEffects() {
+  EffectBinding* b = GameContext::FindAround<EffectBinding>();
+  return b != nullptr && b->world != nullptr ? b : nullptr;
+}
 
 engine::Resources::TemplateFactory Effect(EffectLook look, Color color, float life) {
   return [=](World& world, GameObject* parent) -> GameObject* {
@@ -93,44 +104,47 @@ void EffectSystem::RegisterTemplates(engine::Resources& res) {
 }
 
 void EffectSystem::Initialize(World& world) {
-  world_ = &world;
-  resources_ = world.services().resources;
-  if (!resources_) {
-    own_resources_ = std::make_unique<engine::Resources>();
-    resources_ = own_resources_.get();
+  EffectBinding& b = world.context().Get<EffectBinding>();
+  b = EffectBinding{};
+  b.world = &world;
+  b.resources = world.services().resources;
+  if (!b.resources) {
+    b.own_resources = std::make_unique<engine::Resources>();
+    b.resources = b.own_resources.get();
   }
-  table_.clear();
   static const std::pair<EffectiveType, const char*> kTable[] = {
       {EffectiveType::Click, "UI_Click"},   {EffectiveType::Attack, "Attack"},     {EffectiveType::Heal, "Heal"},
       {EffectiveType::Step, "Step"},         {EffectiveType::DamageText, "DamageText"},
       {EffectiveType::HealText, "HealText"}, {EffectiveType::HealTextMax, "HealTextMax"},
   };
-  for (const auto& [kind, name] : kTable) table_[kind] = std::string(EffectPath) + name;
-  if (!resources_->HasTemplate(PathOf(EffectiveType::Attack))) RegisterTemplates(*resources_);
+  for (const auto& [kind, name] : kTable) b.table[kind] = std::string(EffectPath) + name;
+  if (!b.resources->HasTemplate(PathOf(EffectiveType::Attack))) RegisterTemplates(*b.resources);
 }
 
 void EffectSystem::Shutdown() {
-  world_ = nullptr;
-  resources_ = nullptr;
-  own_resources_.reset();
-  table_.clear();
+  if (EffectBinding* b = BoundEffects()) *b = EffectBinding{};
 }
 
+bool EffectSystem::IsReady() { return BoundEffects() != nullptr; }
+
 std::string EffectSystem::PathOf(EffectiveType kind) {
-  auto it = table_.find(kind);
-  return it == table_.end() ? std::string() : it->second;
+  const EffectBinding* b = BoundEffects();
+  if (b == nullptr) return std::string();
+  auto it = b->table.find(kind);
+  return it == b->table.end() ? std::string() : it->second;
 }
 
 GameObject* EffectSystem::Create(std::string_view path, Vec3 position, float rotation) {
-  if (!world_ || !resources_) {
+  EffectBinding* b = BoundEffects();
+  if (b == nullptr) {
     Log::Error("effects are not initialised: " + std::string(path));
     return nullptr;
   }
-  if (!resources_->HasTemplate(path)) {
+  if (!b->resources->HasTemplate(path)) {
     Log::Error("No effect " + std::string(path));
     return nullptr;
   }
-  GameObject* o = resources_->Instantiate(path, *world_, EffectParent());
+  GameObject* o = b->resources->Instantiate(path, *b->world, EffectParent());
   if (!o) return nullptr;
   if (auto* e = o->GetComponent<StageEffect>()) {
     e->SetPosition(position);

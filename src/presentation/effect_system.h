@@ -2,8 +2,6 @@
 // The one place that creates effects. Kinds map to templates under "Effects/Prefabs/"; any
 // other effect is created by its full template path. Templates are our own drawn effects,
 // registered with the world's resources by Initialize.
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,10 +21,12 @@ class EffectSystem {
   static constexpr const char* EffectPath = "Effects/Prefabs/";
 
   // Builds the kind table and registers our effect templates with the world's resources (or a
-  // private set when the world has none). Effects are created in this world from then on.
+  // private set when the world has none). Effects are created in this world from then on: the
+  // binding is kept by the world's context, seen by the contexts made inside it.
   static void Initialize(engine::World& world);
+  // Unbinds the newest bound world.
   static void Shutdown();
-  static bool IsReady() { return world_ != nullptr; }
+  static bool IsReady();
 
   // The template path of a kind ("Effects/Prefabs/Attack").
   static std::string PathOf(EffectiveType kind);
@@ -44,11 +44,6 @@ class EffectSystem {
 
  private:
   static void RegisterTemplates(engine::Resources& resources);
-
-  static engine::World* world_;
-  static engine::Resources* resources_;
-  static std::unique_ptr<engine::Resources> own_resources_;
-  static std::map<EffectiveType, std::string> table_;
 };
 
 }  // namespace alpenglow::presentation

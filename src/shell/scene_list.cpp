@@ -30,6 +30,8 @@ using engine::GameObject;
 using engine::SceneInfo;
 using engine::World;
 
+// Process-wide on purpose: plain functions registered at start-up by each part's Install*
+// (the same ones every time), only read after; no game state goes through them.
 std::map<int, engine::SceneManager::Factory>& Builders() {
   static std::map<int, engine::SceneManager::Factory> builders;
   return builders;

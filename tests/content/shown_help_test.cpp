@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/item_use.h"
+#include "core/game_context.h"
 #include "battle/player_status.h"
 #include "data/card_enums.h"
 #include "data/climb_enums.h"
@@ -56,19 +57,15 @@ class ShownHelp : public ::testing::Test {
   ShownHelp() {
     // Each test plays with its own copy: the rules write run-time state into gear records.
     DB::Install(std::make_shared<MstCard>(Data()));
-    Msg::Initialize();
-    saved_ = Lang::Now;
     Lang::Now = Lang::Type::En;
     ctx.Save = &save;
     ctx.InBattle = true;
     ps = std::make_unique<PlayerStatus>(ctx);
   }
-  ~ShownHelp() override {
-    Lang::Now = saved_;
-    DB::Install(nullptr);
-  }
+  ~ShownHelp() override { DB::Install(nullptr); }
   const MstCardEntity& Card(C t) { return *DB::Card(t); }
 
+  GameContext services;  // first: the language and the placeholder values go with the test
   SaveData save;
   ClimbContext ctx;
   std::unique_ptr<PlayerStatus> ps;

@@ -1,5 +1,6 @@
 #include "flow/battle/battle_hooks.h"
 
+#include "core/game_context.h"
 #include "core/log.h"
 #include "data/db.h"
 #include "progress/public_data.h"
@@ -8,18 +9,21 @@
 namespace alpenglow {
 namespace {
 
-EndingRequest& Ending() {
-  static EndingRequest e;
-  return e;
-}
+// Set in a context, seen by the worlds made inside it.
+struct EndingHook {
+  EndingRequest request;
+};
 
 }  // namespace
 
-void SetEndingRequest(EndingRequest iRequest) { Ending() = std::move(iRequest); }
+void SetEndingRequest(EndingRequest iRequest) { GameContext::Current().Get<EndingHook>().request = std::move(iRequest); }
 
 void RequestEnding() {
-  if (Ending()) {
-    Ending()();
+  const EndingHook* hook = GameContext::FindAround<EndingHook>();
+  if (hook != nullptr && hook->request) {
+    // A copy: the hook may set another while it runs.
+    const EndingRequest request = hook->request;
+    request();
     return;
   }
   PublicData* pd = PublicData::Inst();

@@ -7,7 +7,8 @@
 namespace alpenglow {
 
 // Opens the current mountain's ending (the run state's ending request). Without a hook the
-// battle changes to the scene named by the mountain's `EndingScene`.
+// battle changes to the scene named by the mountain's `EndingScene`. The hook is kept by the
+// current context and reaches the worlds made inside it.
 using EndingRequest = std::function<void()>;
 void SetEndingRequest(EndingRequest iRequest);
 void RequestEnding();

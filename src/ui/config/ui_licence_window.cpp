@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/game_context.h"
 #include "core/log.h"
 #include "data/db.h"
 #include "data/msg.h"
@@ -24,9 +25,15 @@ namespace {
 constexpr engine::Rect kPanel{180.0f, 60.0f, 1560.0f, 960.0f};
 constexpr engine::Rect kTextArea{230.0f, 150.0f, 1460.0f, 720.0f};
 
-std::string& Source() {
-  static std::string path;
-  return path;
+// The game's notices file, kept by the context it was set in (the game's), seen by its worlds.
+struct LicenceSource {
+  std::string path;
+};
+
+const std::string& Source() {
+  static const std::string kNone;
+  const LicenceSource* s = GameContext::FindAround<LicenceSource>();
+  return s != nullptr ? s->path : kNone;
 }
 
 // Cuts a line at spaces so that no piece is longer than `columns` characters (bytes of UTF-8
@@ -48,7 +55,7 @@ void Wrap(const std::string& line, size_t columns, std::vector<std::string>& out
 
 }  // namespace
 
-void UILicenceWindow::SetSourceFile(std::string path) { Source() = std::move(path); }
+void UILicenceWindow::SetSourceFile(std::string path) { GameContext::Current().Get<LicenceSource>().path = std::move(path); }
 const std::string& UILicenceWindow::SourceFile() { return Source(); }
 
 bool UILicenceWindow::ReadLines(const std::string& path, std::vector<std::string>& lines) {
